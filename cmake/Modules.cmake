@@ -1,0 +1,48 @@
+# One static library per source folder, so a folder is built (and tested) with only what it needs.
+
+add_library(veltmoor_options INTERFACE)
+target_include_directories(veltmoor_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(veltmoor_options INTERFACE -Wall -Wextra -Wpedantic)
+if(VELTMOOR_WERROR)
+  target_compile_options(veltmoor_options INTERFACE -Werror)
+endif()
+if(VELTMOOR_SANITIZE)
+  target_compile_options(veltmoor_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(veltmoor_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(VELTMOOR_TSAN)
+  target_compile_options(veltmoor_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(veltmoor_options INTERFACE -fsanitize=thread)
+endif()
+
+# veltmoor_module(<name> <folder> [DEPS targets...])
+# Globs <folder>/*.cpp into the library veltmoor_<name>.
+function(veltmoor_module name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(target veltmoor_${name})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC veltmoor_options ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE veltmoor_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# veltmoor_test(<name> <folder> [DEPS targets...])
+# Globs <folder>/*.cpp into the test executable test_<name> and registers its cases with CTest.
+function(veltmoor_test name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${name})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE VELTMOOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELTMOOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,65 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/scene/Scene.h"
+
+namespace Veltmoor::Platform
+{
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this)
+{
+    RegisterIn(scene.Registry());
+}
+
+GameObject::~GameObject()
+{
+    // Components die before the transform so their destructors may still read it.
+    components_.clear();
+}
+
+void GameObject::SetLayer(int layer)
+{
+    if (layer < 0 || layer > 31 || layer == layer_) return;
+    layer_ = layer;
+    scene_->OnLayerChanged().Invoke(*this);
+}
+
+void GameObject::SetActive(bool active)
+{
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActivity();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callbacks)
+{
+    Component& c = *component;
+    c.gameObject_ = this;
+    c.callbacks_ = callbacks;
+    c.RegisterIn(scene_->Registry());
+    components_.push_back(std::move(component));
+    if (!live_) return; // construction ends later and handles it
+    scene_->Inject(c);
+    if (activeInHierarchy_) scene_->Wake(c);
+}
+
+void GameObject::RefreshActivity()
+{
+    const Transform* parent = transform_.Parent();
+    const bool should = live_ && activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
+    if (should == activeInHierarchy_) return;
+    activeInHierarchy_ = should;
+    // Index loops: hooks may add components or children while we walk.
+    for (std::size_t i = 0; i < components_.size(); ++i)
+    {
+        Component& c = *components_[i];
+        if (should)
+            scene_->Wake(c);
+        else
+            scene_->Disable(c);
+        if (activeInHierarchy_ != should) return; // a hook flipped the object again; that call finished the walk
+    }
+    const std::vector<Transform*> children = transform_.Children();
+    for (Transform* child : children) child->GetGameObject().RefreshActivity();
+}
+
+} // namespace Veltmoor::Platform

@@ -1,0 +1,349 @@
+#include "platform/scene/Scene.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Injector.h"
+#include "platform/time/Time.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace Veltmoor::Platform
+{
+
+Scene::Scene(Time& time) : time_(&time) {}
+
+Scene::~Scene() { DestroyAllNow(true); }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent)
+{
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    object.sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (parent) object.transform_.SetParent(&parent->transform_, false);
+    if (constructionDepth_ > 0)
+    {
+        pendingLife_.push_back(object.GetHandle());
+    }
+    else
+    {
+        object.live_ = true;
+        object.RefreshActivity();
+    }
+    return object;
+}
+
+void Scene::RegisterTemplate(const std::string& name, TemplateBuilder builder) { templates_[name] = std::move(builder); }
+
+GameObject& Scene::Instantiate(const std::string& name, GameObject* parent)
+{
+    const auto it = templates_.find(name);
+    if (it == templates_.end()) throw std::out_of_range("no template named '" + name + "'");
+    const TemplateBuilder builder = it->second; // the builder may register templates itself
+    ConstructionScope scope(*this);
+    GameObject& root = CreateObject(name, parent);
+    builder(root);
+    return root;
+}
+
+void Scene::EndConstruction()
+{
+    if (--constructionDepth_ > 0) return;
+    if (std::uncaught_exceptions() > 0) return; // unwinding: the objects stay dormant until destroyed
+    std::vector<Handle<GameObject>> batch;
+    batch.swap(pendingLife_);
+    for (auto& h : batch)
+        if (GameObject* o = h.Get()) o->live_ = true;
+    // Every Construct of the batch runs before any Awake of it.
+    for (auto& h : batch)
+        if (GameObject* o = h.Get())
+            for (std::size_t i = 0; i < o->components_.size(); ++i) Inject(*o->components_[i]);
+    for (auto& h : batch)
+        if (GameObject* o = h.Get(); o && !o->destroying_) o->RefreshActivity();
+}
+
+void Scene::Inject(Component& c)
+{
+    if (c.injected_ || injector_ == nullptr) return;
+    c.injected_ = true;
+    c.OnInject(*injector_);
+}
+
+void Scene::Wake(Component& c)
+{
+    if (c.destroying_) return;
+    if (!c.awoken_)
+    {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.destroying_ && c.gameObject_->activeInHierarchy_) Enable(c);
+}
+
+void Scene::Enable(Component& c)
+{
+    if (c.enabledCalled_) return;
+    c.enabledCalled_ = true;
+    if (c.callbacks_ & Component::UpdateBit) AddTo(ListKind::Update, c);
+    if (c.callbacks_ & Component::LateUpdateBit) AddTo(ListKind::Late, c);
+    if (c.callbacks_ & Component::FixedUpdateBit) AddTo(ListKind::Fixed, c);
+    if (!c.started_) pendingStart_.push_back(c.HandleOf<Component>());
+    c.OnEnable();
+}
+
+void Scene::Disable(Component& c)
+{
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    RemoveFrom(ListKind::Update, c);
+    RemoveFrom(ListKind::Late, c);
+    RemoveFrom(ListKind::Fixed, c);
+    routines_.StopAll(&c);
+    c.OnDisable();
+}
+
+std::vector<Component*>& Scene::List(ListKind kind)
+{
+    return kind == ListKind::Update ? updateList_ : (kind == ListKind::Late ? lateList_ : fixedList_);
+}
+
+int& Scene::SlotOf(ListKind kind, Component& c)
+{
+    return kind == ListKind::Update ? c.updateSlot_ : (kind == ListKind::Late ? c.lateSlot_ : c.fixedSlot_);
+}
+
+void Scene::AddTo(ListKind kind, Component& c)
+{
+    auto& list = List(kind);
+    SlotOf(kind, c) = static_cast<int>(list.size());
+    list.push_back(&c);
+}
+
+void Scene::RemoveFrom(ListKind kind, Component& c)
+{
+    int& slot = SlotOf(kind, c);
+    if (slot < 0) return;
+    List(kind)[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    listHoles_ = true;
+    CompactLists();
+}
+
+void Scene::CompactLists()
+{
+    if (iterating_ > 0 || !listHoles_) return;
+    for (ListKind kind : {ListKind::Update, ListKind::Late, ListKind::Fixed})
+    {
+        auto& list = List(kind);
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) SlotOf(kind, *list[i]) = static_cast<int>(i);
+    }
+    listHoles_ = false;
+}
+
+void Scene::RunFixedUpdate()
+{
+    ++iterating_;
+    const std::size_t count = fixedList_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = fixedList_[i]; c && c->started_) c->FixedUpdate();
+    --iterating_;
+    CompactLists();
+}
+
+void Scene::RunUpdate()
+{
+    ++iterating_;
+    std::vector<Handle<Component>> starting;
+    starting.swap(pendingStart_);
+    for (auto& h : starting)
+    {
+        Component* c = h.Get();
+        if (!c || c->started_ || !c->enabledCalled_ || c->destroying_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = updateList_[i]; c && c->started_) c->Update();
+    --iterating_;
+    CompactLists();
+}
+
+void Scene::RunLateUpdate()
+{
+    ++iterating_;
+    const std::size_t count = lateList_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = lateList_[i]; c && c->started_) c->LateUpdate();
+    --iterating_;
+    CompactLists();
+}
+
+void Scene::RunRoutines()
+{
+    routines_.Run(time_->FrameCount(), time_->DeltaTime(), time_->UnscaledDeltaTime());
+}
+
+void Scene::Destroy(GameObject& object, float delaySeconds)
+{
+    if (object.destroying_ || !object.IsAlive()) return;
+    if (delaySeconds > 0)
+    {
+        delayed_.push_back({object.GetHandle(), delaySeconds});
+        return;
+    }
+    object.destroying_ = true;
+    destroyQueue_.push_back(object.GetHandle());
+}
+
+void Scene::Destroy(Component& component)
+{
+    if (component.destroying_ || !component.IsAlive()) return;
+    component.destroying_ = true;
+    componentDestroyQueue_.push_back(component.HandleOf<Component>());
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object)
+{
+    if (object.transform_.Parent() != nullptr)
+    {
+        Log::Warning("DontDestroyOnLoad works on root objects only; '", object.Name(), "' has a parent");
+        return;
+    }
+    object.survivesReload_ = true;
+}
+
+void Scene::TearDown(Component& c)
+{
+    c.destroying_ = true;
+    Disable(c);
+    routines_.StopAll(&c);
+    if (c.awoken_)
+    {
+        c.awoken_ = false;
+        c.OnDestroy();
+    }
+}
+
+void Scene::TearDown(GameObject& object)
+{
+    object.destroying_ = true;
+    // Children go first, last child first, so a parent's OnDestroy still sees nothing half-gone above it.
+    const std::vector<Transform*> children = object.transform_.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) TearDown((*it)->GetGameObject());
+    for (std::size_t i = object.components_.size(); i-- > 0;) TearDown(*object.components_[i]);
+}
+
+void Scene::Delete(GameObject& object)
+{
+    const std::vector<Transform*> children = object.transform_.Children();
+    for (Transform* child : children) Delete(child->GetGameObject());
+    object.transform_.DetachFromParent();
+    const std::size_t index = object.sceneIndex_;
+    if (index != objects_.size() - 1)
+    {
+        std::swap(objects_[index], objects_.back());
+        objects_[index]->sceneIndex_ = index;
+    }
+    objects_.pop_back(); // deletes the object
+}
+
+void Scene::FlushEndOfFrame()
+{
+    if (!delayed_.empty())
+    {
+        const float dt = time_->DeltaTime();
+        std::vector<Delayed> due;
+        for (auto& d : delayed_) d.remaining -= dt;
+        for (auto& d : delayed_)
+            if (d.remaining <= 0 && d.object) due.push_back(d);
+        std::erase_if(delayed_, [](const Delayed& d) { return d.remaining <= 0 || !d.object; });
+        for (auto& d : due)
+            if (GameObject* o = d.object.Get()) Destroy(*o);
+    }
+    // Destroy hooks may destroy more; keep going until nothing is queued.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty())
+    {
+        std::vector<Handle<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (auto& h : components)
+        {
+            Component* c = h.Get();
+            if (!c) continue;
+            TearDown(*c);
+            auto& list = c->gameObject_->components_;
+            list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
+        }
+        std::vector<Handle<GameObject>> objects;
+        objects.swap(destroyQueue_);
+        for (auto& h : objects)
+            if (GameObject* o = h.Get()) TearDown(*o);
+        for (auto& h : objects)
+            if (GameObject* o = h.Get()) Delete(*o);
+    }
+    CompactLists();
+    if (reloadRequested_)
+    {
+        reloadRequested_ = false;
+        unloading_.Invoke();
+        DestroyAllNow(false);
+        Load();
+    }
+}
+
+void Scene::DestroyAllNow(bool includeSurvivors)
+{
+    std::vector<Handle<GameObject>> roots;
+    for (const auto& o : objects_)
+        if (o->transform_.Parent() == nullptr && (includeSurvivors || !o->survivesReload_)) roots.push_back(o->GetHandle());
+    for (auto& h : roots)
+        if (GameObject* o = h.Get()) TearDown(*o);
+    for (auto& h : roots)
+        if (GameObject* o = h.Get()) Delete(*o);
+    delayed_.clear();
+    CompactLists();
+}
+
+void Scene::Load()
+{
+    if (builder_)
+    {
+        ConstructionScope scope(*this);
+        builder_(*this);
+    }
+    loaded_.Invoke();
+}
+
+GameObject* Scene::Find(std::string_view name) const
+{
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->ActiveInHierarchy() && o->Name() == name) return o.get();
+    return nullptr;
+}
+
+void Scene::NotifyFocus(bool hasFocus)
+{
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i]->activeInHierarchy_)
+            for (std::size_t j = 0; j < objects_[i]->components_.size(); ++j)
+                if (Component& c = *objects_[i]->components_[j]; c.enabledCalled_) c.OnApplicationFocus(hasFocus);
+}
+
+void Scene::NotifyPause(bool paused)
+{
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i]->activeInHierarchy_)
+            for (std::size_t j = 0; j < objects_[i]->components_.size(); ++j)
+                if (Component& c = *objects_[i]->components_[j]; c.enabledCalled_) c.OnApplicationPause(paused);
+}
+
+void Scene::NotifyQuit()
+{
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        for (std::size_t j = 0; j < objects_[i]->components_.size(); ++j)
+            if (Component& c = *objects_[i]->components_[j]; c.awoken_) c.OnApplicationQuit();
+}
+
+} // namespace Veltmoor::Platform

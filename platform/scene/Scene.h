@@ -1,0 +1,167 @@
+#pragma once
+// Owns every game object, drives their hooks in the frame's phases, defers destruction to the end of
+// the frame, builds objects from named templates, and reloads itself from its builder.
+//
+// Changing the scene during a phase is allowed: objects created or enabled during Update start and
+// update from the next frame; objects destroyed during a phase stay until FlushEndOfFrame.
+#include "platform/core/Event.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/ObjectRegistry.h"
+#include "platform/scene/RoutineScheduler.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Veltmoor::Platform
+{
+
+class Time;
+class Injector;
+
+class Scene
+{
+public:
+    using TemplateBuilder = std::function<void(GameObject& root)>;
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    explicit Scene(Time& time);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    /// Tears down every object with its disable and destroy hooks.
+    ~Scene();
+
+    Time& GetTime() const { return *time_; }
+    ObjectRegistry& Registry() { return registry_; }
+    RoutineScheduler& Routines() { return routines_; }
+
+    /// The container that injects components before their Awake; nullptr injects nothing.
+    void SetInjector(Injector* injector) { injector_ = injector; }
+    Injector* GetInjector() const { return injector_; }
+
+    /// Creates an empty active object under `parent` (a root when nullptr).
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+
+    /// Registers (or replaces) a template; Instantiate builds a new object tree with it.
+    void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+    bool HasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+    /// Builds a copy of template `name` under `parent`; every component of the copy is injected, then
+    /// awakened, before this returns. Throws std::out_of_range for an unknown name.
+    GameObject& Instantiate(const std::string& name, GameObject* parent = nullptr);
+
+    /// Objects built inside a construction scope (and their components) are injected and awakened
+    /// together when the outermost scope ends, so their Construct runs before any Awake.
+    class ConstructionScope
+    {
+    public:
+        explicit ConstructionScope(Scene& scene) : scene_(scene) { ++scene_.constructionDepth_; }
+        // Ending construction injects, and injection may throw for a missing binding.
+        ~ConstructionScope() noexcept(false) { scene_.EndConstruction(); }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+
+    /// Marks `object` (and its subtree) for destruction at the end of the frame; calling it again, or on
+    /// an object already gone, does nothing. With `delaySeconds` > 0 it waits that much scaled time.
+    void Destroy(GameObject& object, float delaySeconds = 0);
+    void Destroy(Component& component);
+
+    /// A root object that a scene reload leaves alone (with its state and subscriptions).
+    void DontDestroyOnLoad(GameObject& object);
+
+    /// Sets what the scene is built from; Load builds it the first time.
+    void SetBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+    void Load();
+    /// Asks for a reload at the end of the frame: every object that does not survive reloads is destroyed
+    /// and the builder runs again.
+    void ReloadScene() { reloadRequested_ = true; }
+    bool ReloadPending() const { return reloadRequested_; }
+
+    /// Raised at a reload before the old objects are destroyed, and after the builder has run.
+    Event<>& OnUnloading() { return unloading_; }
+    Event<>& OnLoaded() { return loaded_; }
+    /// Raised when an object's physics layer changes.
+    Event<GameObject&>& OnLayerChanged() { return layerChanged_; }
+
+    template <typename T> T* FindObjectOfType() const
+    {
+        for (const auto& o : objects_)
+            if (!o->destroying_ && o->ActiveInHierarchy())
+                if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    GameObject* Find(std::string_view name) const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // Frame phases, called by the frame loop in this order.
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunRoutines();
+    /// Destroys what was marked, then performs a pending reload.
+    void FlushEndOfFrame();
+
+    void NotifyFocus(bool hasFocus);
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    enum class ListKind
+    {
+        Update,
+        Late,
+        Fixed
+    };
+
+    void EndConstruction();
+    void BringToLife(GameObject& object);
+    void Inject(Component& c);
+    void Wake(Component& c);
+    void Enable(Component& c);
+    void Disable(Component& c);
+    void AddTo(ListKind kind, Component& c);
+    void RemoveFrom(ListKind kind, Component& c);
+    std::vector<Component*>& List(ListKind kind);
+    int& SlotOf(ListKind kind, Component& c);
+    void CompactLists();
+    void TearDown(GameObject& object);
+    void TearDown(Component& c);
+    void Delete(GameObject& object);
+    void DestroyAllNow(bool includeSurvivors);
+
+    Time* time_;
+    Injector* injector_ = nullptr;
+    ObjectRegistry registry_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updateList_, lateList_, fixedList_;
+    bool listHoles_ = false;
+    int iterating_ = 0;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<GameObject>> pendingLife_;
+    int constructionDepth_ = 0;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    struct Delayed
+    {
+        Handle<GameObject> object;
+        float remaining;
+    };
+    std::vector<Delayed> delayed_;
+    std::unordered_map<std::string, TemplateBuilder> templates_;
+    SceneBuilder builder_;
+    bool reloadRequested_ = false;
+    Event<> unloading_, loaded_;
+    Event<GameObject&> layerChanged_;
+};
+
+} // namespace Veltmoor::Platform
