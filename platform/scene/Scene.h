@@ -5,6 +5,7 @@
 // Changing the scene during a phase is allowed: objects created or enabled during Update start and
 // update from the next frame; objects destroyed during a phase stay until FlushEndOfFrame.
 #include "platform/core/Event.h"
+#include "platform/core/TypeId.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/ObjectRegistry.h"
@@ -41,6 +42,16 @@ public:
     /// The container that injects components before their Awake; nullptr injects nothing.
     void SetInjector(Injector* injector) { injector_ = injector; }
     Injector* GetInjector() const { return injector_; }
+
+    /// Engine systems that components reach through their scene (physics world, render queue, audio,
+    /// tweens, input). Set by the frame loop before the scene is loaded; the scene does not own them.
+    template <typename T> void SetSystem(T* system) { systems_[TypeIdOf<T>()] = system; }
+    /// The system of type T, or nullptr when the frame loop has none (a headless test without audio).
+    template <typename T> T* GetSystem() const
+    {
+        const auto it = systems_.find(TypeIdOf<T>());
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
     /// Creates an empty active object under `parent` (a root when nullptr).
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -162,6 +173,7 @@ private:
     bool reloadRequested_ = false;
     Event<> unloading_, loaded_;
     Event<GameObject&> layerChanged_;
+    std::unordered_map<TypeId, void*> systems_;
 };
 
 } // namespace Veltmoor::Platform
