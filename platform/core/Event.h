@@ -25,7 +25,7 @@ public:
     void Add(Handler h) { handlers_.push_back(h); }
 
     template <auto Method, typename T> void Add(T* target) { Add(Handler::template Bind<Method>(target)); }
-    template <auto Method, typename T> void Remove(T* target) { Remove(Handler::template Bind<Method>(target)); }
+    template <auto Method, typename T> bool Remove(T* target) { return Remove(Handler::template Bind<Method>(target)); }
 
     /// Removes the last equal handler; returns whether one was found.
     bool Remove(Handler h)
