@@ -1,0 +1,145 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace Veltmoor::Platform
+{
+
+void Input::BeginFrame()
+{
+    std::erase_if(fingers_, [](const Finger& f) { return !f.IsDown(); });
+    for (Finger& f : fingers_)
+    {
+        f.phase = FingerPhase::Stationary;
+        f.delta = {};
+    }
+}
+
+void Input::SetViewport(Rect viewport, float pixelsPerPoint, Vector2 windowPoints)
+{
+    viewport_ = viewport;
+    pixelsPerPoint_ = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
+    windowPoints_ = windowPoints;
+}
+
+Vector2 Input::FromWindowPoints(float x, float y) const
+{
+    return {x * pixelsPerPoint_ - viewport_.x, y * pixelsPerPoint_ - viewport_.y};
+}
+
+Finger* Input::Find(int id)
+{
+    for (Finger& f : fingers_)
+        if (f.id == id && f.IsDown()) return &f;
+    return nullptr;
+}
+
+const Finger* Input::FindFinger(int id) const
+{
+    for (const Finger& f : fingers_)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+const Finger* Input::FirstPlayfieldFinger() const
+{
+    for (const Finger& f : fingers_)
+        if (f.IsDown() && !f.overUi) return &f;
+    return nullptr;
+}
+
+bool Input::AnyDown() const
+{
+    return std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.IsDown(); });
+}
+
+void Input::PointerDown(int id, Vector2 position)
+{
+    if (Find(id)) PointerUp(id, position); // a lost up event must not leave a stuck finger
+    Finger f;
+    f.id = id;
+    f.phase = FingerPhase::Began;
+    f.position = f.startPosition = position;
+    f.overUi = IsOverUi(position);
+    fingers_.push_back(f);
+}
+
+void Input::PointerMove(int id, Vector2 position)
+{
+    Finger* f = Find(id);
+    if (!f) return;
+    f->delta += position - f->position;
+    f->position = position;
+    if (f->phase != FingerPhase::Began) f->phase = FingerPhase::Moved;
+}
+
+void Input::PointerUp(int id, Vector2 position)
+{
+    Finger* f = Find(id);
+    if (!f) return;
+    f->delta += position - f->position;
+    f->position = position;
+    f->phase = FingerPhase::Ended;
+}
+
+void Input::CancelAll()
+{
+    for (Finger& f : fingers_)
+        if (f.IsDown()) f.phase = FingerPhase::Canceled;
+    touchIds_.clear();
+}
+
+int Input::TouchId(std::int64_t sdlFinger)
+{
+    auto it = std::find(touchIds_.begin(), touchIds_.end(), sdlFinger);
+    if (it == touchIds_.end())
+    {
+        it = std::find(touchIds_.begin(), touchIds_.end(), -1);
+        if (it == touchIds_.end())
+        {
+            touchIds_.push_back(sdlFinger);
+            return static_cast<int>(touchIds_.size());
+        }
+        *it = sdlFinger;
+    }
+    return static_cast<int>(it - touchIds_.begin()) + 1;
+}
+
+bool Input::HandleEvent(const SDL_Event& e)
+{
+    switch (e.type)
+    {
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+        PointerDown(0, FromWindowPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        return true;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+        PointerMove(0, FromWindowPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+        PointerUp(0, FromWindowPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    {
+        // Touch coordinates are normalised to the window.
+        const Vector2 p = FromWindowPoints(e.tfinger.x * windowPoints_.x, e.tfinger.y * windowPoints_.y);
+        const int id = TouchId(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN) PointerDown(id, p);
+        if (e.type == SDL_FINGERMOTION) PointerMove(id, p);
+        if (e.type == SDL_FINGERUP)
+        {
+            PointerUp(id, p);
+            touchIds_[static_cast<std::size_t>(id - 1)] = -1;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace Veltmoor::Platform

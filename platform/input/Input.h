@@ -1,0 +1,64 @@
+#pragma once
+// The fingers on the screen this frame, fed from SDL events (touch and mouse) or directly by tests
+// and bots. Positions are in game-viewport pixels (the letterboxed 9:16 area), origin top-left.
+#include "platform/core/Delegate.h"
+#include "platform/core/Rect.h"
+#include "platform/input/Finger.h"
+
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Veltmoor::Platform
+{
+
+class Input
+{
+public:
+    using OverUiQuery = Delegate<bool(Vector2 position)>;
+
+    Input() { fingers_.reserve(10); }
+
+    /// Starts a frame: fingers that ended last frame are dropped, the rest become stationary until they
+    /// move again. Called by the frame loop before events are fed.
+    void BeginFrame();
+
+    /// Maps window coordinates to the game viewport: `viewport` is the game area in output pixels and
+    /// `pixelsPerPoint` converts SDL's window points to output pixels (high-DPI displays).
+    void SetViewport(Rect viewport, float pixelsPerPoint, Vector2 windowPoints);
+    /// Feeds one SDL event; returns true when it was a pointer event.
+    bool HandleEvent(const SDL_Event& event);
+
+    /// Direct feeding (tests, bots, replays), positions in viewport pixels.
+    void PointerDown(int id, Vector2 position);
+    void PointerMove(int id, Vector2 position);
+    void PointerUp(int id, Vector2 position);
+    /// Cancels every finger, as the system does when the app loses focus.
+    void CancelAll();
+
+    /// Fingers in the order they touched down, including those that ended this frame.
+    const std::vector<Finger>& Fingers() const { return fingers_; }
+    const Finger* FindFinger(int id) const;
+    /// The first finger still down that did not start over UI, or nullptr.
+    const Finger* FirstPlayfieldFinger() const;
+    bool AnyDown() const;
+
+    /// The UI answers "is this position over a UI element" through this hook; without it nothing is.
+    void SetOverUiQuery(OverUiQuery query) { overUi_ = query; }
+    bool IsOverUi(Vector2 position) const { return overUi_ && overUi_(position); }
+
+private:
+    Finger* Find(int id);
+    Vector2 FromWindowPoints(float x, float y) const;
+    int TouchId(std::int64_t sdlFinger);
+
+    std::vector<Finger> fingers_;
+    std::vector<std::int64_t> touchIds_; // index + 1 is our id for an SDL touch finger
+    OverUiQuery overUi_;
+    Rect viewport_{0, 0, 1080, 1920};
+    float pixelsPerPoint_ = 1.0f;
+    Vector2 windowPoints_{1080, 1920};
+};
+
+} // namespace Veltmoor::Platform
