@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace Veltmoor::App
+{
+
+namespace
+{
+template <typename T> bool ParseNumber(const std::string& text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+} // namespace
+
+std::string Usage()
+{
+    return "usage: veltmoor [options]\n"
+           "  --headless           run without a window or sound device\n"
+           "  --frames N           run N frames, then exit\n"
+           "  --seed S             seed every random choice (repeatable runs)\n"
+           "  --data-dir DIR       folder for saves and preferences (default: the per-user data folder)\n"
+           "  --screenshot FILE    write the last frame as a PNG\n"
+           "  --language CODE      use this language instead of the system's (en, ru)\n"
+           "  --ads MODE           advertisement stand-in: complete, close-early, fail-load, fail-show, unavailable\n"
+           "  --help               show this help\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args)
+{
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--frames")
+        {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1)
+                return {std::nullopt, "--frames needs a whole number of frames, 1 or more"};
+        }
+        else if (a == "--seed")
+        {
+            if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number 0 or more"};
+            o.seedGiven = true;
+        }
+        else if (a == "--data-dir")
+        {
+            if (!value(o.dataDir)) return {std::nullopt, "--data-dir needs a folder"};
+        }
+        else if (a == "--screenshot")
+        {
+            if (!value(o.screenshot)) return {std::nullopt, "--screenshot needs a file name"};
+        }
+        else if (a == "--language")
+        {
+            if (!value(o.language)) return {std::nullopt, "--language needs a language code such as en or ru"};
+        }
+        else if (a == "--ads")
+        {
+            if (!value(o.adsMode)) return {std::nullopt, "--ads needs a mode"};
+        }
+        else
+            return {std::nullopt, "unknown option '" + a + "'"};
+    }
+    return {o, ""};
+}
+
+} // namespace Veltmoor::App

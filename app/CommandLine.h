@@ -1,0 +1,34 @@
+#pragma once
+// The game's command-line options, parsed without side effects so a bad flag is reported before
+// anything starts.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Veltmoor::App
+{
+
+struct Options
+{
+    bool headless = false;
+    long long frames = -1; // -1: until the player quits
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string dataDir;       // empty: the platform's per-user data folder
+    std::string screenshot;    // empty: none
+    std::string language;      // empty: the system's
+    std::string adsMode;       // empty: the default stand-in behaviour
+    bool help = false;
+};
+
+struct ParseResult
+{
+    std::optional<Options> options; // empty when the command line is wrong
+    std::string error;               // one line saying what is wrong
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+} // namespace Veltmoor::App

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+struct GameRun
+{
+    int status;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& args)
+{
+    const std::string command = std::string(VELTMOOR_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int raw = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+}
+} // namespace
+
+TEST(CommandLine, BadOptionsPrintOneLineAndUsageAndExitWith2)
+{
+    struct Case
+    {
+        const char* args;
+        const char* message;
+    };
+    for (const Case& c : {Case{"--bogus", "unknown option '--bogus'"}, Case{"--frames", "--frames needs"},
+                          Case{"--frames ten", "--frames needs"}, Case{"--frames 0", "--frames needs"},
+                          Case{"--seed -3", "--seed needs"}, Case{"--data-dir", "--data-dir needs"}})
+    {
+        const GameRun r = RunGame(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.output.rfind(std::string("veltmoor: ") + c.message, 0), 0u) << r.output;
+        EXPECT_NE(r.output.find("usage: veltmoor"), std::string::npos) << c.args;
+    }
+}
+
+TEST(CommandLine, HelpExitsCleanly)
+{
+    const GameRun r = RunGame("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("--headless"), std::string::npos);
+}
