@@ -1,0 +1,274 @@
+#include "platform/audio/DefaultSounds.h"
+
+#include <cmath>
+
+namespace Veltmoor::Platform
+{
+namespace
+{
+float Midi(float note)
+{
+    return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
+
+SynthPart Part(Waveform wave, float frequency, float start, float duration, float gain, Envelope envelope,
+               float lowPass = 0)
+{
+    SynthPart p;
+    p.wave = wave;
+    p.frequency = frequency;
+    p.start = start;
+    p.duration = duration;
+    p.gain = gain;
+    p.envelope = envelope;
+    p.lowPass = lowPass;
+    return p;
+}
+
+SynthPart Slide(SynthPart p, float endFrequency)
+{
+    p.endFrequency = endFrequency;
+    return p;
+}
+
+SynthPart Arp(SynthPart p, std::vector<float> steps, float stepSeconds)
+{
+    p.arpeggio = std::move(steps);
+    p.arpeggioStep = stepSeconds;
+    return p;
+}
+
+SynthPart Filtered(SynthPart p, float lowPass, float highPass, std::uint32_t seed = 1)
+{
+    p.lowPass = lowPass;
+    p.highPass = highPass;
+    p.seed = seed;
+    return p;
+}
+
+SoundRecipe Sound(std::vector<SynthPart> parts, float peak)
+{
+    SoundRecipe r;
+    r.parts = std::move(parts);
+    r.peak = peak;
+    return r;
+}
+
+// Shots fire many times a second, so they are the quietest and shortest of the set.
+SoundRecipe Shot()
+{
+    return Sound(
+        {Slide(Part(Waveform::Square, 880, 0, 0.09f, 0.5f, {0.002f, 0.03f, 0.4f, 0.04f}, 3500), 220),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.05f, 0.35f, {0.001f, 0.02f, 0.3f, 0.02f}), 3000, 400, 11),
+         Slide(Part(Waveform::Sine, 160, 0, 0.08f, 0.4f, {0.002f, 0.03f, 0.5f, 0.04f}), 70)},
+        0.45f);
+}
+
+SoundRecipe Hit()
+{
+    return Sound(
+        {Slide(Part(Waveform::Sine, 300, 0, 0.1f, 0.6f, {0.002f, 0.04f, 0.3f, 0.05f}), 110),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.06f, 0.4f, {0.001f, 0.02f, 0.3f, 0.03f}), 1800, 0, 12)},
+        0.5f);
+}
+
+// A falling, wobbling groan: the small arpeggio bends the pitch back and forth like a gurgle.
+SoundRecipe ZombieDie()
+{
+    const Envelope groan{0.01f, 0.1f, 0.7f, 0.25f};
+    return Sound({Arp(Slide(Part(Waveform::Saw, 190, 0, 0.5f, 0.5f, groan, 1400), 65), {0, -0.6f}, 0.035f),
+                  Slide(Part(Waveform::Saw, 196, 0, 0.5f, 0.3f, groan, 1000), 68),
+                  Filtered(Part(Waveform::Noise, 0, 0, 0.35f, 0.25f, {0.01f, 0.1f, 0.5f, 0.2f}), 500, 0, 13)},
+                 0.55f);
+}
+
+SoundRecipe Coin()
+{
+    const Envelope ping{0.002f, 0.08f, 0.45f, 0.15f};
+    SynthPart body = Arp(Part(Waveform::Square, Midi(83), 0, 0.32f, 0.35f, ping, 5000), {0, 5}, 0.07f);
+    body.duty = 0.25f;
+    return Sound({body, Arp(Part(Waveform::Sine, Midi(95), 0, 0.32f, 0.2f, ping), {0, 5}, 0.07f)}, 0.55f);
+}
+
+SoundRecipe Bonus()
+{
+    const Envelope rise{0.003f, 0.1f, 0.6f, 0.15f};
+    const std::vector<float> major{0, 4, 7, 12};
+    SynthPart edge = Arp(Part(Waveform::Square, Midi(72), 0, 0.45f, 0.15f, rise, 3000), major, 0.07f);
+    edge.duty = 0.125f;
+    return Sound({Arp(Part(Waveform::Triangle, Midi(72), 0, 0.45f, 0.5f, rise), major, 0.07f), edge,
+                  Arp(Part(Waveform::Sine, Midi(84), 0, 0.45f, 0.15f, rise), major, 0.07f)},
+                 0.6f);
+}
+
+SoundRecipe Button()
+{
+    return Sound({Slide(Part(Waveform::Sine, 1400, 0, 0.05f, 0.5f, {0.002f, 0.02f, 0.3f, 0.02f}), 900),
+                  Part(Waveform::Triangle, 700, 0, 0.04f, 0.2f, {0.002f, 0.02f, 0.3f, 0.02f})},
+                 0.45f);
+}
+
+// Rising fanfare G4 C5 E5 G5 that settles on a held C major chord.
+SoundRecipe Win()
+{
+    const Envelope note{0.005f, 0.08f, 0.7f, 0.2f};
+    std::vector<SynthPart> parts;
+    const float notes[] = {67, 72, 76, 79};
+    for (int i = 0; i < 4; ++i)
+    {
+        const float start = 0.12f * static_cast<float>(i);
+        const float length = i == 3 ? 0.9f : 0.22f;
+        parts.push_back(Part(Waveform::Triangle, Midi(notes[i]), start, length, 0.5f, note));
+        SynthPart edge = Part(Waveform::Square, Midi(notes[i]), start, length, 0.15f, note, 2500);
+        edge.duty = 0.25f;
+        parts.push_back(edge);
+    }
+    for (float n : {72.0f, 76.0f})
+        parts.push_back(Part(Waveform::Triangle, Midi(n), 0.36f, 0.9f, 0.25f, {0.02f, 0.1f, 0.7f, 0.4f}));
+    return Sound(std::move(parts), 0.65f);
+}
+
+// Falling minor steps G4 Eb4 C4, the last one sagging a semitone.
+SoundRecipe Lose()
+{
+    const Envelope note{0.01f, 0.08f, 0.7f, 0.15f};
+    std::vector<SynthPart> parts;
+    const float notes[] = {67, 63, 60};
+    for (int i = 0; i < 3; ++i)
+    {
+        const float start = 0.28f * static_cast<float>(i);
+        const float length = i == 2 ? 0.7f : 0.3f;
+        const float end = i == 2 ? Midi(59) : 0;
+        parts.push_back(
+            Slide(Part(Waveform::Triangle, Midi(notes[i]), start, length, 0.5f, note, 1800), end));
+        parts.push_back(Slide(Part(Waveform::Sine, Midi(notes[i] - 12), start, length, 0.3f, note), end / 2));
+    }
+    return Sound(std::move(parts), 0.6f);
+}
+
+// Two detuned saws beat against each other into a growl over a sub and a breath of noise.
+SoundRecipe BossRoar()
+{
+    const Envelope roar{0.08f, 0.2f, 0.8f, 0.5f};
+    return Sound(
+        {Arp(Slide(Part(Waveform::Saw, 85, 0, 1.3f, 0.5f, roar, 1200), 55), {0, 0.5f, 0, -0.5f}, 0.045f),
+         Slide(Part(Waveform::Saw, 88, 0, 1.3f, 0.4f, roar, 1000), 57),
+         Slide(Part(Waveform::Square, 42, 0, 1.3f, 0.3f, roar, 300), 30),
+         Filtered(Part(Waveform::Noise, 0, 0, 1.2f, 0.3f, {0.1f, 0.2f, 0.6f, 0.5f}), 900, 0, 14)},
+        0.7f);
+}
+
+SoundRecipe Explosion()
+{
+    return Sound(
+        {Filtered(Part(Waveform::Noise, 0, 0, 0.25f, 0.8f, {0.001f, 0.08f, 0.3f, 0.15f}), 2500, 0, 15),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.9f, 0.6f, {0.003f, 0.2f, 0.5f, 0.6f}), 400, 0, 16),
+         Slide(Part(Waveform::Sine, 110, 0, 0.5f, 0.5f, {0.002f, 0.1f, 0.6f, 0.3f}), 35)},
+        0.7f);
+}
+
+// High glassy arpeggios over a hiss of high noise.
+SoundRecipe Freeze()
+{
+    return Sound(
+        {Arp(Part(Waveform::Sine, Midi(91), 0, 0.7f, 0.35f, {0.01f, 0.1f, 0.6f, 0.35f}),
+             {0, 7, 12, 19, 12, 7}, 0.045f),
+         Arp(Part(Waveform::Triangle, Midi(96), 0.05f, 0.6f, 0.2f, {0.01f, 0.1f, 0.6f, 0.3f}), {0, 5, 12},
+             0.06f),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.6f, 0.12f, {0.05f, 0.1f, 0.5f, 0.4f}), 9000, 4000, 17),
+         Slide(Part(Waveform::Sine, 3136, 0, 0.5f, 0.1f, {0.01f, 0.1f, 0.5f, 0.3f}), 1568)},
+        0.5f);
+}
+
+SoundRecipe Laser()
+{
+    const Envelope zap{0.002f, 0.05f, 0.6f, 0.1f};
+    return Sound({Slide(Part(Waveform::Square, 1600, 0, 0.22f, 0.35f, zap, 4500), 320),
+                  Slide(Part(Waveform::Sine, 1620, 0, 0.22f, 0.4f, zap), 330),
+                  Slide(Part(Waveform::Saw, 800, 0, 0.22f, 0.15f, zap, 2000), 160)},
+                 0.5f);
+}
+} // namespace
+
+SoundRecipe DefaultSounds::NightLoop()
+{
+    const float beat = 60.0f / NightLoopTempo;
+    const float eighth = beat / 2;
+    const float bar = beat * 4;
+    SoundRecipe r;
+    r.loop = true;
+    r.length = bar * NightLoopBars;
+    r.peak = 0.6f;
+    r.lowPass = 9000;
+
+    // Am F C G: roots for the bass, close voicings for the pad and the pluck.
+    const float roots[] = {45, 41, 48, 43};
+    const float chords[][3] = {{57, 60, 64}, {53, 57, 60}, {55, 60, 64}, {55, 59, 62}};
+    const float bassSteps[] = {0, 0, 0, 12, 0, 0, 7, 12};
+    const Envelope pluckBass{0.005f, 0.08f, 0.6f, 0.06f};
+    const Envelope pad{0.6f, 0.5f, 0.8f, 0.8f};
+    const Envelope pluck{0.003f, 0.15f, 0.0f, 0.1f};
+
+    for (int b = 0; b < NightLoopBars; ++b)
+    {
+        const float barStart = bar * static_cast<float>(b);
+        for (int i = 0; i < 8; ++i)
+        {
+            const float at = barStart + eighth * static_cast<float>(i);
+            const float accent = i % 2 == 0 ? 1.0f : 0.75f;
+            const float f = Midi(roots[b] + bassSteps[i]);
+            r.parts.push_back(Part(Waveform::Triangle, f, at, eighth * 0.8f, 0.5f * accent, pluckBass, 800));
+            r.parts.push_back(Part(Waveform::Sine, f / 2, at, eighth * 0.8f, 0.2f * accent, pluckBass));
+        }
+        // The pad rings past the bar line into the next chord; the last one wraps round to the start.
+        for (float note : chords[b])
+            for (float detune : {1.0023f, 1.0f / 1.0023f})
+                r.parts.push_back(
+                    Part(Waveform::Saw, Midi(note) * detune, barStart, bar + 0.6f, 0.16f, pad, 1100));
+
+        for (int i = 0; i < 4; ++i)
+        {
+            const float at = barStart + beat * static_cast<float>(i);
+            r.parts.push_back(
+                Slide(Part(Waveform::Sine, 130, at, 0.22f, 0.45f, {0.002f, 0.06f, 0.5f, 0.12f}), 45));
+            r.parts.push_back(
+                Filtered(Part(Waveform::Noise, 0, at + eighth, 0.05f, 0.22f, {0.001f, 0.015f, 0.3f, 0.03f}),
+                         12000, 6000, 21));
+            if (i % 2 == 1)
+            {
+                r.parts.push_back(Filtered(
+                    Part(Waveform::Noise, 0, at, 0.16f, 0.22f, {0.002f, 0.04f, 0.3f, 0.1f}), 5000, 900, 22));
+                r.parts.push_back(Slide(
+                    Part(Waveform::Triangle, 190, at, 0.08f, 0.15f, {0.002f, 0.03f, 0.4f, 0.04f}), 160));
+            }
+        }
+        // Chord tones an octave up, one per eighth, each answered by a quieter echo three sixteenths later.
+        for (int i = 0; i < 8; ++i)
+        {
+            const float at = barStart + eighth * static_cast<float>(i);
+            const float f = Midi(chords[b][i % 3] + 12 + (i >= 6 ? 12 : 0));
+            r.parts.push_back(Part(Waveform::Triangle, f, at, 0.3f, 0.16f, pluck, 3000));
+            r.parts.push_back(Part(Waveform::Triangle, f, at + eighth * 1.5f, 0.3f, 0.07f, pluck, 2500));
+        }
+    }
+    return r;
+}
+
+std::vector<std::pair<std::string, SoundRecipe>> DefaultSounds::All()
+{
+    return {{"shot", Shot()},
+            {"hit", Hit()},
+            {"zombie_die", ZombieDie()},
+            {"coin", Coin()},
+            {"bonus", Bonus()},
+            {"button", Button()},
+            {"win", Win()},
+            {"lose", Lose()},
+            {"boss_roar", BossRoar()},
+            {"explosion", Explosion()},
+            {"freeze", Freeze()},
+            {"laser", Laser()},
+            {NightMusic, NightLoop()}};
+}
+
+} // namespace Veltmoor::Platform
