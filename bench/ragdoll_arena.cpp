@@ -1,0 +1,567 @@
+// The ragdoll arena: N ragdolls fall into a walled pit while 60 transform-moved trigger shells sweep up
+// through them. The same scene runs once through our physics layer (game objects, Rigidbody, colliders,
+// joints, the trigger pass, per-body component callbacks, driven by PhysicsWorld with a real Scene and
+// Time) and once on raw Box2D, so the layer's cost reads as a ratio. Each run checks the initial-state
+// checksum and that the ragdolls really settled, so a broken scene cannot pass for a fast one.
+#include "platform/core/Mathf.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RevoluteJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Veltmoor::Platform;
+
+namespace
+{
+
+// ---- The reference scene -------------------------------------------------------------------------------
+
+constexpr float ArenaWidth = 11.25f;
+constexpr float ArenaHeight = 20.0f;
+constexpr float FixedStep = 1.0f / 60.0f;
+constexpr int FrameCount = 1200;
+constexpr int ShellCount = 60;
+constexpr float ShellSpeed = 8.0f;
+constexpr b2Vec2 ShellHalf{0.04f, 0.10f};
+
+struct PartSpec
+{
+    b2Vec2 half;
+    b2Vec2 offset; // from the pelvis
+};
+// Pelvis, torso, head, left arm, right arm, legs.
+constexpr std::array<PartSpec, 6> Parts{{{{0.15f, 0.10f}, {0.0f, 0.0f}},
+                                         {{0.15f, 0.20f}, {0.0f, 0.30f}},
+                                         {{0.12f, 0.12f}, {0.0f, 0.62f}},
+                                         {{0.05f, 0.20f}, {-0.20f, 0.30f}},
+                                         {{0.05f, 0.20f}, {0.20f, 0.30f}},
+                                         {{0.15f, 0.25f}, {0.0f, -0.35f}}}};
+constexpr int Pelvis = 0, Head = 2;
+
+struct JointSpec
+{
+    int parent, child;
+    b2Vec2 anchor; // from the pelvis
+    float limit;   // radians either way from the rest pose
+};
+constexpr std::array<JointSpec, 5> Joints{{{0, 1, {0.0f, 0.10f}, 0.5f},
+                                           {1, 2, {0.0f, 0.50f}, 0.6f},
+                                           {1, 3, {-0.20f, 0.48f}, 2.0f},
+                                           {1, 4, {0.20f, 0.48f}, 2.0f},
+                                           {0, 5, {0.0f, -0.10f}, 1.0f}}};
+
+constexpr float PartDensity = 10.0f, PartFriction = 0.5f, PartRestitution = 0.3f;
+constexpr float LinearDamping = 0.1f, AngularDamping = 1.0f;
+constexpr float ArenaFriction = 0.5f;
+
+struct ArenaBox
+{
+    b2Vec2 center, half;
+};
+constexpr std::array<ArenaBox, 3> ArenaBoxes{{{{ArenaWidth / 2, -0.5f}, {ArenaWidth / 2 + 1, 0.5f}},
+                                              {{-0.5f, ArenaHeight / 2}, {0.5f, ArenaHeight / 2 + 1}},
+                                              {{ArenaWidth + 0.5f, ArenaHeight / 2}, {0.5f, ArenaHeight / 2 + 1}}}};
+
+/// Park–Miller minimal standard generator; a draw advances first.
+class ParkMiller
+{
+public:
+    explicit ParkMiller(std::uint64_t seed) : x_(seed) {}
+    double Range(double a, double b)
+    {
+        x_ = (16807 * x_) % 2147483647ULL;
+        return a + (b - a) * static_cast<double>(x_) / 2147483647.0;
+    }
+
+private:
+    std::uint64_t x_;
+};
+
+struct RagdollStart
+{
+    b2Vec2 pelvis;
+    float tilt;
+    b2Vec2 velocity;
+};
+
+struct ArenaStart
+{
+    std::vector<RagdollStart> ragdolls;
+    std::vector<b2Vec2> shells;
+    double checksum = 0; // from the draws, in double
+};
+
+b2Vec2 PartCenter(const RagdollStart& r, int part) { return r.pelvis + b2Mul(b2Rot(r.tilt), Parts[part].offset); }
+
+ArenaStart DrawStart(int ragdolls)
+{
+    ParkMiller rng(12345);
+    ArenaStart s;
+    for (int i = 0; i < ragdolls; ++i)
+    {
+        const double px = rng.Range(1.0, 10.25), py = rng.Range(4.0, 18.0), tilt = rng.Range(-0.6, 0.6);
+        const double vx = rng.Range(-2.0, 2.0), vy = rng.Range(0.0, 3.0);
+        s.ragdolls.push_back({b2Vec2(float(px), float(py)), float(tilt), b2Vec2(float(vx), float(vy))});
+        for (const PartSpec& p : Parts)
+        {
+            const double c = std::cos(tilt), sn = std::sin(tilt);
+            s.checksum += px + c * p.offset.x - sn * p.offset.y + py + sn * p.offset.x + c * p.offset.y;
+        }
+    }
+    for (int i = 0; i < ShellCount; ++i)
+    {
+        const double x = rng.Range(0.5, 10.75), y = rng.Range(0.0, 20.0);
+        s.shells.push_back(b2Vec2(float(x), float(y)));
+        s.checksum += x + y;
+    }
+    return s;
+}
+
+double ExpectedChecksum(int ragdolls)
+{
+    switch (ragdolls)
+    {
+    case 10: return 1847.7730;
+    case 50: return 5871.4874;
+    case 100: return 11022.2652;
+    default: return NAN;
+    }
+}
+
+float ShellStep(float y)
+{
+    y += ShellSpeed * FixedStep;
+    return y > ArenaHeight ? y - ArenaHeight : y;
+}
+
+/// What a run measured and what it checked.
+struct RunReport
+{
+    double seconds = 0;
+    double checksum = 0;    // x + y of every part and shell as the bodies were built
+    double meanStart = 0;   // mean part height before the first frame
+    double meanEnd = 0;     // and after the last
+    double highestEnd = 0;  // highest part at the end
+    double headReach = 0;   // largest pelvis–head distance at the end
+    long long shellHits = 0; // trigger enters between shells and parts
+    long long steps = 0;
+};
+
+// ---- Raw Box2D -----------------------------------------------------------------------------------------
+
+class RawArena final : public b2ContactListener
+{
+public:
+    RawArena(const ArenaStart& start, bool allowSleeping) : world_(b2Vec2(0.0f, -9.81f))
+    {
+        world_.SetAllowSleeping(allowSleeping);
+        world_.SetContactListener(this);
+        constexpr std::uint16_t ArenaBit = 1, PartBit = 2, ShellBit = 4;
+
+        b2BodyDef arenaDef;
+        b2Body* arena = world_.CreateBody(&arenaDef);
+        for (const ArenaBox& box : ArenaBoxes)
+        {
+            b2PolygonShape shape;
+            shape.SetAsBox(box.half.x, box.half.y, box.center, 0.0f);
+            b2FixtureDef def;
+            def.shape = &shape;
+            def.friction = ArenaFriction;
+            def.filter.categoryBits = ArenaBit;
+            def.filter.maskBits = PartBit;
+            arena->CreateFixture(&def);
+        }
+        for (const RagdollStart& r : start.ragdolls)
+        {
+            std::array<b2Body*, Parts.size()> parts{};
+            for (std::size_t i = 0; i < Parts.size(); ++i)
+            {
+                b2BodyDef def;
+                def.type = b2_dynamicBody;
+                def.position = PartCenter(r, int(i));
+                def.angle = r.tilt;
+                def.linearVelocity = r.velocity;
+                def.linearDamping = LinearDamping;
+                def.angularDamping = AngularDamping;
+                parts[i] = world_.CreateBody(&def);
+                b2PolygonShape shape;
+                shape.SetAsBox(Parts[i].half.x, Parts[i].half.y);
+                b2FixtureDef fixture;
+                fixture.shape = &shape;
+                fixture.density = PartDensity;
+                fixture.friction = PartFriction;
+                fixture.restitution = PartRestitution;
+                fixture.filter.categoryBits = PartBit;
+                fixture.filter.maskBits = ArenaBit | ShellBit;
+                parts[i]->CreateFixture(&fixture);
+                bodies_.push_back(parts[i]);
+            }
+            for (const JointSpec& j : Joints)
+            {
+                b2RevoluteJointDef def;
+                def.Initialize(parts[std::size_t(j.parent)], parts[std::size_t(j.child)],
+                               r.pelvis + b2Mul(b2Rot(r.tilt), j.anchor));
+                def.enableLimit = true;
+                def.lowerAngle = -j.limit;
+                def.upperAngle = j.limit;
+                world_.CreateJoint(&def);
+            }
+        }
+        for (const b2Vec2& at : start.shells)
+        {
+            b2BodyDef def; // static, moved by hand: a trigger the game places, not a body physics moves
+            def.position = at;
+            b2Body* shell = world_.CreateBody(&def);
+            b2PolygonShape shape;
+            shape.SetAsBox(ShellHalf.x, ShellHalf.y);
+            b2FixtureDef fixture;
+            fixture.shape = &shape;
+            fixture.isSensor = true;
+            fixture.filter.categoryBits = ShellBit;
+            fixture.filter.maskBits = PartBit;
+            shell->CreateFixture(&fixture);
+            shells_.push_back(shell);
+        }
+        positions_.resize(bodies_.size());
+    }
+
+    void BeginContact(b2Contact* contact) override
+    {
+        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) ++shellHits_;
+    }
+
+    void Frame()
+    {
+        world_.Step(FixedStep, 8, 3);
+        ++steps_;
+        for (b2Body* shell : shells_)
+        {
+            const b2Vec2 p = shell->GetPosition();
+            shell->SetTransform(b2Vec2(p.x, ShellStep(p.y)), 0.0f);
+        }
+        for (std::size_t i = 0; i < bodies_.size(); ++i) positions_[i] = bodies_[i]->GetPosition();
+    }
+
+    std::vector<b2Vec2> PartPositions() const
+    {
+        std::vector<b2Vec2> out;
+        for (const b2Body* b : bodies_) out.push_back(b->GetPosition());
+        return out;
+    }
+    std::vector<b2Vec2> ShellPositions() const
+    {
+        std::vector<b2Vec2> out;
+        for (const b2Body* b : shells_) out.push_back(b->GetPosition());
+        return out;
+    }
+    long long ShellHits() const { return shellHits_; }
+    long long Steps() const { return steps_; }
+
+private:
+    b2World world_;
+    std::vector<b2Body*> bodies_;
+    std::vector<b2Body*> shells_;
+    std::vector<b2Vec2> positions_;
+    long long shellHits_ = 0;
+    long long steps_ = 0;
+};
+
+// ---- Through our layer ---------------------------------------------------------------------------------
+
+/// The per-body callback: copies its body's position into the arena's array every frame.
+class BodyProbe final : public Component
+{
+public:
+    BodyProbe(std::vector<Vector2>& out, std::size_t index) : out_(&out), index_(index) {}
+    void Awake() override { body_ = GetComponent<Rigidbody>(); }
+    void Update() override { (*out_)[index_] = body_->Position(); }
+
+private:
+    std::vector<Vector2>* out_;
+    std::size_t index_;
+    Rigidbody* body_ = nullptr;
+};
+
+/// A shell: a trigger the game moves by its transform, counting the ragdoll parts it enters.
+class ShellMover final : public Component
+{
+public:
+    explicit ShellMover(long long& hits) : hits_(&hits) {}
+    void Update() override
+    {
+        Transform& t = GetTransform();
+        const Vector3 p = t.Position();
+        t.SetPosition({p.x, ShellStep(p.y), p.z});
+    }
+    void OnTriggerEnter(Collider&) override { ++*hits_; }
+
+private:
+    long long* hits_;
+};
+
+class LayerArena
+{
+public:
+    static constexpr int ArenaLayer = 1, PartLayer = 2, ShellLayer = 3;
+
+    LayerArena(const ArenaStart& start, bool allowSleeping) : world_(Settings(allowSleeping)), scene_(time_)
+    {
+        scene_.SetSystem<PhysicsWorld>(&world_);
+        world_.SetStepCallback(PhysicsWorld::StepCallback::Bind<&Scene::RunFixedUpdate>(&scene_));
+        time_.SetFixedDeltaTime(FixedStep);
+        positions_.resize(start.ragdolls.size() * Parts.size());
+
+        Scene::ConstructionScope scope(scene_); // everything comes to life together, as a loaded scene does
+        GameObject& arena = scene_.CreateObject("arena");
+        arena.SetLayer(ArenaLayer);
+        for (const ArenaBox& box : ArenaBoxes)
+        {
+            auto& c = arena.AddComponent<BoxCollider>(Vector2{2 * box.half.x, 2 * box.half.y},
+                                                      Vector2{box.center.x, box.center.y});
+            c.SetFriction(ArenaFriction);
+        }
+        std::size_t index = 0;
+        for (const RagdollStart& r : start.ragdolls)
+        {
+            // The ragdoll's root sits at the pelvis with the tilt, so the parts keep their rest offsets.
+            GameObject& root = scene_.CreateObject("ragdoll");
+            root.GetTransform().SetPositionAndAngle({r.pelvis.x, r.pelvis.y, 0.0f}, r.tilt * Mathf::Rad2Deg);
+            std::array<Rigidbody*, Parts.size()> bodies{};
+            for (std::size_t i = 0; i < Parts.size(); ++i)
+            {
+                GameObject& part = scene_.CreateObject("part", &root);
+                part.SetLayer(PartLayer);
+                part.GetTransform().SetLocalPosition({Parts[i].offset.x, Parts[i].offset.y, 0.0f});
+                Rigidbody& rb = part.AddComponent<Rigidbody>();
+                const Vector2 size{2 * Parts[i].half.x, 2 * Parts[i].half.y};
+                rb.SetMass(PartDensity * size.x * size.y);
+                rb.SetLinearDamping(LinearDamping);
+                rb.SetAngularDamping(AngularDamping);
+                rb.SetVelocity({r.velocity.x, r.velocity.y});
+                auto& c = part.AddComponent<BoxCollider>(size);
+                c.SetFriction(PartFriction);
+                c.SetRestitution(PartRestitution);
+                part.AddComponent<BodyProbe>(positions_, index++);
+                bodies[i] = &rb;
+                parts_.push_back(&rb);
+            }
+            for (const JointSpec& j : Joints)
+            {
+                GameObject& child = bodies[std::size_t(j.child)]->GetGameObject();
+                auto& joint = child.AddComponent<RevoluteJoint>();
+                const b2Vec2 local = j.anchor - Parts[std::size_t(j.child)].offset;
+                joint.SetAnchor({local.x, local.y});
+                joint.SetConnectedBody(bodies[std::size_t(j.parent)]);
+                joint.SetLimits(-j.limit * Mathf::Rad2Deg, j.limit * Mathf::Rad2Deg);
+            }
+        }
+        for (const b2Vec2& at : start.shells)
+        {
+            GameObject& shell = scene_.CreateObject("shell");
+            shell.SetLayer(ShellLayer);
+            shell.GetTransform().SetPosition({at.x, at.y, 0.0f});
+            shell.AddComponent<BoxCollider>(Vector2{2 * ShellHalf.x, 2 * ShellHalf.y}).SetTrigger(true);
+            shell.AddComponent<ShellMover>(shellHits_);
+            shells_.push_back(&shell.GetTransform());
+        }
+    }
+
+    void Frame()
+    {
+        time_.BeginFrame(FixedStep);
+        world_.Simulate(time_);
+        scene_.RunUpdate();
+        scene_.FlushEndOfFrame();
+    }
+
+    std::vector<b2Vec2> PartPositions() const
+    {
+        std::vector<b2Vec2> out;
+        for (const Rigidbody* rb : parts_) out.push_back({rb->Position().x, rb->Position().y});
+        return out;
+    }
+    std::vector<b2Vec2> ShellPositions() const
+    {
+        std::vector<b2Vec2> out;
+        for (const Transform* t : shells_) out.push_back({t->Position().x, t->Position().y});
+        return out;
+    }
+    long long ShellHits() const { return shellHits_; }
+    long long Steps() const { return world_.StepCount(); }
+
+private:
+    static PhysicsSettings Settings(bool allowSleeping)
+    {
+        PhysicsSettings s;
+        s.allowSleeping = allowSleeping;
+        for (int a = 0; a < LayerMatrix::LayerCount; ++a)
+            for (int b = 0; b < LayerMatrix::LayerCount; ++b) s.layers.Set(a, b, false);
+        // Parts meet the arena and the shells, never each other.
+        s.layers.Set(PartLayer, ArenaLayer, true);
+        s.layers.Set(PartLayer, ShellLayer, true);
+        return s;
+    }
+
+    Time time_;
+    PhysicsWorld world_;
+    Scene scene_; // after the world: the scene's objects leave the world before it goes
+    std::vector<Vector2> positions_;
+    std::vector<Rigidbody*> parts_;
+    std::vector<Transform*> shells_;
+    long long shellHits_ = 0;
+};
+
+// ---- Running and checking ------------------------------------------------------------------------------
+
+double MeanHeight(const std::vector<b2Vec2>& parts)
+{
+    double sum = 0;
+    for (const b2Vec2& p : parts) sum += p.y;
+    return parts.empty() ? 0 : sum / double(parts.size());
+}
+
+template <typename Arena> RunReport Run(int ragdolls, bool allowSleeping)
+{
+    const ArenaStart start = DrawStart(ragdolls);
+    Arena arena(start, allowSleeping);
+    RunReport report;
+    const std::vector<b2Vec2> parts0 = arena.PartPositions();
+    for (const b2Vec2& p : parts0) report.checksum += double(p.x) + double(p.y);
+    for (const b2Vec2& p : arena.ShellPositions()) report.checksum += double(p.x) + double(p.y);
+    report.meanStart = MeanHeight(parts0);
+
+    const auto begin = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < FrameCount; ++frame) arena.Frame();
+    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+
+    const std::vector<b2Vec2> parts = arena.PartPositions();
+    report.meanEnd = MeanHeight(parts);
+    for (const b2Vec2& p : parts) report.highestEnd = std::max(report.highestEnd, double(p.y));
+    for (std::size_t i = 0; i + Parts.size() <= parts.size(); i += Parts.size())
+        report.headReach = std::max(report.headReach, double(b2Distance(parts[i + Pelvis], parts[i + Head])));
+    report.shellHits = arena.ShellHits();
+    report.steps = arena.Steps();
+    return report;
+}
+
+/// Empty when the run is real; otherwise what is wrong with it.
+std::string Verify(const RunReport& r, int ragdolls)
+{
+    std::ostringstream problems;
+    const double expected = ExpectedChecksum(ragdolls);
+    const double drawn = DrawStart(ragdolls).checksum;
+    if (std::fabs(drawn - expected) > 5e-4) problems << "drawn checksum " << drawn << " != " << expected << "; ";
+    // The bodies hold floats: a thousand of them may add up to a few thousandths off the double sum.
+    if (std::fabs(r.checksum - expected) > 0.01) problems << "built checksum " << r.checksum << "; ";
+    if (r.meanStart < 10.5 || r.meanStart > 11.5) problems << "start height " << r.meanStart << "; ";
+    if (r.meanEnd < 0.15 || r.meanEnd > 0.35) problems << "end height " << r.meanEnd << "; ";
+    if (r.highestEnd > 1.0) problems << "a part ends at " << r.highestEnd << "; ";
+    // 0.62 is the head's rest distance; the joints' position error adds up to a few millimetres.
+    if (r.headReach > 0.62 + 0.01) problems << "pelvis-head distance " << r.headReach << "; ";
+    if (r.steps != FrameCount) problems << r.steps << " steps for " << FrameCount << " frames; ";
+    return problems.str();
+}
+
+template <typename Arena> void BM_RagdollArena(benchmark::State& state)
+{
+    const int ragdolls = int(state.range(0));
+    const bool allowSleeping = state.range(1) != 0;
+    RunReport report;
+    for (auto _ : state)
+    {
+        report = Run<Arena>(ragdolls, allowSleeping);
+        state.SetIterationTime(report.seconds);
+    }
+    if (const std::string problems = Verify(report, ragdolls); !problems.empty())
+    {
+        state.SkipWithError(problems.c_str());
+        return;
+    }
+    state.counters["ms_per_frame"] = report.seconds * 1000.0 / FrameCount;
+    state.counters["mean_h_end"] = report.meanEnd;
+    state.counters["max_h_end"] = report.highestEnd;
+    state.counters["head_reach"] = report.headReach;
+    state.counters["shell_hits"] = double(report.shellHits);
+    state.counters["checksum"] = report.checksum;
+}
+
+void RawBox2d(benchmark::State& state) { BM_RagdollArena<RawArena>(state); }
+void OurLayer(benchmark::State& state) { BM_RagdollArena<LayerArena>(state); }
+
+void Configure(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{10, 50, 100}, {0, 1}})
+        ->ArgNames({"N", "sleep"})
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(RawBox2d)->Apply(Configure);
+BENCHMARK(OurLayer)->Apply(Configure);
+
+/// The console report, then a table of our layer's cost against raw Box2D (medians of ms per frame).
+class RatioReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
+                if (const auto it = r.counters.find("ms_per_frame"); it != r.counters.end())
+                    medians_[r.run_name.args][r.run_name.function_name] = it->second.value;
+    }
+
+    void PrintRatios() const
+    {
+        std::cout << "\nms per frame (median of 3 runs of " << FrameCount << " frames)\n"
+                  << std::left << std::setw(18) << "scene" << std::setw(12) << "raw Box2D" << std::setw(12)
+                  << "our layer" << "ratio\n";
+        for (const auto& [args, byName] : medians_)
+        {
+            const auto raw = byName.find("RawBox2d"), ours = byName.find("OurLayer");
+            if (raw == byName.end() || ours == byName.end()) continue;
+            std::cout << std::setw(18) << args << std::fixed << std::setprecision(3) << std::setw(12)
+                      << raw->second << std::setw(12) << ours->second << std::setprecision(3)
+                      << ours->second / raw->second << "\n";
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> medians_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
