@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Game.h"
 
 #include <cstdio>
 
@@ -16,5 +17,5 @@ int main(int argc, char** argv)
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    return 0;
+    return RunGame(*parsed.options);
 }

@@ -1,0 +1,50 @@
+#pragma once
+// Where an import reads a worksheet from: the published spreadsheet, or a local CSV export.
+#include "game/balance/BalanceSheet.h"
+#include "platform/sdk/SpreadsheetFeed.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Veltmoor
+{
+
+class WorksheetSource
+{
+public:
+    virtual ~WorksheetSource() = default;
+    /// The worksheet with its header apart, or why it could not be read.
+    virtual Platform::WorksheetResult Fetch(BalanceSheet sheet) = 0;
+};
+
+/// Worksheet number = the BalanceSheet value, from the spreadsheet `key` through `feed`.
+class SpreadsheetSource final : public WorksheetSource
+{
+public:
+    /// `feed` must outlive this.
+    SpreadsheetSource(Platform::SpreadsheetFeed& feed, std::string key) : feed(feed), key(std::move(key)) {}
+    Platform::WorksheetResult Fetch(BalanceSheet sheet) override
+    {
+        return feed.Fetch(key, static_cast<int>(sheet));
+    }
+
+private:
+    Platform::SpreadsheetFeed& feed;
+    std::string key;
+};
+
+/// One CSV file, whatever worksheet is asked for.
+class CsvFileSource final : public WorksheetSource
+{
+public:
+    explicit CsvFileSource(std::filesystem::path file) : file(std::move(file)) {}
+    Platform::WorksheetResult Fetch(BalanceSheet) override
+    {
+        return Platform::SpreadsheetFeed::ReadFile(file);
+    }
+
+private:
+    std::filesystem::path file;
+};
+
+} // namespace Veltmoor

@@ -1,0 +1,15 @@
+#include "game/foundation/GameInstaller.h"
+
+#include "game/foundation/SaveFileNames.h"
+#include "platform/time/Time.h"
+
+namespace Veltmoor
+{
+
+void GameInstaller::Install(Platform::Container&)
+{
+    SaveFileNames::Check();
+    time.SetTargetFrameRate(FrameRate);
+}
+
+} // namespace Veltmoor

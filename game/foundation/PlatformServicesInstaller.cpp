@@ -1,0 +1,21 @@
+#include "game/foundation/PlatformServicesInstaller.h"
+
+#include "platform/device/BootClock.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/PreferenceStore.h"
+#include "platform/di/Container.h"
+#include "platform/sdk/Analytics.h"
+
+namespace Veltmoor
+{
+
+void PlatformServicesInstaller::Install(Platform::Container& container)
+{
+    container.BindInstance(scene);
+    container.BindInstance(services.dataFolder);
+    container.BindInstance(services.preferences);
+    container.BindInstance<Platform::Analytics>(services.analytics);
+    container.BindInstance<Platform::BootClock>(services.bootClock);
+}
+
+} // namespace Veltmoor

@@ -1,0 +1,50 @@
+#pragma once
+// Keeps scene objects that appear many times per second (shells, coins, floating words) for reuse: a
+// parked object is inactive and costs nothing per frame.
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Handle.h"
+
+#include <string>
+#include <vector>
+
+namespace Veltmoor
+{
+
+class Pool : public Platform::Component
+{
+public:
+    /// Number of entries, parked or not yet cleaned of destroyed objects.
+    int PoolSize() const { return static_cast<int>(pool.size()); }
+    int MaxPoolSize() const { return maxPoolSize; }
+    /// Editor value; the default is 20.
+    void SetMaxPoolSize(int size) { maxPoolSize = size; }
+
+    /// Builds `count` copies of the template `templateName` at the scene root and parks each of them.
+    /// Throws std::out_of_range for an unknown template.
+    void Initialize(int count, const std::string& templateName);
+
+    /// A parked object, activated and taken out of the pool, as its component T; nullptr when none is
+    /// parked (the caller then makes one through its factory) or the object has no T.
+    template <typename T> T* FromPool()
+    {
+        Platform::GameObject* object = TakeParked();
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    /// Parks `object`'s scene object, or destroys it when the pool already holds MaxPoolSize entries.
+    /// Parking an object twice keeps one entry.
+    void ToPool(Platform::Component& object) { ToPool(object.GetGameObject()); }
+    void ToPool(Platform::GameObject& object);
+
+    /// Destroys every pooled object and empties the pool.
+    void Clear();
+
+private:
+    Platform::GameObject* TakeParked();
+
+    int maxPoolSize = 20;
+    std::vector<Platform::Handle<Platform::GameObject>> pool;
+};
+
+} // namespace Veltmoor

@@ -1,0 +1,71 @@
+#pragma once
+// Reads a settings asset from its JSON file (data/settings/<Asset>.json). Every field is required: a
+// missing or mistyped one throws ConfigurationError with the file and the field's path, so a wrong asset
+// stops start-up with a message that says what to fix.
+#include "game/foundation/MinMax.h"
+#include "game/foundation/SaveLoadSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Veltmoor
+{
+
+class SettingsReader
+{
+public:
+    /// Parses `file`; throws ConfigurationError when it is missing, is not JSON or not an object.
+    static SettingsReader FromFile(const std::filesystem::path& file);
+    /// Parses `text` as if it were `fileName` (for messages).
+    static SettingsReader FromText(std::string_view text, std::string fileName);
+
+    const std::string& FileName() const { return file; }
+    bool Has(std::string_view field) const { return json->contains(field); }
+
+    int GetInt(std::string_view field) const;
+    float GetFloat(std::string_view field) const;
+    bool GetBool(std::string_view field) const;
+    std::string GetString(std::string_view field) const;
+    /// An enumeration written as its integer value, which must lie in [first, last].
+    template <typename E> E GetEnum(std::string_view field, E first, E last) const
+    {
+        const int value = GetInt(field);
+        if (value < static_cast<int>(first) || value > static_cast<int>(last))
+            Fail(field, "is " + std::to_string(value) + ", outside " +
+                            std::to_string(static_cast<int>(first)) + "…" +
+                            std::to_string(static_cast<int>(last)));
+        return static_cast<E>(value);
+    }
+    MinMax GetMinMax(std::string_view field) const;
+    /// A save file description; also refused when its encoded name would be unusable.
+    SaveLoadSettings GetSaveLoadSettings(std::string_view field) const;
+
+    /// The nested object `field`.
+    SettingsReader Child(std::string_view field) const;
+    /// The elements of the array `field`, each an object.
+    std::vector<SettingsReader> Elements(std::string_view field) const;
+
+    [[noreturn]] void Fail(std::string_view field, const std::string& why) const;
+
+private:
+    SettingsReader(std::shared_ptr<const nlohmann::ordered_json> root, const nlohmann::ordered_json* json,
+                   std::string file, std::string path)
+        : root(std::move(root)), json(json), file(std::move(file)), path(std::move(path))
+    {
+    }
+    const nlohmann::ordered_json& Field(std::string_view field) const;
+    std::string PathOf(std::string_view field) const;
+
+    std::shared_ptr<const nlohmann::ordered_json> root; // keeps the document alive for child readers
+    const nlohmann::ordered_json* json;
+    std::string file;
+    std::string path;
+};
+
+} // namespace Veltmoor

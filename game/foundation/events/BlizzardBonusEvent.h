@@ -1,0 +1,11 @@
+#pragma once
+// The blizzard bonus was taken.
+
+namespace Veltmoor
+{
+
+class BlizzardBonusEvent
+{
+};
+
+} // namespace Veltmoor

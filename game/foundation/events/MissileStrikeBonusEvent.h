@@ -1,0 +1,11 @@
+#pragma once
+// The missile strike bonus was taken.
+
+namespace Veltmoor
+{
+
+class MissileStrikeBonusEvent
+{
+};
+
+} // namespace Veltmoor

@@ -1,0 +1,11 @@
+#pragma once
+// The second turret was won (bonus or booster).
+
+namespace Veltmoor
+{
+
+class SecondTurretBonusEvent
+{
+};
+
+} // namespace Veltmoor

@@ -1,0 +1,11 @@
+#pragma once
+// A small cannon was won (bonus or booster).
+
+namespace Veltmoor
+{
+
+class SmallCannonBonusEvent
+{
+};
+
+} // namespace Veltmoor

@@ -1,0 +1,11 @@
+#pragma once
+// The triple shot bonus was taken or its booster used.
+
+namespace Veltmoor
+{
+
+class TripleShotBonusEvent
+{
+};
+
+} // namespace Veltmoor

@@ -1,0 +1,11 @@
+#pragma once
+// Asks the localisation to announce the language to late labels.
+
+namespace Veltmoor
+{
+
+class UnstableTriggerLocalizationEvent
+{
+};
+
+} // namespace Veltmoor

@@ -1,0 +1,122 @@
+#include "game/level/Level.h"
+
+#include "game/balance/LevelProvider.h"
+#include "game/balance/ProviderManager.h"
+#include "game/foundation/ConfigurationError.h"
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/Loader.h"
+#include "game/foundation/Saver.h"
+#include "game/foundation/events/AchievementEvent.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdk/Analytics.h"
+
+#include <string>
+
+namespace Veltmoor
+{
+
+namespace
+{
+const LevelProvider& LevelRows()
+{
+    ProviderManager* manager = ProviderManager::Instance();
+    if (manager == nullptr)
+        throw ConfigurationError("the level needs the provider manager, and there is none");
+    return manager->ProviderController().LevelProvider();
+}
+} // namespace
+
+Level::Level(LevelSettings& settings, Platform::DataFolder& folder, Platform::Analytics& analytics,
+             Platform::Scene& scene)
+    : Level(settings, LevelRows(), folder, analytics, scene)
+{
+}
+
+Level::Level(const LevelSettings& settings, const LevelProvider& levelProvider, Platform::DataFolder& folder,
+             Platform::Analytics& analytics, Platform::Scene& scene)
+    : settings(settings), levelProvider(levelProvider), folder(folder), analytics(analytics), scene(scene),
+      data(Loader::LoadWithCrypto<LevelData>(folder, settings.SaveLoadSettings()))
+{
+    data.SetMaxLevel(levelProvider.DataCount());
+}
+
+void Level::StartLevel()
+{
+    remoteLevelSettings = levelProvider.GetRemoteSettings(std::to_string(data.Level()));
+    cachedLevel = data.Level();
+    if (data.Level() % BossEvery != 0)
+    {
+        levelState = ::Veltmoor::LevelState::Game;
+        onLevelStarted.Invoke();
+    }
+    else
+    {
+        onBossPreparing.Invoke();
+    }
+    PublishAchievement(settings.StartLevelAchievement());
+}
+
+void Level::InvokeLevelStartedEvent()
+{
+    levelState = ::Veltmoor::LevelState::Game;
+    onLevelStarted.Invoke();
+}
+
+void Level::CompleteLevel()
+{
+    if (levelState != ::Veltmoor::LevelState::Game) return;
+    levelState = ::Veltmoor::LevelState::Win;
+    analytics.DesignEvent("level:" + std::to_string(cachedLevel) + ":complete");
+    data.IncreaseLevel();
+    data.ClearAttempts();
+    Save();
+    PublishAchievement(settings.CompleteLevelAchievement());
+    onLevelEnded.Invoke();
+    onRewarding.Invoke();
+}
+
+void Level::SetWinStateLevel()
+{
+    levelState = ::Veltmoor::LevelState::Win;
+    onLevelWin.Invoke();
+}
+
+void Level::LoseLevel()
+{
+    if (levelState != ::Veltmoor::LevelState::Game) return;
+    levelState = ::Veltmoor::LevelState::Lose;
+    data.IncreaseAttempts();
+    Save();
+    analytics.DesignEvent("level:" + std::to_string(cachedLevel) +
+                          ":attempt:" + std::to_string(data.AttemptsOnLevel()));
+    onLevelEnded.Invoke();
+    onLevelLose.Invoke();
+}
+
+void Level::ResetToDefault()
+{
+    levelState = ::Veltmoor::LevelState::Prepare;
+    onLevelReseted.Invoke();
+}
+
+void Level::PrepareToRestart()
+{
+    onRestartPreparing.Invoke();
+}
+
+void Level::Restart()
+{
+    scene.ReloadScene();
+}
+
+void Level::Save()
+{
+    Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());
+}
+
+void Level::PublishAchievement(const Achievements::Achievement* achievement)
+{
+    if (EventsBus* bus = EventsBus::Instance()) bus->Notify(AchievementEvent(achievement, 1));
+}
+
+} // namespace Veltmoor

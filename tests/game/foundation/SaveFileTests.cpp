@@ -1,0 +1,241 @@
+// Save files: names on disk, the JSON conventions, the encoded form, migration of old plain files and
+// recovery from bad files.
+#include "TempDataFolder.h"
+#include "game/foundation/ConfigurationError.h"
+#include "game/foundation/Crypto.h"
+#include "game/foundation/CurrencyType.h"
+#include "game/foundation/JsonRecord.h"
+#include "game/foundation/Loader.h"
+#include "game/foundation/SaveFileNames.h"
+#include "game/foundation/Saver.h"
+#include "platform/device/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Veltmoor
+{
+namespace
+{
+
+// An element record that only its constructor can build, as the currency entries are.
+class Entry
+{
+public:
+    Entry(CurrencyType currencyType, int count) : currencyType(currencyType), count(count) {}
+    static Entry Construct(const RecordParameters& p)
+    {
+        return Entry(p.Get<CurrencyType>("currencytype"), p.Get<int>("COUNT"));
+    }
+    template <typename Self, typename Archive> static void Members(Self& self, Archive& archive)
+    {
+        archive.Member("CurrencyType", self.currencyType);
+        archive.Member("Count", self.count);
+    }
+    bool operator==(const Entry&) const = default;
+
+    CurrencyType currencyType;
+    int count;
+};
+
+struct Nested
+{
+    int value = 0;
+    template <typename Self, typename Archive> static void Members(Self& self, Archive& archive)
+    {
+        archive.Member("Value", self.value);
+    }
+};
+
+struct Progress
+{
+    int level = 1;
+    float speed = 0.1f;
+    double ratio = 0.25;
+    bool sound = true;
+    std::int64_t tick = 0;
+    CurrencyType favourite = CurrencyType::Crystals;
+    std::string name = "player";
+    std::vector<Entry> entries{Entry(CurrencyType::Gold, 5)};
+    std::optional<Nested> extra;
+    int notSaved = 7;
+
+    template <typename Self, typename Archive> static void Members(Self& self, Archive& archive)
+    {
+        archive.Member("Level", self.level);
+        archive.Member("Speed", self.speed);
+        archive.Member("Ratio", self.ratio);
+        archive.Member("Sound", self.sound);
+        archive.Member("Tick", self.tick);
+        archive.Member("Favourite", self.favourite);
+        archive.Member("Name", self.name);
+        archive.Member("Entries", self.entries);
+        archive.Member("Extra", self.extra);
+    }
+};
+
+constexpr const char* DefaultProgressJson =
+    R"({"Level":1,"Speed":0.1,"Ratio":0.25,"Sound":true,"Tick":0,"Favourite":1,"Name":"player",)"
+    R"("Entries":[{"CurrencyType":0,"Count":5}],"Extra":null})";
+
+TEST(JsonRecordTest, WritesCompactlyInDeclarationOrder)
+{
+    EXPECT_EQ(JsonRecord::ToText(Progress{}), DefaultProgressJson);
+    Progress p;
+    p.speed = 1.0f;
+    p.tick = 9000000000LL;
+    p.extra = Nested{3};
+    EXPECT_EQ(
+        JsonRecord::ToText(p),
+        R"({"Level":1,"Speed":1.0,"Ratio":0.25,"Sound":true,"Tick":9000000000,"Favourite":1,"Name":"player",)"
+        R"("Entries":[{"CurrencyType":0,"Count":5}],"Extra":{"Value":3}})");
+}
+
+TEST(JsonRecordTest, ReadingKeepsDefaultsIgnoresUnknownsAndAppendsToCollections)
+{
+    const Progress p = JsonRecord::FromText<Progress>(
+        R"({"Level":4,"Unknown":[1,2],"Entries":[{"count":9,"CURRENCYTYPE":2},{"Other":1}],"Extra":{"Value":2}})");
+    EXPECT_EQ(p.level, 4);
+    EXPECT_FLOAT_EQ(p.speed, 0.1f);
+    EXPECT_EQ(p.name, "player");
+    EXPECT_EQ(p.notSaved, 7);
+    ASSERT_TRUE(p.extra.has_value());
+    EXPECT_EQ(p.extra->value, 2);
+    // Appended after the constructor's entry; a parameter without a member gets its zero value.
+    EXPECT_EQ(p.entries, (std::vector<Entry>{Entry(CurrencyType::Gold, 5), Entry(CurrencyType::Life, 9),
+                                             Entry(CurrencyType::Gold, 0)}));
+}
+
+TEST(JsonRecordTest, BadTextIsAFormatError)
+{
+    for (const char* text :
+         {"", "{\"Level\":", "[1]", "null", "{\"Level\":\"two\"}", "{\"Level\":1.5}", "{\"Sound\":1}"})
+        EXPECT_THROW(JsonRecord::FromText<Progress>(text), JsonFormatError) << text;
+}
+
+TEST(CryptoTest, Base64RoundTripAndErrors)
+{
+    EXPECT_EQ(Crypto::EncodeBase64("Level"), "TGV2ZWw=");
+    EXPECT_EQ(Crypto::EncodeBase64("Currencies"), "Q3VycmVuY2llcw==");
+    EXPECT_EQ(Crypto::EncodeBase64(""), "");
+    EXPECT_EQ(Crypto::DecodeBase64("TGV2\nZWw ="), "Level");
+    const std::string russian = "Уровень";
+    EXPECT_EQ(Crypto::DecodeBase64(Crypto::EncodeBase64(russian)), russian);
+    for (const char* bad : {"TGV2ZWw", "TGV*ZWw=", "T=V2ZWw=", "TGV2Z===", "{\"Level\":1}"})
+        EXPECT_THROW(Crypto::DecodeBase64(bad), Base64FormatError) << bad;
+}
+
+TEST(SaveFileNamesTest, EveryNameIsUsableAndKeepsItsPadding)
+{
+    EXPECT_NO_THROW(SaveFileNames::Check());
+    EXPECT_EQ(SaveLoadSettings("Level").EncodedName(), "TGV2ZWw=.json");
+    EXPECT_EQ(SaveLoadSettings("Level").PlainName(), "Level.json");
+    EXPECT_NE(SaveLoadSettings("\x3f\x3f\x3f").Problem(), ""); // "???" encodes as "Pz8/"
+    EXPECT_NE(SaveLoadSettings("").Problem(), "");
+}
+
+class SaveLoadTest : public ::testing::Test
+{
+protected:
+    Testing::TempDataFolder temp;
+    Platform::DataFolder& folder = temp.Folder();
+    SaveLoadSettings settings{"Level"};
+    const std::string plain = "Level.json";
+    const std::string encoded = "TGV2ZWw=.json";
+};
+
+TEST_F(SaveLoadTest, FirstStartGivesDefaultsAndWritesNothing)
+{
+    EXPECT_FALSE(Loader::IsFileExist(folder, settings));
+    const Progress p = Loader::LoadWithCrypto<Progress>(folder, settings);
+    EXPECT_EQ(JsonRecord::ToText(p), DefaultProgressJson);
+    EXPECT_FALSE(temp.Has(plain));
+    EXPECT_FALSE(temp.Has(encoded));
+}
+
+TEST_F(SaveLoadTest, EncodedSaveHoldsBase64OfTheJsonAndLoadsBack)
+{
+    Progress p;
+    p.level = 12;
+    Saver::SaveWithCrypto(folder, p, settings);
+    EXPECT_EQ(temp.Read(encoded), Crypto::EncodeBase64(JsonRecord::ToText(p)));
+    EXPECT_FALSE(temp.Has(plain));
+    EXPECT_TRUE(Loader::IsFileExist(folder, settings));
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 12);
+    EXPECT_EQ(Loader::Load<Progress>(folder, settings).level, 1); // the plain load ignores the encoded file
+}
+
+TEST_F(SaveLoadTest, OldPlainFileMovesToTheEncodedFormInTwoLoads)
+{
+    temp.Write(plain, R"({"Level":8})");
+    EXPECT_TRUE(Loader::IsFileExist(folder, settings));
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 8);
+    EXPECT_FALSE(temp.Has(plain));
+    EXPECT_EQ(temp.Read(encoded), R"({"Level":8})"); // moved unchanged
+
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 8);
+    EXPECT_EQ(Crypto::DecodeBase64(temp.Read(encoded)).substr(0, 10), R"({"Level":8)");
+    EXPECT_FALSE(temp.Has(plain));
+}
+
+TEST_F(SaveLoadTest, APlainFileReplacesAnEncodedOneBesideIt)
+{
+    Progress old;
+    old.level = 3;
+    Saver::SaveWithCrypto(folder, old, settings);
+    temp.Write(plain, R"({"Level":5})");
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 5);
+    EXPECT_FALSE(temp.Has(plain));
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 5);
+}
+
+TEST_F(SaveLoadTest, BadFilesGiveDefaultsAndAreKeptAside)
+{
+    const std::string good = Crypto::EncodeBase64(R"({"Level":9})");
+    for (const std::string& bad :
+         {std::string(), good.substr(0, good.size() - 3), std::string("%%%%"),
+          Crypto::EncodeBase64("not json"), Crypto::EncodeBase64("[]"), std::string("{\"Lev")})
+    {
+        temp.Write(encoded, bad);
+        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 1) << bad;
+        EXPECT_FALSE(temp.Has(encoded)) << bad;
+        EXPECT_EQ(temp.Read(encoded + ".corrupt"), bad);
+    }
+}
+
+TEST_F(SaveLoadTest, ABadPlainFileIsKeptAsideAndTheEncodedSaveStillLoads)
+{
+    Progress saved;
+    saved.level = 6;
+    Saver::SaveWithCrypto(folder, saved, settings);
+    temp.Write(plain, "{\"Level\":");
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 6);
+    EXPECT_TRUE(temp.Has(plain + ".corrupt"));
+    EXPECT_FALSE(temp.Has(plain));
+}
+
+TEST_F(SaveLoadTest, RemoveDataDeletesBothAndToleratesNeither)
+{
+    EXPECT_NO_THROW(Saver::RemoveData(folder, settings));
+    Saver::Save(folder, Progress{}, settings);
+    Saver::SaveWithCrypto(folder, Progress{}, settings);
+    EXPECT_EQ(temp.Read(plain), DefaultProgressJson);
+    Saver::RemoveData(folder, settings);
+    EXPECT_FALSE(Loader::IsFileExist(folder, settings));
+}
+
+TEST_F(SaveLoadTest, PreferencesRoundTripAndMissingKeysAreEmpty)
+{
+    Platform::PreferenceStore store(folder);
+    EXPECT_EQ(Loader::LoadPreference(store, "tutorial"), "");
+    Saver::SavePreference(store, "tutorial", "Upgrade");
+    Platform::PreferenceStore reopened(folder);
+    EXPECT_EQ(Loader::LoadPreference(reopened, "tutorial"), "Upgrade");
+}
+
+} // namespace
+} // namespace Veltmoor
