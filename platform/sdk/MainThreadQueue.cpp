@@ -15,6 +15,11 @@ void MainThreadQueue::Post(std::function<void()> task)
 
 std::size_t MainThreadQueue::Drain()
 {
+    {
+        // Most frames have nothing queued; checking first keeps them free of allocations.
+        std::lock_guard lock(mutex_);
+        if (tasks_.empty()) return 0;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
