@@ -17,18 +17,45 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
 using namespace Veltmoor::Platform;
+
+// Every heap allocation of the process is counted, so a run can report how many its frames made.
+namespace
+{
+std::atomic<long long> allocations{0};
+}
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// GCC sees free() on memory from operator new and warns, not knowing that this is that operator new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace
 {
@@ -41,7 +68,7 @@ constexpr float FixedStep = 1.0f / 60.0f;
 constexpr int FrameCount = 1200;
 constexpr int ShellCount = 60;
 constexpr float ShellSpeed = 8.0f;
-constexpr b2Vec2 ShellHalf{0.04f, 0.10f};
+const b2Vec2 ShellHalf{0.04f, 0.10f};
 
 struct PartSpec
 {
@@ -49,12 +76,12 @@ struct PartSpec
     b2Vec2 offset; // from the pelvis
 };
 // Pelvis, torso, head, left arm, right arm, legs.
-constexpr std::array<PartSpec, 6> Parts{{{{0.15f, 0.10f}, {0.0f, 0.0f}},
-                                         {{0.15f, 0.20f}, {0.0f, 0.30f}},
-                                         {{0.12f, 0.12f}, {0.0f, 0.62f}},
-                                         {{0.05f, 0.20f}, {-0.20f, 0.30f}},
-                                         {{0.05f, 0.20f}, {0.20f, 0.30f}},
-                                         {{0.15f, 0.25f}, {0.0f, -0.35f}}}};
+const std::array<PartSpec, 6> Parts{{{{0.15f, 0.10f}, {0.0f, 0.0f}},
+                                     {{0.15f, 0.20f}, {0.0f, 0.30f}},
+                                     {{0.12f, 0.12f}, {0.0f, 0.62f}},
+                                     {{0.05f, 0.20f}, {-0.20f, 0.30f}},
+                                     {{0.05f, 0.20f}, {0.20f, 0.30f}},
+                                     {{0.15f, 0.25f}, {0.0f, -0.35f}}}};
 constexpr int Pelvis = 0, Head = 2;
 
 struct JointSpec
@@ -63,11 +90,11 @@ struct JointSpec
     b2Vec2 anchor; // from the pelvis
     float limit;   // radians either way from the rest pose
 };
-constexpr std::array<JointSpec, 5> Joints{{{0, 1, {0.0f, 0.10f}, 0.5f},
-                                           {1, 2, {0.0f, 0.50f}, 0.6f},
-                                           {1, 3, {-0.20f, 0.48f}, 2.0f},
-                                           {1, 4, {0.20f, 0.48f}, 2.0f},
-                                           {0, 5, {0.0f, -0.10f}, 1.0f}}};
+const std::array<JointSpec, 5> Joints{{{0, 1, {0.0f, 0.10f}, 0.5f},
+                                       {1, 2, {0.0f, 0.50f}, 0.6f},
+                                       {1, 3, {-0.20f, 0.48f}, 2.0f},
+                                       {1, 4, {0.20f, 0.48f}, 2.0f},
+                                       {0, 5, {0.0f, -0.10f}, 1.0f}}};
 
 constexpr float PartDensity = 10.0f, PartFriction = 0.5f, PartRestitution = 0.3f;
 constexpr float LinearDamping = 0.1f, AngularDamping = 1.0f;
@@ -77,9 +104,10 @@ struct ArenaBox
 {
     b2Vec2 center, half;
 };
-constexpr std::array<ArenaBox, 3> ArenaBoxes{{{{ArenaWidth / 2, -0.5f}, {ArenaWidth / 2 + 1, 0.5f}},
-                                              {{-0.5f, ArenaHeight / 2}, {0.5f, ArenaHeight / 2 + 1}},
-                                              {{ArenaWidth + 0.5f, ArenaHeight / 2}, {0.5f, ArenaHeight / 2 + 1}}}};
+const std::array<ArenaBox, 3> ArenaBoxes{
+    {{{ArenaWidth / 2, -0.5f}, {ArenaWidth / 2 + 1, 0.5f}},
+     {{-0.5f, ArenaHeight / 2}, {0.5f, ArenaHeight / 2 + 1}},
+     {{ArenaWidth + 0.5f, ArenaHeight / 2}, {0.5f, ArenaHeight / 2 + 1}}}};
 
 /// Park–Miller minimal standard generator; a draw advances first.
 class ParkMiller
@@ -110,7 +138,10 @@ struct ArenaStart
     double checksum = 0; // from the draws, in double
 };
 
-b2Vec2 PartCenter(const RagdollStart& r, int part) { return r.pelvis + b2Mul(b2Rot(r.tilt), Parts[part].offset); }
+b2Vec2 PartCenter(const RagdollStart& r, int part)
+{
+    return r.pelvis + b2Mul(b2Rot(r.tilt), Parts[part].offset);
+}
 
 ArenaStart DrawStart(int ragdolls)
 {
@@ -140,10 +171,14 @@ double ExpectedChecksum(int ragdolls)
 {
     switch (ragdolls)
     {
-    case 10: return 1847.7730;
-    case 50: return 5871.4874;
-    case 100: return 11022.2652;
-    default: return NAN;
+    case 10:
+        return 1847.7730;
+    case 50:
+        return 5871.4874;
+    case 100:
+        return 11022.2652;
+    default:
+        return NAN;
     }
 }
 
@@ -157,18 +192,22 @@ float ShellStep(float y)
 struct RunReport
 {
     double seconds = 0;
-    double checksum = 0;    // x + y of every part and shell as the bodies were built
-    double meanStart = 0;   // mean part height before the first frame
-    double meanEnd = 0;     // and after the last
-    double highestEnd = 0;  // highest part at the end
-    double headReach = 0;   // largest pelvis–head distance at the end
+    double checksum = 0;     // x + y of every part and shell as the bodies were built
+    double meanStart = 0;    // mean part height before the first frame
+    double meanEnd = 0;      // and after the last
+    double highestEnd = 0;   // highest part at the end
+    double headReach = 0;    // largest pelvis–head distance at the end
     long long shellHits = 0; // trigger enters between shells and parts
     long long steps = 0;
+    int awakeEnd = 0;          // parts still awake at the end
+    long long allocations = 0; // heap allocations during the timed frames
 };
 
 // ---- Raw Box2D -----------------------------------------------------------------------------------------
 
-class RawArena final : public b2ContactListener
+/// `kinematicShells` is a stricter baseline than the scene asks for: the shells fly as kinematic bodies, so
+/// Box2D can predict their motion in its broad phase, and the per-frame callback only wraps them.
+template <bool kinematicShells> class RawArena final : public b2ContactListener
 {
 public:
     RawArena(const ArenaStart& start, bool allowSleeping) : world_(b2Vec2(0.0f, -9.81f))
@@ -230,6 +269,11 @@ public:
         {
             b2BodyDef def; // static, moved by hand: a trigger the game places, not a body physics moves
             def.position = at;
+            if (kinematicShells)
+            {
+                def.type = b2_kinematicBody;
+                def.linearVelocity.Set(0.0f, ShellSpeed);
+            }
             b2Body* shell = world_.CreateBody(&def);
             b2PolygonShape shape;
             shape.SetAsBox(ShellHalf.x, ShellHalf.y);
@@ -256,25 +300,38 @@ public:
         for (b2Body* shell : shells_)
         {
             const b2Vec2 p = shell->GetPosition();
-            shell->SetTransform(b2Vec2(p.x, ShellStep(p.y)), 0.0f);
+            if (!kinematicShells)
+                shell->SetTransform(b2Vec2(p.x, ShellStep(p.y)), 0.0f);
+            else if (p.y > ArenaHeight)
+                shell->SetTransform(b2Vec2(p.x, p.y - ArenaHeight), 0.0f);
         }
-        for (std::size_t i = 0; i < bodies_.size(); ++i) positions_[i] = bodies_[i]->GetPosition();
+        for (std::size_t i = 0; i < bodies_.size(); ++i)
+            positions_[i] = bodies_[i]->GetPosition();
     }
 
     std::vector<b2Vec2> PartPositions() const
     {
         std::vector<b2Vec2> out;
-        for (const b2Body* b : bodies_) out.push_back(b->GetPosition());
+        for (const b2Body* b : bodies_)
+            out.push_back(b->GetPosition());
         return out;
     }
     std::vector<b2Vec2> ShellPositions() const
     {
         std::vector<b2Vec2> out;
-        for (const b2Body* b : shells_) out.push_back(b->GetPosition());
+        for (const b2Body* b : shells_)
+            out.push_back(b->GetPosition());
         return out;
     }
+    /// What the per-body callback wrote at the last frame.
+    std::vector<b2Vec2> Probed() const { return positions_; }
     long long ShellHits() const { return shellHits_; }
     long long Steps() const { return steps_; }
+    int AwakeParts() const
+    {
+        return int(
+            std::count_if(bodies_.begin(), bodies_.end(), [](const b2Body* b) { return b->IsAwake(); }));
+    }
 
 private:
     b2World world_;
@@ -396,17 +453,31 @@ public:
     std::vector<b2Vec2> PartPositions() const
     {
         std::vector<b2Vec2> out;
-        for (const Rigidbody* rb : parts_) out.push_back({rb->Position().x, rb->Position().y});
+        for (const Rigidbody* rb : parts_)
+            out.push_back({rb->Position().x, rb->Position().y});
         return out;
     }
     std::vector<b2Vec2> ShellPositions() const
     {
         std::vector<b2Vec2> out;
-        for (const Transform* t : shells_) out.push_back({t->Position().x, t->Position().y});
+        for (const Transform* t : shells_)
+            out.push_back({t->Position().x, t->Position().y});
+        return out;
+    }
+    std::vector<b2Vec2> Probed() const
+    {
+        std::vector<b2Vec2> out;
+        for (const Vector2& p : positions_)
+            out.push_back({p.x, p.y});
         return out;
     }
     long long ShellHits() const { return shellHits_; }
     long long Steps() const { return world_.StepCount(); }
+    int AwakeParts() const
+    {
+        return int(std::count_if(parts_.begin(), parts_.end(),
+                                 [](const Rigidbody* rb) { return !rb->IsSleeping(); }));
+    }
 
 private:
     static PhysicsSettings Settings(bool allowSleeping)
@@ -414,7 +485,8 @@ private:
         PhysicsSettings s;
         s.allowSleeping = allowSleeping;
         for (int a = 0; a < LayerMatrix::LayerCount; ++a)
-            for (int b = 0; b < LayerMatrix::LayerCount; ++b) s.layers.Set(a, b, false);
+            for (int b = 0; b < LayerMatrix::LayerCount; ++b)
+                s.layers.Set(a, b, false);
         // Parts meet the arena and the shells, never each other.
         s.layers.Set(PartLayer, ArenaLayer, true);
         s.layers.Set(PartLayer, ShellLayer, true);
@@ -435,7 +507,8 @@ private:
 double MeanHeight(const std::vector<b2Vec2>& parts)
 {
     double sum = 0;
-    for (const b2Vec2& p : parts) sum += p.y;
+    for (const b2Vec2& p : parts)
+        sum += p.y;
     return parts.empty() ? 0 : sum / double(parts.size());
 }
 
@@ -445,21 +518,29 @@ template <typename Arena> RunReport Run(int ragdolls, bool allowSleeping)
     Arena arena(start, allowSleeping);
     RunReport report;
     const std::vector<b2Vec2> parts0 = arena.PartPositions();
-    for (const b2Vec2& p : parts0) report.checksum += double(p.x) + double(p.y);
-    for (const b2Vec2& p : arena.ShellPositions()) report.checksum += double(p.x) + double(p.y);
+    for (const b2Vec2& p : parts0)
+        report.checksum += double(p.x) + double(p.y);
+    for (const b2Vec2& p : arena.ShellPositions())
+        report.checksum += double(p.x) + double(p.y);
     report.meanStart = MeanHeight(parts0);
 
+    const long long allocationsBefore = allocations.load();
     const auto begin = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < FrameCount; ++frame) arena.Frame();
+    for (int frame = 0; frame < FrameCount; ++frame)
+        arena.Frame();
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    report.allocations = allocations.load() - allocationsBefore;
 
-    const std::vector<b2Vec2> parts = arena.PartPositions();
+    // The end state as the per-body callbacks saw it, which also shows they ran.
+    const std::vector<b2Vec2> parts = arena.Probed();
     report.meanEnd = MeanHeight(parts);
-    for (const b2Vec2& p : parts) report.highestEnd = std::max(report.highestEnd, double(p.y));
+    for (const b2Vec2& p : parts)
+        report.highestEnd = std::max(report.highestEnd, double(p.y));
     for (std::size_t i = 0; i + Parts.size() <= parts.size(); i += Parts.size())
         report.headReach = std::max(report.headReach, double(b2Distance(parts[i + Pelvis], parts[i + Head])));
     report.shellHits = arena.ShellHits();
     report.steps = arena.Steps();
+    report.awakeEnd = arena.AwakeParts();
     return report;
 }
 
@@ -469,14 +550,14 @@ std::string Verify(const RunReport& r, int ragdolls)
     std::ostringstream problems;
     const double expected = ExpectedChecksum(ragdolls);
     const double drawn = DrawStart(ragdolls).checksum;
-    if (std::fabs(drawn - expected) > 5e-4) problems << "drawn checksum " << drawn << " != " << expected << "; ";
+    if (std::fabs(drawn - expected) > 5e-4)
+        problems << "drawn checksum " << drawn << " != " << expected << "; ";
     // The bodies hold floats: a thousand of them may add up to a few thousandths off the double sum.
     if (std::fabs(r.checksum - expected) > 0.01) problems << "built checksum " << r.checksum << "; ";
     if (r.meanStart < 10.5 || r.meanStart > 11.5) problems << "start height " << r.meanStart << "; ";
     if (r.meanEnd < 0.15 || r.meanEnd > 0.35) problems << "end height " << r.meanEnd << "; ";
     if (r.highestEnd > 1.0) problems << "a part ends at " << r.highestEnd << "; ";
-    // 0.62 is the head's rest distance; the joints' position error adds up to a few millimetres.
-    if (r.headReach > 0.62 + 0.01) problems << "pelvis-head distance " << r.headReach << "; ";
+    if (r.headReach > 0.62) problems << "pelvis-head distance " << r.headReach << "; ";
     if (r.steps != FrameCount) problems << r.steps << " steps for " << FrameCount << " frames; ";
     return problems.str();
 }
@@ -502,10 +583,22 @@ template <typename Arena> void BM_RagdollArena(benchmark::State& state)
     state.counters["head_reach"] = report.headReach;
     state.counters["shell_hits"] = double(report.shellHits);
     state.counters["checksum"] = report.checksum;
+    state.counters["awake_end"] = report.awakeEnd;
+    state.counters["allocs"] = double(report.allocations);
 }
 
-void RawBox2d(benchmark::State& state) { BM_RagdollArena<RawArena>(state); }
-void OurLayer(benchmark::State& state) { BM_RagdollArena<LayerArena>(state); }
+void RawBox2d(benchmark::State& state)
+{
+    BM_RagdollArena<RawArena<false>>(state);
+}
+void RawKinematicShells(benchmark::State& state)
+{
+    BM_RagdollArena<RawArena<true>>(state);
+}
+void OurLayer(benchmark::State& state)
+{
+    BM_RagdollArena<LayerArena>(state);
+}
 
 void Configure(benchmark::internal::Benchmark* b)
 {
@@ -519,6 +612,7 @@ void Configure(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(RawBox2d)->Apply(Configure);
+BENCHMARK(RawKinematicShells)->Apply(Configure);
 BENCHMARK(OurLayer)->Apply(Configure);
 
 /// The console report, then a table of our layer's cost against raw Box2D (medians of ms per frame).
@@ -531,26 +625,36 @@ public:
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
                 if (const auto it = r.counters.find("ms_per_frame"); it != r.counters.end())
+                {
+                    if (!medians_.count(r.run_name.args)) order_.push_back(r.run_name.args);
                     medians_[r.run_name.args][r.run_name.function_name] = it->second.value;
+                }
     }
 
     void PrintRatios() const
     {
-        std::cout << "\nms per frame (median of 3 runs of " << FrameCount << " frames)\n"
-                  << std::left << std::setw(18) << "scene" << std::setw(12) << "raw Box2D" << std::setw(12)
-                  << "our layer" << "ratio\n";
-        for (const auto& [args, byName] : medians_)
+        std::cout << "\nms per frame (median of 3 runs of " << FrameCount
+                  << " frames); ratio = our layer / raw\n"
+                  << std::left << std::setw(16) << "scene" << std::setw(10) << "raw" << std::setw(11)
+                  << "our layer" << std::setw(8) << "ratio" << std::setw(19) << "raw, kinem. shells"
+                  << "ratio\n";
+        for (const std::string& args : order_)
         {
-            const auto raw = byName.find("RawBox2d"), ours = byName.find("OurLayer");
+            const auto& byName = medians_.at(args);
+            const auto raw = byName.find("RawBox2d"), kin = byName.find("RawKinematicShells"),
+                       ours = byName.find("OurLayer");
             if (raw == byName.end() || ours == byName.end()) continue;
-            std::cout << std::setw(18) << args << std::fixed << std::setprecision(3) << std::setw(12)
-                      << raw->second << std::setw(12) << ours->second << std::setprecision(3)
-                      << ours->second / raw->second << "\n";
+            std::cout << std::setw(16) << args << std::fixed << std::setprecision(3) << std::setw(10)
+                      << raw->second << std::setw(11) << ours->second << std::setw(8)
+                      << ours->second / raw->second;
+            if (kin != byName.end()) std::cout << std::setw(19) << kin->second << ours->second / kin->second;
+            std::cout << "\n";
         }
     }
 
 private:
     std::map<std::string, std::map<std::string, double>> medians_;
+    std::vector<std::string> order_; // scenes in the order they ran
 };
 
 } // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Internal to the physics module: what the world keeps for one enabled collider. Records live in a table
+// of slots; a slot is reused after its collider leaves, but with a new serial, so pairs and events that
+// still name the old serial no longer resolve.
+#include "platform/core/Vector2.h"
+#include "platform/physics/ShapeParts.h"
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_math.h>
+
+#include <array>
+#include <cstdint>
+
+class b2Body;
+class b2Fixture;
+
+namespace Veltmoor::Platform
+{
+class Collider;
+class GameObject;
+class Rigidbody;
+class Transform;
+} // namespace Veltmoor::Platform
+
+namespace Veltmoor::Platform::PhysicsDetail
+{
+
+struct ColliderRecord
+{
+    Collider* owner = nullptr; // nullptr while the slot is free
+    GameObject* object = nullptr;
+    Transform* transform = nullptr;
+    std::uint32_t serial = 0; // 0 is never issued
+    int layer = 0;
+    bool trigger = false;
+
+    std::uint32_t syncedVersion = 0; // transform version the shape and pose were taken at
+    Vector2 scale{1.0f, 1.0f};
+    ShapeParts shape;
+
+    // Solid colliders: the fixtures, on the Rigidbody's body or on a static body of their own.
+    Rigidbody* rigidbody = nullptr;
+    b2Body* staticBody = nullptr;
+    std::array<b2Fixture*, ShapeParts::MaxParts> fixtures{};
+    int fixtureCount = 0;
+
+    // Triggers: world pose, tight box and node in the trigger tree.
+    b2Transform pose;
+    b2AABB aabb;
+    int proxyId = -1;
+
+    int listIndex = -1; // position in the registry's statics or triggers list
+};
+
+/// Fixture user data: the slot in the low half, the serial in the high half, so the contact filter and
+/// listener know the collider without a lookup.
+static_assert(sizeof(std::uintptr_t) >= 8, "fixture ids pack a slot and a serial into a pointer-sized word");
+inline std::uintptr_t PackId(std::uint32_t slot, std::uint32_t serial)
+{
+    return (static_cast<std::uintptr_t>(serial) << 32) | slot;
+}
+inline std::uint32_t SlotOf(std::uintptr_t id)
+{
+    return static_cast<std::uint32_t>(id & 0xFFFFFFFFu);
+}
+inline std::uint32_t SerialOf(std::uintptr_t id)
+{
+    return static_cast<std::uint32_t>(id >> 32);
+}
+
+} // namespace Veltmoor::Platform::PhysicsDetail

@@ -1,0 +1,341 @@
+#include "platform/physics/ColliderRegistry.h"
+
+#include "platform/core/Mathf.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+
+namespace Veltmoor::Platform::PhysicsDetail
+{
+
+namespace
+{
+b2Transform PoseOf(const Transform& t)
+{
+    const Vector3 p = t.Position();
+    return b2Transform(b2Vec2(p.x, p.y), b2Rot(t.Angle() * Mathf::Deg2Rad));
+}
+} // namespace
+
+ColliderRegistry::ColliderRegistry(b2World& world) : world_(world)
+{
+    records_.reserve(256);
+    statics_.reserve(64);
+    triggers_.reserve(64);
+}
+
+std::uint32_t ColliderRegistry::Register(Collider& collider, Rigidbody* body)
+{
+    std::uint32_t slot;
+    if (!freeSlots_.empty())
+    {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    else
+    {
+        slot = static_cast<std::uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    ColliderRecord& r = records_[slot];
+    r = ColliderRecord{};
+    r.owner = &collider;
+    r.object = &collider.GetGameObject();
+    r.transform = &collider.GetTransform();
+    if (++nextSerial_ == 0) ++nextSerial_;
+    r.serial = nextSerial_;
+    r.layer = r.object->Layer();
+    r.trigger = collider.IsTrigger();
+    ReadTransform(r);
+    collider.BuildShape(r.shape, r.scale);
+    CountLayer(r, +1);
+    if (r.trigger)
+    {
+        r.aabb = r.shape.ComputeAABB(r.pose);
+        r.proxyId =
+            triggerTree_.CreateProxy(r.aabb, reinterpret_cast<void*>(static_cast<std::uintptr_t>(slot)));
+        AddTo(triggers_, slot);
+    }
+    else
+    {
+        Bind(slot, body);
+    }
+    return slot;
+}
+
+void ColliderRegistry::Unregister(std::uint32_t slot)
+{
+    ColliderRecord& r = records_[slot];
+    if (r.owner == nullptr) return;
+    CountLayer(r, -1);
+    if (r.trigger)
+    {
+        triggerTree_.DestroyProxy(r.proxyId);
+        RemoveFrom(triggers_, slot);
+    }
+    else
+    {
+        DestroyFixtures(r);
+    }
+    r = ColliderRecord{};
+    freeSlots_.push_back(slot);
+}
+
+void ColliderRegistry::ReadTransform(ColliderRecord& r)
+{
+    r.syncedVersion = r.transform->Version();
+    r.pose = PoseOf(*r.transform);
+    r.scale = r.transform->LossyScale().XY();
+}
+
+void ColliderRegistry::Bind(std::uint32_t slot, Rigidbody* body)
+{
+    ColliderRecord& r = records_[slot];
+    if (r.owner == nullptr || r.trigger) return;
+    DestroyFixtures(r);
+    if (r.scale != r.transform->LossyScale().XY())
+    {
+        ReadTransform(r);
+        r.owner->BuildShape(r.shape, r.scale);
+    }
+    if (body != nullptr && body->body_ != nullptr)
+    {
+        r.rigidbody = body;
+        body->colliderSlots_.push_back(slot);
+        CreateFixtures(slot, *body->body_);
+        body->ApplyMass();
+        return;
+    }
+    ReadTransform(r);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = r.pose.p;
+    def.angle = r.pose.q.GetAngle();
+    r.staticBody = world_.CreateBody(&def);
+    CreateFixtures(slot, *r.staticBody);
+    AddTo(statics_, slot);
+}
+
+void ColliderRegistry::Orphan(std::uint32_t slot)
+{
+    ColliderRecord& r = records_[slot];
+    r.rigidbody = nullptr;
+    r.fixtures.fill(nullptr);
+    r.fixtureCount = 0;
+    orphans_.push_back(slot);
+}
+
+void ColliderRegistry::CreateFixtures(std::uint32_t slot, b2Body& body)
+{
+    ColliderRecord& r = records_[slot];
+    b2FixtureDef def;
+    // Mass comes from the Rigidbody, not from densities, so that it does not change with scale.
+    def.density = 0.0f;
+    def.friction = r.owner->Friction();
+    def.restitution = r.owner->Restitution();
+    // Our contact filter reads the category as the layer index (0..31) and looks it up in the matrix.
+    def.filter.categoryBits = static_cast<std::uint16_t>(r.layer);
+    def.userData.pointer = PackId(slot, r.serial);
+    r.fixtureCount = r.shape.Count();
+    for (int i = 0; i < r.fixtureCount; ++i)
+    {
+        def.shape = &r.shape.Part(i);
+        r.fixtures[static_cast<std::size_t>(i)] = body.CreateFixture(&def);
+    }
+}
+
+void ColliderRegistry::DestroyFixtures(ColliderRecord& r)
+{
+    const std::uint32_t slot = static_cast<std::uint32_t>(&r - records_.data());
+    if (r.staticBody != nullptr)
+    {
+        world_.DestroyBody(r.staticBody); // takes its fixtures along
+        r.staticBody = nullptr;
+        RemoveFrom(statics_, slot);
+    }
+    else if (Rigidbody* rb = r.rigidbody)
+    {
+        for (int i = 0; i < r.fixtureCount; ++i)
+            rb->body_->DestroyFixture(r.fixtures[static_cast<std::size_t>(i)]);
+        std::erase(rb->colliderSlots_, slot);
+        r.rigidbody = nullptr;
+        rb->ApplyMass();
+    }
+    r.fixtures.fill(nullptr);
+    r.fixtureCount = 0;
+}
+
+void ColliderRegistry::Rebuild(std::uint32_t slot)
+{
+    ColliderRecord& r = records_[slot];
+    if (r.owner == nullptr) return;
+    ReadTransform(r);
+    r.owner->BuildShape(r.shape, r.scale);
+    if (r.trigger)
+    {
+        MoveProxy(r, r.shape.ComputeAABB(r.pose));
+        return;
+    }
+    if (r.staticBody != nullptr)
+    {
+        for (int i = 0; i < r.fixtureCount; ++i)
+            r.staticBody->DestroyFixture(r.fixtures[static_cast<std::size_t>(i)]);
+        r.staticBody->SetTransform(r.pose.p, r.pose.q.GetAngle());
+        CreateFixtures(slot, *r.staticBody);
+    }
+    else if (Rigidbody* rb = r.rigidbody)
+    {
+        for (int i = 0; i < r.fixtureCount; ++i)
+            rb->body_->DestroyFixture(r.fixtures[static_cast<std::size_t>(i)]);
+        CreateFixtures(slot, *rb->body_);
+        rb->ApplyMass();
+    }
+}
+
+bool ColliderRegistry::SyncScale(std::uint32_t slot, Vector2 scale)
+{
+    if (records_[slot].scale == scale) return false;
+    Rebuild(slot);
+    return true;
+}
+
+void ColliderRegistry::SetLayer(std::uint32_t slot, int layer)
+{
+    ColliderRecord& r = records_[slot];
+    if (r.owner == nullptr || r.layer == layer) return;
+    CountLayer(r, -1);
+    r.layer = layer;
+    CountLayer(r, +1);
+    for (int i = 0; i < r.fixtureCount; ++i)
+    {
+        b2Fixture* f = r.fixtures[static_cast<std::size_t>(i)];
+        b2Filter filter = f->GetFilterData();
+        filter.categoryBits = static_cast<std::uint16_t>(layer);
+        f->SetFilterData(filter); // flags its contacts for filtering at the next step
+        f->GetBody()->SetAwake(true);
+    }
+}
+
+void ColliderRegistry::SetMaterial(std::uint32_t slot)
+{
+    ColliderRecord& r = records_[slot];
+    for (int i = 0; i < r.fixtureCount; ++i)
+    {
+        r.fixtures[static_cast<std::size_t>(i)]->SetFriction(r.owner->Friction());
+        r.fixtures[static_cast<std::size_t>(i)]->SetRestitution(r.owner->Restitution());
+    }
+}
+
+void ColliderRegistry::RefilterAll()
+{
+    for (ColliderRecord& r : records_)
+        for (int i = 0; i < r.fixtureCount; ++i)
+        {
+            r.fixtures[static_cast<std::size_t>(i)]->Refilter();
+            r.fixtures[static_cast<std::size_t>(i)]->GetBody()->SetAwake(true);
+        }
+}
+
+void ColliderRegistry::SyncFollowers()
+{
+    if (!orphans_.empty())
+    {
+        for (std::uint32_t slot : orphans_)
+        {
+            ColliderRecord& r = records_[slot];
+            if (r.owner == nullptr || r.trigger || r.fixtureCount > 0 || r.staticBody != nullptr) continue;
+            Rigidbody* rb = r.object->GetComponent<Rigidbody>();
+            Bind(slot,
+                 rb != nullptr && rb->body_ != nullptr && rb->body_->GetWorld() == &world_ ? rb : nullptr);
+        }
+        orphans_.clear();
+    }
+    for (std::uint32_t slot : statics_)
+    {
+        ColliderRecord& r = records_[slot];
+        if (r.transform->Version() == r.syncedVersion) continue;
+        if (r.transform->LossyScale().XY() != r.scale)
+        {
+            Rebuild(slot);
+            continue;
+        }
+        ReadTransform(r);
+        r.staticBody->SetTransform(r.pose.p, r.pose.q.GetAngle());
+    }
+    for (std::uint32_t slot : triggers_)
+    {
+        ColliderRecord& r = records_[slot];
+        if (r.transform->Version() == r.syncedVersion) continue;
+        if (r.transform->LossyScale().XY() != r.scale)
+        {
+            Rebuild(slot);
+            continue;
+        }
+        ReadTransform(r);
+        MoveProxy(r, r.shape.ComputeAABB(r.pose));
+    }
+}
+
+void ColliderRegistry::MoveProxy(ColliderRecord& r, const b2AABB& aabb)
+{
+    const b2Vec2 displacement = aabb.GetCenter() - r.aabb.GetCenter();
+    r.aabb = aabb;
+    triggerTree_.MoveProxy(r.proxyId, aabb, displacement);
+}
+
+void ColliderRegistry::ForgetOwners()
+{
+    for (ColliderRecord& r : records_)
+        if (r.owner != nullptr)
+        {
+            r.owner->world_ = nullptr;
+            r.owner->slot_ = Collider::NoSlot;
+        }
+    records_.clear();
+}
+
+Collider* ColliderRegistry::Resolve(std::uint32_t slot, std::uint32_t serial) const
+{
+    if (slot >= records_.size()) return nullptr;
+    const ColliderRecord& r = records_[slot];
+    if (r.owner == nullptr || r.serial != serial) return nullptr;
+    if (!r.owner->IsActiveAndEnabled() || r.object->IsDestroying()) return nullptr;
+    return r.owner;
+}
+
+void ColliderRegistry::CountLayer(const ColliderRecord& r, int delta)
+{
+    auto& counts = r.trigger ? triggerCount_ : solidCount_;
+    std::uint32_t& mask = r.trigger ? triggerLayers_ : solidLayers_;
+    const auto layer = static_cast<std::size_t>(r.layer);
+    counts[layer] += delta;
+    if (counts[layer] > 0)
+        mask |= 1u << layer;
+    else
+        mask &= ~(1u << layer);
+}
+
+void ColliderRegistry::AddTo(std::vector<std::uint32_t>& list, std::uint32_t slot)
+{
+    records_[slot].listIndex = static_cast<int>(list.size());
+    list.push_back(slot);
+}
+
+void ColliderRegistry::RemoveFrom(std::vector<std::uint32_t>& list, std::uint32_t slot)
+{
+    const int index = records_[slot].listIndex;
+    if (index < 0) return;
+    const std::uint32_t last = list.back();
+    list[static_cast<std::size_t>(index)] = last;
+    records_[last].listIndex = index;
+    list.pop_back();
+    records_[slot].listIndex = -1;
+}
+
+} // namespace Veltmoor::Platform::PhysicsDetail

@@ -1,0 +1,134 @@
+#include "platform/physics/RevoluteJoint.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <box2d/b2_revolute_joint.h>
+#include <box2d/b2_world.h>
+
+#include <cmath>
+
+namespace Veltmoor::Platform
+{
+
+RevoluteJoint::~RevoluteJoint() = default;
+
+void RevoluteJoint::OnEnable()
+{
+    PhysicsWorld* world = GetScene().GetSystem<PhysicsWorld>();
+    if (world == nullptr)
+    {
+        Log::Warning("RevoluteJoint on '", GetGameObject().Name(), "' has no PhysicsWorld in its scene");
+        return;
+    }
+    world_ = world;
+    world_->AddJoint(*this);
+}
+
+void RevoluteJoint::OnDisable()
+{
+    if (world_ == nullptr) return;
+    if (world_->RefuseWhileStepping("Disabling a RevoluteJoint")) return;
+    DestroyJoint();
+    world_->RemoveJoint(*this);
+    world_ = nullptr;
+}
+
+void RevoluteJoint::SetConnectedBody(Rigidbody* body)
+{
+    if (body == GetComponent<Rigidbody>() && body != nullptr)
+    {
+        Log::Error("RevoluteJoint on '", GetGameObject().Name(), "' refused: it cannot connect its own body");
+        return;
+    }
+    connected_ = Handle<Rigidbody>(body);
+    toWorld_ = body == nullptr;
+    Rebuild();
+}
+
+void RevoluteJoint::SetAnchor(Vector2 local)
+{
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) return;
+    anchor_ = local;
+    Rebuild();
+}
+
+void RevoluteJoint::SetLimits(float lowerDegrees, float upperDegrees)
+{
+    if (!(lowerDegrees <= upperDegrees))
+    {
+        Log::Error("RevoluteJoint::SetLimits refused on '", GetGameObject().Name(), "': lower ", lowerDegrees,
+                   " is above upper ", upperDegrees);
+        return;
+    }
+    lower_ = lowerDegrees;
+    upper_ = upperDegrees;
+    useLimits_ = true;
+    if (auto* j = static_cast<b2RevoluteJoint*>(joint_))
+    {
+        j->SetLimits(lower_ * Mathf::Deg2Rad, upper_ * Mathf::Deg2Rad);
+        j->EnableLimit(true);
+    }
+}
+
+void RevoluteJoint::SetUseLimits(bool use)
+{
+    useLimits_ = use;
+    if (auto* j = static_cast<b2RevoluteJoint*>(joint_)) j->EnableLimit(use);
+}
+
+float RevoluteJoint::Angle() const
+{
+    const auto* j = static_cast<const b2RevoluteJoint*>(joint_);
+    return j ? j->GetJointAngle() * Mathf::Rad2Deg : 0.0f;
+}
+
+bool RevoluteJoint::TryBuild()
+{
+    if (world_ == nullptr) return false;
+    Rigidbody* own = GetComponent<Rigidbody>();
+    if (own == nullptr || own->world_ != world_ || own->body_ == nullptr) return false;
+    b2Body* other = nullptr;
+    if (toWorld_)
+    {
+        other = &world_->AnchorBody();
+    }
+    else
+    {
+        Rigidbody* c = connected_.Get();
+        if (c == nullptr || c->world_ != world_ || c->body_ == nullptr) return false;
+        other = c->body_;
+    }
+    const Vector3 pivot = GetTransform().TransformPoint({anchor_.x, anchor_.y, 0.0f});
+    b2RevoluteJointDef def;
+    // Box2D measures the angle of body B relative to body A: ours is this body relative to the connected one.
+    def.Initialize(other, own->body_, b2Vec2(pivot.x, pivot.y));
+    def.enableLimit = useLimits_;
+    def.lowerAngle = lower_ * Mathf::Deg2Rad;
+    def.upperAngle = upper_ * Mathf::Deg2Rad;
+    def.collideConnected = false;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    joint_ = world_->Native().CreateJoint(&def);
+    return true;
+}
+
+void RevoluteJoint::DestroyJoint()
+{
+    if (joint_ == nullptr) return;
+    world_->Native().DestroyJoint(joint_);
+    joint_ = nullptr;
+}
+
+void RevoluteJoint::Rebuild()
+{
+    if (world_ == nullptr) return;
+    if (world_->RefuseWhileStepping("Changing a RevoluteJoint")) return;
+    DestroyJoint();
+    world_->MarkJointsDirty();
+}
+
+} // namespace Veltmoor::Platform

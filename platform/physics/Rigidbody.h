@@ -1,0 +1,126 @@
+#pragma once
+// A moving physics body on a game object. Dynamic bodies are moved by the simulation and drive their
+// object's transform; kinematic bodies follow their transform (and their own velocity, if given one) and
+// push dynamic bodies without being pushed. Moving the transform of either (or of a parent) teleports it.
+//
+// Units: metres, seconds, kilograms, degrees. Settings made while the component has no body (disabled,
+// or no PhysicsWorld in the scene) are kept and applied when it gets one.
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Component.h"
+
+#include <cstdint>
+#include <vector>
+
+class b2Body;
+
+namespace Veltmoor::Platform
+{
+
+class PhysicsWorld;
+class RevoluteJoint;
+namespace PhysicsDetail
+{
+class ColliderRegistry;
+}
+
+class Rigidbody final : public Component
+{
+public:
+    ~Rigidbody() override;
+
+    bool IsKinematic() const { return kinematic_; }
+    /// Switches between kinematic and dynamic at once (also from collision callbacks). A body that becomes
+    /// kinematic stops: its velocities are cleared.
+    void SetKinematic(bool kinematic);
+
+    /// Kilograms, whatever the colliders' sizes or the object's scale. Refused (logged) unless > 0.
+    float Mass() const { return mass_; }
+    void SetMass(float kilograms);
+    /// Multiplies the world's gravity for this body; 1 by default.
+    float GravityScale() const { return gravityScale_; }
+    void SetGravityScale(float scale);
+    /// Turns gravity off without losing the gravity scale.
+    bool UseGravity() const { return useGravity_; }
+    void SetUseGravity(bool use);
+    /// Velocity lost per second, as Box2D's damping (0 = none).
+    float LinearDamping() const { return linearDamping_; }
+    void SetLinearDamping(float perSecond);
+    float AngularDamping() const { return angularDamping_; }
+    void SetAngularDamping(float perSecond);
+
+    /// World position of the body (its object's origin), metres.
+    Vector2 Position() const;
+    /// Teleports body and object; the object's z is kept.
+    void SetPosition(Vector2 world);
+    /// World angle, degrees counter-clockwise.
+    float Rotation() const;
+    void SetRotation(float degrees);
+
+    /// m/s.
+    Vector2 Velocity() const;
+    /// A 3D velocity from game code passes its .XY(): z is out of the plane.
+    void SetVelocity(Vector2 velocity);
+    /// Degrees per second, counter-clockwise.
+    float AngularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+    /// Takes the z part (the only axis a body in the plane turns about).
+    void SetAngularVelocity(Vector3 degreesPerSecond) { SetAngularVelocity(degreesPerSecond.z); }
+
+    /// Newtons at the centre of mass, for the next physics step. Ignored by kinematic bodies.
+    void AddForce(Vector2 force);
+    /// Newton-seconds at the centre of mass: changes the velocity by impulse / mass at once.
+    void AddImpulse(Vector2 impulse);
+    /// Adds to the velocity directly, ignoring mass. Ignored by kinematic bodies.
+    void AddVelocityChange(Vector2 deltaVelocity);
+    /// Newton-metres about the view axis, for the next physics step. Ignored by kinematic bodies.
+    void AddTorque(float torque);
+    /// Keeps the z part of a 3D torque; x and y would tilt the body out of the plane.
+    void AddTorque(Vector3 torque) { AddTorque(torque.z); }
+    /// Stops the body: linear and angular velocity become zero.
+    void Freeze();
+
+    /// True while Box2D lets the body rest; any push, velocity change or contact wakes it.
+    bool IsSleeping() const;
+    void WakeUp();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class RevoluteJoint;
+    friend class PhysicsDetail::ColliderRegistry;
+
+    void CreateBody();
+    /// Copies a move of the transform (or of a parent) that physics did not make onto the body.
+    void SyncFromTransform();
+    /// Writes the body's pose to the transform when it moved (or always, with `force`); true when written.
+    bool WritePose(bool force = false);
+    /// Sets Box2D's mass data from the attached colliders' shapes, scaled to `mass_`.
+    void ApplyMass();
+    void ApplyGravity();
+
+    PhysicsWorld* world_ = nullptr;
+    b2Body* body_ = nullptr;
+    Transform* transform_ = nullptr;
+    int listIndex_ = -1;
+    std::vector<std::uint32_t> colliderSlots_; // registry slots of the solid colliders on this body
+
+    bool kinematic_ = false;
+    bool useGravity_ = true;
+    float mass_ = 1.0f;
+    float gravityScale_ = 1.0f;
+    float linearDamping_ = 0.0f;
+    float angularDamping_ = 0.05f;
+    Vector2 velocity_;             // kept while there is no body
+    float angularVelocity_ = 0.0f; // degrees per second, kept while there is no body
+
+    // What physics last wrote to, or read from, the transform; a different version means someone else moved
+    // it.
+    std::uint32_t syncedVersion_ = 0;
+    float syncedZ_ = 0.0f;
+    float writtenX_ = 0.0f, writtenY_ = 0.0f, writtenAngle_ = 0.0f;
+};
+
+} // namespace Veltmoor::Platform

@@ -1,0 +1,132 @@
+#include "platform/physics/TriggerPass.h"
+
+#include "platform/physics/ColliderRegistry.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+
+namespace Veltmoor::Platform::PhysicsDetail
+{
+
+namespace
+{
+TriggerPair MakePair(std::uint32_t slotA, std::uint32_t serialA, std::uint32_t slotB, std::uint32_t serialB)
+{
+    if (serialA > serialB)
+    {
+        std::swap(slotA, slotB);
+        std::swap(serialA, serialB);
+    }
+    return {(static_cast<std::uint64_t>(serialA) << 32) | serialB, slotA, slotB};
+}
+
+// The broad phase and the trigger tree call these for every proxy whose fat box touches the query box.
+struct SolidQuery
+{
+    const b2BroadPhase& broadPhase;
+    const ColliderRegistry& colliders;
+    const ColliderRecord& trigger;
+    std::uint32_t slot;
+    std::uint32_t mask; // layers the trigger meets
+    std::vector<TriggerPair>& out;
+
+    bool QueryCallback(int proxyId)
+    {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        if (((mask >> fixture->GetFilterData().categoryBits) & 1u) == 0) return true;
+        if (!b2TestOverlap(proxy->aabb, trigger.aabb)) return true;
+        if (!trigger.shape.Overlaps(*fixture->GetShape(), proxy->childIndex, trigger.pose,
+                                    fixture->GetBody()->GetTransform()))
+            return true;
+        const std::uintptr_t id = fixture->GetUserData().pointer;
+        // A trigger does not report the solid colliders of its own object.
+        if (colliders.At(SlotOf(id)).object == trigger.object) return true;
+        out.push_back(MakePair(slot, trigger.serial, SlotOf(id), SerialOf(id)));
+        return true;
+    }
+};
+
+struct TriggerQuery
+{
+    const b2DynamicTree& tree;
+    const ColliderRegistry& colliders;
+    const ColliderRecord& trigger;
+    std::uint32_t slot;
+    std::uint32_t mask;
+    std::vector<TriggerPair>& out;
+
+    bool QueryCallback(int proxyId)
+    {
+        const auto otherSlot =
+            static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tree.GetUserData(proxyId)));
+        const ColliderRecord& other = colliders.At(otherSlot);
+        // Each pair of triggers is seen from both sides; keep the side with the lower serial.
+        if (other.serial <= trigger.serial) return true;
+        if (((mask >> other.layer) & 1u) == 0 || other.object == trigger.object) return true;
+        if (!b2TestOverlap(other.aabb, trigger.aabb)) return true;
+        if (!trigger.shape.Overlaps(other.shape, trigger.pose, other.pose)) return true;
+        out.push_back(MakePair(slot, trigger.serial, otherSlot, other.serial));
+        return true;
+    }
+};
+
+bool ByKey(const TriggerPair& a, const TriggerPair& b)
+{
+    return a.key < b.key;
+}
+} // namespace
+
+TriggerPass::TriggerPass()
+{
+    for (auto* v : {&current_, &previous_, &enters_, &exits_})
+        v->reserve(256);
+}
+
+void TriggerPass::Run(const b2World& world, const ColliderRegistry& colliders, const LayerMatrix& layers)
+{
+    current_.clear();
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    for (std::uint32_t slot : colliders.Triggers())
+    {
+        const ColliderRecord& trigger = colliders.At(slot);
+        const std::uint32_t mask = layers.Mask(trigger.layer);
+        if ((mask & colliders.SolidLayers()) != 0)
+        {
+            SolidQuery query{broadPhase, colliders, trigger, slot, mask, current_};
+            broadPhase.Query(&query, trigger.aabb);
+        }
+        if ((mask & colliders.TriggerLayers()) != 0)
+        {
+            TriggerQuery query{colliders.TriggerTree(), colliders, trigger, slot, mask, current_};
+            colliders.TriggerTree().Query(&query, trigger.aabb);
+        }
+    }
+    // A capsule is several fixtures; one overlap is enough.
+    std::sort(current_.begin(), current_.end(), ByKey);
+    current_.erase(std::unique(current_.begin(), current_.end(),
+                               [](const TriggerPair& a, const TriggerPair& b) { return a.key == b.key; }),
+                   current_.end());
+
+    enters_.clear();
+    exits_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < current_.size() || j < previous_.size())
+    {
+        if (j == previous_.size() || (i < current_.size() && current_[i].key < previous_[j].key))
+            enters_.push_back(current_[i++]);
+        else if (i == current_.size() || previous_[j].key < current_[i].key)
+            exits_.push_back(previous_[j++]);
+        else
+        {
+            ++i;
+            ++j;
+        }
+    }
+    previous_.swap(current_);
+}
+
+} // namespace Veltmoor::Platform::PhysicsDetail
