@@ -1,0 +1,101 @@
+#pragma once
+// The render system of a scene: owns the backend, textures, fonts and the frame's draw list, keeps
+// the registered renderers and the main camera, and draws a frame when the frame loop asks. Components
+// reach it through GetScene().GetSystem<RenderSystem>(); the frame loop sets it there.
+#include "platform/core/Event.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/ShapeBuilder.h"
+#include "platform/render/TextPainter.h"
+#include "platform/render/TextureStore.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Veltmoor::Platform
+{
+
+class Camera;
+class Renderer;
+
+class RenderSystem
+{
+public:
+    /// Takes ownership of `backend` (which must not be null). Must outlive the scene's renderers; any
+    /// still registered when it goes are detached, not left dangling.
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend, FontPaths fonts = {});
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    RenderBackend& Backend() { return *backend_; }
+    /// Swaps in another backend (not null; refused, returning nullptr) and hands back the old one, e.g.
+    /// a headless run that counts with the null backend and draws its last frame offscreen for a
+    /// screenshot. Textures upload to the new backend as they are drawn. Refused during Render.
+    std::unique_ptr<RenderBackend> ReplaceBackend(std::unique_ptr<RenderBackend> backend);
+    TextureStore& Textures() { return textures_; }
+    FontLibrary& Fonts() { return fonts_; }
+    /// The frame's queue: submit through it (or Shapes / Text) only while a frame is being collected,
+    /// i.e. from Renderer::Submit or an OnSubmit handler.
+    DrawList& Draws() { return drawList_; }
+    ShapeBuilder& Shapes() { return shapes_; }
+    TextPainter& Text() { return text_; }
+
+    /// The camera the world is seen through; nullptr shows the default view (origin, half height 9.6).
+    /// Cameras set themselves here when enabled.
+    void SetCamera(Camera* camera);
+    Camera* MainCamera() const { return camera_; }
+    /// The view of the frame being drawn (or of the last one).
+    const CameraView& View() const { return drawList_.View(); }
+    /// Background when there is no camera.
+    void SetClearColor(Color color) { clearColor_ = color; }
+
+    /// Raised each frame after the world renderers have submitted, for submitters that are not
+    /// renderers (UI canvases, debug overlays): they add their items to Draws() from the handler.
+    Event<RenderSystem&>& OnSubmit() { return onSubmit_; }
+
+    /// Draws one frame: begins it on the backend, collects every visible renderer and OnSubmit handler,
+    /// sorts, batches and draws. Does not present.
+    void Render();
+    /// Shows the frame (after Render). A pending RequestScreenshot is written first.
+    void Present();
+    /// Writes the last rendered frame's viewport as PNG. For a window call it between Render and
+    /// Present (or use RequestScreenshot); offscreen any time. False (logged) without pixels.
+    bool SaveScreenshot(const std::string& path);
+    /// Writes the next presented frame to `path` just before it is shown.
+    void RequestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+    /// Counts of the last Render.
+    const RenderStats& LastStats() const { return stats_; }
+
+    /// Called by Renderer when it is enabled and disabled. A renderer registered during Render is drawn
+    /// from the next frame on.
+    void Register(Renderer& renderer);
+    void Unregister(Renderer& renderer);
+    std::size_t RendererCount() const { return liveRenderers_; }
+
+private:
+    CameraView ViewFor(Rect viewport) const;
+    void Compact();
+
+    std::unique_ptr<RenderBackend> backend_;
+    TextureStore textures_;
+    FontLibrary fonts_;
+    DrawList drawList_;
+    ShapeBuilder shapes_{drawList_};
+    TextPainter text_;
+    Camera* camera_ = nullptr;
+    std::vector<Renderer*> renderers_; // registration order; holes (nullptr) compacted between frames
+    std::size_t liveRenderers_ = 0;
+    bool holes_ = false;
+    bool rendering_ = false;
+    Event<RenderSystem&> onSubmit_;
+    RenderStats stats_;
+    std::string pendingScreenshot_;
+    Color clearColor_ = Color::Hex(0x141A2E);
+};
+
+} // namespace Veltmoor::Platform

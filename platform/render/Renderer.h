@@ -1,0 +1,52 @@
+#pragma once
+// Base of the components that draw in the world: a material, a sorting layer and order, a visible
+// flag. While active and enabled it is registered with the scene's RenderSystem, which asks it to
+// Submit its geometry once per frame. Subclasses that override OnEnable/OnDisable call these first.
+#include "platform/render/Affine2.h"
+#include "platform/render/BlendMode.h"
+#include "platform/render/DrawState.h"
+#include "platform/render/Material.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/scene/Component.h"
+
+namespace Veltmoor::Platform
+{
+
+class RenderSystem;
+
+class Renderer : public Component
+{
+public:
+    Material material;
+    int sortingLayer = SortingLayer::Default;
+    int orderInLayer = 0;
+    bool visible = true;
+    BlendMode blend = BlendMode::Normal;
+
+    /// Adds this renderer's geometry to the frame. Called by the RenderSystem only while the renderer is
+    /// active, enabled and visible.
+    virtual void Submit(RenderSystem& system) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// The render system this renderer is registered with, or nullptr (none in the scene, or disabled).
+    RenderSystem* System() const { return system_; }
+
+protected:
+    /// Local to world: the transform's world position, z angle and lossy scale.
+    Affine2 WorldMatrix() const;
+    /// World-space state with this renderer's layer, order, blend and `texture`.
+    DrawState StateFor(TextureId texture) const;
+    /// When the material emits, draws the item just submitted again as additive light in the emission
+    /// colour (through the texture's silhouette, so only its visible pixels light up).
+    void SubmitEmission(RenderSystem& system, TextureId texture) const;
+
+private:
+    friend class RenderSystem;
+    RenderSystem* system_ = nullptr;
+    int slot_ = -1;
+};
+
+} // namespace Veltmoor::Platform

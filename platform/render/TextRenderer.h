@@ -1,0 +1,33 @@
+#pragma once
+// A text label in the world (damage numbers, names over things): laid out like UI text but placed at
+// the object's world pose. Glyphs are rasterised at (about) the size the label has on screen, so it
+// stays sharp. The material tints the text; emission is not applied to text.
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextStyle.h"
+
+#include <string>
+
+namespace Veltmoor::Platform
+{
+
+class TextRenderer : public Renderer
+{
+public:
+    /// UTF-8.
+    std::string text;
+    FontFace face = FontFace::Bold;
+    /// Height of the font (its pixel size) in world units, before the transform's scale.
+    float fontSize = 0.5f;
+    /// Colour, alignment, wrapping and spacing; the material's colour tints `style.color`.
+    TextStyle style{Color::White(), TextAlign::Center, TextVerticalAlign::Middle, true, 1.0f};
+    /// Wrap width in world units; 0 keeps each line of `text` whole.
+    float maxWidth = 0.0f;
+    /// Which point of the text block sits at the object's position: (0, 0) top-left, (0.5, 0.5) centre,
+    /// (1, 1) bottom-right.
+    Vector2 anchor{0.5f, 0.5f};
+
+    void Submit(RenderSystem& system) override;
+};
+
+} // namespace Veltmoor::Platform

@@ -1,0 +1,214 @@
+#include "platform/render/DrawList.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/ShapeBuilder.h"
+#include "platform/render/TextureStore.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Veltmoor::Platform;
+
+namespace
+{
+struct DrawListFixture : ::testing::Test
+{
+    TextureStore textures;
+    NullRenderBackend backend{1080, 1920};
+    DrawList list;
+    ShapeBuilder shapes{list};
+    TextureId a = textures.Add(Image(2, 2, Color::White()));
+    TextureId b = textures.Add(Image(2, 2, Color::White()));
+
+    void SetUp() override { Begin(); }
+    void Begin()
+    {
+        backend.BeginFrame(Color::Black());
+        list.BeginFrame(CameraView{}, 1.0f);
+    }
+    void Quad(DrawState state) { list.AddQuad(state, Rect{0, 0, 1, 1}, Color::White()); }
+    RenderStats Draw() { return list.Draw(backend, textures); }
+};
+
+struct SortCase
+{
+    DrawSpace space;
+    int layer;
+    int order;
+};
+} // namespace
+
+TEST_F(DrawListFixture, SortsBySpaceLayerOrderThenSubmission)
+{
+    const SortCase items[] = {
+        {DrawSpace::Screen, -500, 0}, // screen space comes after every world item, whatever its layer
+        {DrawSpace::World, SortingLayer::Actors, 5},
+        {DrawSpace::World, SortingLayer::Actors, -1},
+        {DrawSpace::World, SortingLayer::Background, 9},
+        {DrawSpace::World, SortingLayer::Actors, 5}, // ties keep submission order
+        {DrawSpace::World, SortingLayer::Actors, 0},
+        {DrawSpace::World, SortingLayer::Default, 100},
+        {DrawSpace::Screen, 0, 0},
+        {DrawSpace::World, 99999, 0}, // clamped, still above every named layer
+    };
+    for (const SortCase& c : items)
+    {
+        DrawState s;
+        s.space = c.space;
+        s.layer = c.layer;
+        s.order = c.order;
+        Quad(s);
+    }
+    Draw();
+    const std::vector<std::size_t> expected{3, 6, 2, 5, 1, 4, 8, 0, 7};
+    std::vector<std::size_t> actual;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        actual.push_back(list.DrawOrder(i));
+    EXPECT_EQ(actual, expected);
+}
+
+TEST_F(DrawListFixture, SameTextureShapesShareOneDrawCall)
+{
+    for (int i = 0; i < 200; ++i)
+    {
+        DrawState s = DrawState::World(SortingLayer::Actors, i % 7).WithTexture(a);
+        if (i % 3 == 0)
+            shapes.AddCircle(s, {i * 0.1f, 0}, 0.5f,
+                             ShapeStyle::Outlined(Color::White(), Color::Black(), 0.05f));
+        else
+            shapes.AddRoundedRect(s, {0, i * 0.1f, 2, 1}, 0.3f, ShapeStyle::Filled(Color::White()));
+    }
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.items, 200u);
+    EXPECT_EQ(stats.drawCalls, 1u);
+    ASSERT_EQ(backend.Batches().size(), 1u);
+    EXPECT_EQ(backend.Batches()[0].texture, a);
+    EXPECT_EQ(stats.rejected, 0u);
+}
+
+TEST_F(DrawListFixture, BatchesBreakOnTextureBlendAndClip)
+{
+    struct Case
+    {
+        const char* name;
+        void (*submit)(DrawListFixture&);
+        std::size_t drawCalls;
+    };
+    const Case cases[] = {
+        {"alternating textures",
+         [](DrawListFixture& f)
+         {
+             for (int i = 0; i < 10; ++i)
+                 f.Quad(DrawState{}.WithTexture(i % 2 ? f.a : f.b));
+         },
+         10},
+        {"textures grouped by order",
+         [](DrawListFixture& f)
+         {
+             for (int i = 0; i < 10; ++i)
+                 f.Quad(DrawState::World(0, i % 2).WithTexture(i % 2 ? f.a : f.b));
+         },
+         2},
+        {"additive between normal",
+         [](DrawListFixture& f)
+         {
+             f.Quad(DrawState{}.WithTexture(f.a));
+             f.Quad(DrawState{}.WithTexture(f.a).WithBlend(BlendMode::Additive));
+             f.Quad(DrawState{}.WithTexture(f.a));
+         },
+         3},
+        {"clip rects",
+         [](DrawListFixture& f)
+         {
+             f.Quad(DrawState::Screen().WithClip({0, 0, 10, 10}));
+             f.Quad(DrawState::Screen().WithClip({0, 0, 10, 10}));
+             f.Quad(DrawState::Screen().WithClip({0, 0, 20, 10}));
+             f.Quad(DrawState::Screen());
+         },
+         3},
+        {"no texture and the white texture are one",
+         [](DrawListFixture& f)
+         {
+             f.Quad(DrawState{});
+             f.Quad(DrawState{}.WithTexture(f.textures.White()));
+         },
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Begin();
+        c.submit(*this);
+        EXPECT_EQ(Draw().drawCalls, c.drawCalls);
+    }
+}
+
+TEST_F(DrawListFixture, BadIndicesAreRefusedWithoutLosingTheBatch)
+{
+    const Vertex v[3] = {Vertex::Make({0, 0}, Color::White(), {}), Vertex::Make({1, 0}, Color::White(), {}),
+                         Vertex::Make({0, 1}, Color::White(), {})};
+    const int indices[] = {0, 1, 2, 0, 1, 3, -1, 0, 1};
+    list.AddTriangles(DrawState{}, v, indices);
+    Quad(DrawState{});
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.rejected, 2u);
+    EXPECT_EQ(stats.triangles, 3u); // the good triangle plus the quad's two
+    EXPECT_EQ(stats.drawCalls, 1u);
+}
+
+TEST_F(DrawListFixture, StaleWritersAndUnknownTexturesAreHarmless)
+{
+    MeshWriter first = list.Begin(DrawState{});
+    Quad(DrawState{}); // opens another item: `first` is closed
+    EXPECT_FALSE(first.Valid());
+    EXPECT_EQ(first.AddVertex({0, 0}, Color::White()), -1);
+    list.AddQuad(DrawState{}.WithTexture(12345), Rect{0, 0, 1, 1}, Color::White());
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 1u);
+    EXPECT_EQ(backend.Batches()[0].texture, textures.White());
+}
+
+TEST_F(DrawListFixture, TexturesUploadOnceAndAgainAfterAChange)
+{
+    Quad(DrawState{}.WithTexture(a));
+    EXPECT_EQ(Draw().textureUploads, 1u);
+    Begin();
+    Quad(DrawState{}.WithTexture(a));
+    EXPECT_EQ(Draw().textureUploads, 0u);
+    textures.FindMutable(a)->MarkChanged();
+    Begin();
+    Quad(DrawState{}.WithTexture(a));
+    EXPECT_EQ(Draw().textureUploads, 1u);
+}
+
+TEST_F(DrawListFixture, RepeatLastRecoloursButKeepsCoverage)
+{
+    shapes.AddCircle(DrawState::Screen(), {100, 100}, 20, ShapeStyle::Filled(Color::Hex(0x8BD66B)));
+    ASSERT_TRUE(list.RepeatLast(DrawState::Screen().WithBlend(BlendMode::Additive), Color::Hex(0xFF3B3B)));
+    const RenderStats stats = Draw();
+    EXPECT_EQ(stats.items, 2u);
+    ASSERT_EQ(backend.Batches().size(), 2u);
+    EXPECT_EQ(backend.Batches()[1].blend, BlendMode::Additive);
+    EXPECT_EQ(backend.Batches()[0].vertices, backend.Batches()[1].vertices);
+    Begin();
+    EXPECT_FALSE(list.RepeatLast(DrawState{}, Color::White())); // nothing this frame to repeat
+}
+
+TEST_F(DrawListFixture, ShapesAreSmoothAndDegenerateOnesDrawNothing)
+{
+    // A circle of 100 px radius needs many segments; one of 2 px few. Both get a fading outer ring.
+    shapes.AddCircle(DrawState::Screen(), {500, 500}, 100, ShapeStyle::Filled(Color::White()));
+    const std::size_t big = list.VertexCount();
+    shapes.AddCircle(DrawState::Screen(), {500, 500}, 2, ShapeStyle::Filled(Color::White()));
+    const std::size_t small = list.VertexCount() - big;
+    EXPECT_GT(big, 4 * small);
+    EXPECT_GE(small, 12u);
+
+    const std::size_t items = list.ItemCount();
+    shapes.AddRect(DrawState::Screen(), {0, 0, 0, 10}, ShapeStyle::Filled(Color::White()));
+    shapes.AddCircle(DrawState::Screen(), {0, 0}, 0, ShapeStyle::Filled(Color::White()));
+    const Vector2 line[] = {{1, 1}, {2, 2}};
+    shapes.AddPolygon(DrawState::Screen(), line, ShapeStyle::Filled(Color::White()));
+    shapes.AddRect(DrawState::Screen(), {0, 0, 10, 10}, ShapeStyle::Filled(Color::Clear()));
+    EXPECT_EQ(list.ItemCount(), items);
+}
