@@ -1,18 +1,54 @@
 #include "app/Game.h"
 
-#include "content/demo/DemoScene.h"
+#include "content/GameScene.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/PreferenceStore.h"
+#include "platform/device/SystemBootClock.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdk/FileAnalytics.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 
 namespace Veltmoor::App
 {
 
 using namespace Platform;
+
+namespace
+{
+/// The shipped data: VELTMOOR_DATA when set, else a data folder beside the executable, else the source tree's.
+std::filesystem::path ShippedDataRoot()
+{
+    if (const char* env = std::getenv("VELTMOOR_DATA"); env && *env) return env;
+    if (char* base = SDL_GetBasePath())
+    {
+        const std::filesystem::path beside = std::filesystem::path(base) / "data";
+        SDL_free(base);
+        if (std::filesystem::exists(beside / "balance")) return beside;
+    }
+    return VELTMOOR_DEFAULT_DATA_DIR;
+}
+
+void RunFrames(Engine& engine, const Options& options)
+{
+    const bool capture = !options.screenshot.empty();
+    if (options.frames > 0)
+    {
+        if (options.frames > 1) engine.Run(options.frames - 1);
+    }
+    else
+    {
+        engine.Run();
+    }
+    if (capture) engine.CaptureNextFrame(options.screenshot);
+    if (capture || options.frames > 0) engine.RunFrame();
+}
+} // namespace
 
 int RunGame(const Options& options)
 {
@@ -23,37 +59,33 @@ int RunGame(const Options& options)
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     std::string error;
-    const std::filesystem::path dataPath = options.dataDir.empty() ? DataFolder::DefaultPath() : std::filesystem::path(options.dataDir);
+    const std::filesystem::path dataPath =
+        options.dataDir.empty() ? DataFolder::DefaultPath() : std::filesystem::path(options.dataDir);
     auto folder = DataFolder::Open(dataPath, &error);
     if (!folder)
     {
         Log::Error("cannot use the data folder: ", error);
         return 1;
     }
+    PreferenceStore preferences(*folder);
+    FileAnalytics analytics(*folder);
+    SystemBootClock bootClock;
 
     EngineDef def;
     def.headless = options.headless;
     def.offscreenPixels = options.headless && !options.screenshot.empty();
     def.seed = options.seed;
     Engine engine(def);
-    engine.GetScene().SetBuilder(&Demo::BuildDemoScene);
-    engine.GetScene().Load();
-
-    const bool capture = !options.screenshot.empty();
-    if (options.frames > 0)
+    try
     {
-        if (options.frames > 1) engine.Run(options.frames - 1);
-        if (capture) engine.CaptureNextFrame(options.screenshot);
-        engine.RunFrame();
+        GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock}, ShippedDataRoot());
+        game.Load();
+        RunFrames(engine, options);
     }
-    else
+    catch (const std::exception& e)
     {
-        engine.Run();
-        if (capture)
-        {
-            engine.CaptureNextFrame(options.screenshot);
-            engine.RunFrame();
-        }
+        Log::Error("the game stopped: ", e.what());
+        return 1;
     }
     return 0;
 }

@@ -61,9 +61,16 @@ Engine::Engine(const EngineDef& def)
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
+void Engine::NotifyQuit()
+{
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    scene_->NotifyQuit();
+}
+
 Engine::~Engine()
 {
-    scene_->NotifyQuit();
+    NotifyQuit();
     tweens_.KillAll();
     scene_.reset();
     ui_.DetachRenderer();

@@ -67,6 +67,10 @@ public:
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
 
+    /// Tells every scene object once that the app quits (OnApplicationQuit); the destructor does it when
+    /// the caller has not, so owners that tear down before the engine can have it happen first.
+    void NotifyQuit();
+
     /// Writes the next drawn frame as PNG (needs a window or offscreen pixels); false if it cannot.
     bool CaptureNextFrame(const std::string& path);
 
@@ -94,6 +98,7 @@ private:
     std::uint64_t lastCounter_ = 0;
     double secondAccumulator_ = 0;
     bool quit_ = false;
+    bool quitNotified_ = false;
     bool sdlVideo_ = false;
 };
 

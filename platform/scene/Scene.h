@@ -100,10 +100,12 @@ public:
     /// Raised when an object's physics layer changes.
     Event<GameObject&>& OnLayerChanged() { return layerChanged_; }
 
-    template <typename T> T* FindObjectOfType() const
+    /// The first component of type T on an active object; with `includeInactive` also on inactive objects
+    /// and on objects still under construction.
+    template <typename T> T* FindObjectOfType(bool includeInactive = false) const
     {
         for (const auto& o : objects_)
-            if (!o->destroying_ && o->ActiveInHierarchy())
+            if (!o->destroying_ && (includeInactive || o->ActiveInHierarchy()))
                 if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }

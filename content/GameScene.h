@@ -1,0 +1,37 @@
+#pragma once
+// The game scene: its objects, its singletons' home, and the installers that wire its services. It
+// lives as long as the engine's scene runs and is torn down before the engine.
+#include "game/foundation/PlatformServices.h"
+#include "game/foundation/SceneContext.h"
+#include "game/foundation/SingletonHome.h"
+#include "platform/engine/Engine.h"
+
+#include <filesystem>
+
+namespace Veltmoor
+{
+
+class GameScene
+{
+public:
+    /// `dataRoot` holds the shipped data (balance/ and settings/). Everything given must outlive this.
+    GameScene(Platform::Engine& engine, PlatformServices services, std::filesystem::path dataRoot);
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    /// Builds the scene and starts its services; throws a ConfigurationError (or a container error)
+    /// naming what is missing.
+    void Load();
+
+private:
+    SceneContext::InstallerSet MakeInstallers(Platform::Scene& scene);
+
+    Platform::Engine& engine;
+    PlatformServices services;
+    std::filesystem::path dataRoot;
+    SingletonHome home;
+    SceneContext context;
+};
+
+} // namespace Veltmoor
