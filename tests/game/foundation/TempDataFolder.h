@@ -1,10 +1,10 @@
 #pragma once
 // A fresh data folder under the system's temporary directory, removed with the fixture.
 #include "platform/device/DataFolder.h"
+#include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -14,17 +14,7 @@ namespace Veltmoor::Testing
 class TempDataFolder
 {
 public:
-    TempDataFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("veltmoor-test-" + std::to_string(std::random_device{}()))),
-          folder(*Platform::DataFolder::Open(path))
-    {
-    }
-    ~TempDataFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
+    TempDataFolder() : path(dir.Path()), folder(*Platform::DataFolder::Open(path)) {}
     TempDataFolder(const TempDataFolder&) = delete;
     TempDataFolder& operator=(const TempDataFolder&) = delete;
 
@@ -43,6 +33,7 @@ public:
     }
 
 private:
+    Platform::Testing::TempDir dir; // first: made before, removed after the folder
     std::filesystem::path path;
     Platform::DataFolder folder;
 };

@@ -1,6 +1,6 @@
 #include "platform/device/DataFolder.h"
 
-#include "tests/platform/device/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <fstream>
 #include <gmock/gmock.h>

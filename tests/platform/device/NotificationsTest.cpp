@@ -1,7 +1,7 @@
 #include "platform/device/DesktopNotifications.h"
 #include "platform/device/RecordingNotifications.h"
 
-#include "tests/platform/device/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/device/PreferenceStore.h"
 
-#include "tests/platform/device/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/sdk/FileAnalytics.h"
 #include "platform/sdk/RecordingAnalytics.h"
 
-#include "tests/platform/sdk/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/sdk/SpreadsheetFeed.h"
 #include "platform/sdk/CurlHttpClient.h"
 
-#include "tests/platform/sdk/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <fstream>
 #include <gmock/gmock.h>

@@ -14,7 +14,7 @@ class TempDir
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "veltmoor-sdk-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "veltmoor-test-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (::mkdtemp(buffer.data())) path_ = buffer.data();
