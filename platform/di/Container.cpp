@@ -209,7 +209,10 @@ std::string Container::DescribeMissing(TypeId type, TypeId requester) const
     {
         text += "; it is bound only for";
         for (const Route& route : it->second)
-            text += " " + NameOf(route.onlyFor);
+        {
+            text += ' ';
+            text += NameOf(route.onlyFor);
+        }
     }
     for (const auto& binding : bindings_)
         if (binding->single && binding->type == type)
