@@ -1,0 +1,100 @@
+#include "platform/ui/UiElementList.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Veltmoor::Platform
+{
+
+namespace
+{
+bool IsNested(const Canvas& canvas)
+{
+    for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
+        if (const auto* above = t->GetGameObject().GetComponent<Canvas>();
+            above && above->IsActiveAndEnabled())
+            return true;
+    return false;
+}
+
+// World-space canvases first: overlay canvases cover them, as they cover the world.
+int Rank(const Canvas& c)
+{
+    return c.Mode() == CanvasMode::WorldSpace ? 0 : 1;
+}
+
+bool Before(const Canvas& a, const Canvas& b)
+{
+    if (Rank(a) != Rank(b)) return Rank(a) < Rank(b);
+    return a.SortOrder() < b.SortOrder();
+}
+} // namespace
+
+void UiElementList::Build(const std::vector<Handle<Canvas>>& canvases)
+{
+    canvases_.clear();
+    elements_.clear();
+    clips_.clear();
+    for (const Handle<Canvas>& h : canvases)
+        if (Canvas* c = h.Get(); c && c->IsActiveAndEnabled() && !IsNested(*c)) canvases_.push_back(c);
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer, so a frame allocates nothing.
+    for (std::size_t i = 1; i < canvases_.size(); ++i)
+        for (std::size_t j = i; j > 0 && Before(*canvases_[j], *canvases_[j - 1]); --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
+    for (std::size_t i = 0; i < canvases_.size(); ++i)
+        Visit(canvases_[i]->GetTransform(), static_cast<int>(i), -1, {});
+}
+
+void UiElementList::Visit(Transform& t, int canvas, int clip, CanvasGroup::Effect effect)
+{
+    GameObject& go = t.GetGameObject();
+    if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
+    // Groups and masks on an object apply to its own graphics as well as to its children.
+    for (const auto& c : go.Components())
+    {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
+            group->Apply(effect);
+        else if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && mask->Enabled())
+        {
+            clips_.push_back({mask, clip});
+            clip = static_cast<int>(clips_.size()) - 1;
+        }
+    }
+    for (const auto& c : go.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->IsAlive())
+            elements_.push_back({g, canvas, clip, effect});
+    for (Transform* child : t.Children())
+        Visit(*child, canvas, clip, effect);
+}
+
+bool UiElementList::InsideClip(int clip, Vector2 screen) const
+{
+    for (int i = clip; i >= 0; i = clips_[static_cast<std::size_t>(i)].parent)
+    {
+        RectMask* mask = clips_[static_cast<std::size_t>(i)].mask;
+        if (!RectTransform::Of(mask->GetGameObject()).ContainsScreenPoint(screen, mask->Padding()))
+            return false;
+    }
+    return true;
+}
+
+Graphic* UiElementList::Raycast(Vector2 screen) const
+{
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
+    {
+        Graphic* g = it->graphic;
+        if (!g->RaycastTarget() || !it->effect.blocksRaycasts) continue;
+        Vector2 local;
+        if (!g->GetRectTransform().ScreenToLocal(screen, local) || !g->HitsLocal(local)) continue;
+        if (!InsideClip(it->clip, screen)) continue;
+        return g;
+    }
+    return nullptr;
+}
+
+} // namespace Veltmoor::Platform

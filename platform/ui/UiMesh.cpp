@@ -1,0 +1,76 @@
+#include "platform/ui/UiMesh.h"
+
+#include <cmath>
+
+namespace Veltmoor::Platform
+{
+
+void UiMesh::Clear()
+{
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+}
+
+void UiMesh::AddConvex(const UiVertex* points, std::size_t count, TextureId texture)
+{
+    if (count < 3) return;
+    if (batches_.empty() || batches_.back().texture != texture)
+        batches_.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0,
+                            static_cast<std::uint32_t>(vertices_.size()), 0});
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    if (count <= 4)
+    {
+        vertices_.insert(vertices_.end(), points, points + count);
+        for (std::uint32_t i = 1; i + 1 < count; ++i)
+        {
+            indices_.push_back(base);
+            indices_.push_back(base + i);
+            indices_.push_back(base + i + 1);
+        }
+    }
+    else
+    {
+        // Round shapes fan out from their centre: a fan from one corner makes slivers that pixel-snapping
+        // rasterisers drop, which flattens the corners into bevels.
+        UiVertex centre{{0, 0}, Color(0, 0, 0, 0), {0, 0}};
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            centre.position += points[i].position;
+            centre.uv += points[i].uv;
+            centre.color = Color(centre.color.r + points[i].color.r, centre.color.g + points[i].color.g,
+                                 centre.color.b + points[i].color.b, centre.color.a + points[i].color.a);
+        }
+        const float k = 1.0f / static_cast<float>(count);
+        centre.position *= k;
+        centre.uv *= k;
+        centre.color = Color(centre.color.r * k, centre.color.g * k, centre.color.b * k, centre.color.a * k);
+        vertices_.push_back(centre);
+        vertices_.insert(vertices_.end(), points, points + count);
+        const auto n = static_cast<std::uint32_t>(count);
+        for (std::uint32_t i = 0; i < n; ++i)
+        {
+            indices_.push_back(base);
+            indices_.push_back(base + 1 + i);
+            indices_.push_back(base + 1 + (i + 1) % n);
+        }
+    }
+    UiBatch& b = batches_.back();
+    b.indexCount = static_cast<std::uint32_t>(indices_.size()) - b.firstIndex;
+    b.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - b.firstVertex;
+}
+
+double UiMesh::Area() const
+{
+    double total = 0;
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
+    {
+        const Vector2 a = vertices_[indices_[i]].position;
+        const Vector2 b = vertices_[indices_[i + 1]].position;
+        const Vector2 c = vertices_[indices_[i + 2]].position;
+        total += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
+    }
+    return total;
+}
+
+} // namespace Veltmoor::Platform

@@ -1,0 +1,262 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Veltmoor::Platform
+{
+
+namespace
+{
+Rect Bounds(const Vector2* points, std::size_t count)
+{
+    Vector2 lo = points[0], hi = points[0];
+    for (std::size_t i = 1; i < count; ++i)
+    {
+        lo = {std::min(lo.x, points[i].x), std::min(lo.y, points[i].y)};
+        hi = {std::max(hi.x, points[i].x), std::max(hi.y, points[i].y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect Intersect(Rect a, Rect b)
+{
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(Rect a, Rect b)
+{
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+// The element's local → screen map, sampled at three points (the canvas projection is affine).
+UiPainter::Space SpaceOf(RectTransform& rt)
+{
+    const Vector2 o = rt.LocalToScreen({0, 0});
+    UiPainter::Space s;
+    s.origin = o;
+    s.axisX = rt.LocalToScreen({1, 0}) - o;
+    s.axisY = rt.LocalToScreen({0, 1}) - o;
+    return s;
+}
+} // namespace
+
+UiSystem::UiSystem() : pointers_(PointerDispatcher::RaycastFn::Bind<&UiSystem::RaycastFresh>(this))
+{
+    canvases_.reserve(16);
+}
+
+UiSystem::~UiSystem()
+{
+    DetachInput();
+    DetachRenderer();
+}
+
+void UiSystem::AttachRenderer(RenderSystem& render)
+{
+    DetachRenderer();
+    render_ = &render;
+    render.OnSubmit().Add<&UiSystem::OnRenderSubmit>(this);
+    SetFonts(&render.Fonts());
+}
+
+void UiSystem::DetachRenderer()
+{
+    if (!render_) return;
+    render_->OnSubmit().Remove<&UiSystem::OnRenderSubmit>(this);
+    if (fonts_ == &render_->Fonts()) SetFonts(nullptr);
+    render_ = nullptr;
+}
+
+void UiSystem::SetFonts(FontLibrary* fonts)
+{
+    fonts_ = fonts;
+    painter_.SetText(fonts, fonts ? &measurer_ : nullptr, fonts ? &layout_ : nullptr);
+}
+
+void UiSystem::OnRenderSubmit(RenderSystem& render)
+{
+    const Vector2 viewport = render.View().viewportSize;
+    if (viewport != screen_) SetScreenSize(viewport);
+    Draw(render.Draws());
+}
+
+void UiSystem::Draw(DrawList& list)
+{
+    painter_.SetFeatherPixels(list.FeatherPixels());
+    BuildMeshes();
+    for (std::size_t m = 0; m < meshCount_; ++m)
+    {
+        const CanvasMesh& cm = meshes_[m];
+        const DrawState base = DrawState::Screen(cm.worldSpace ? 0 : 1, cm.sortOrder);
+        const auto& vertices = cm.mesh.Vertices();
+        const auto& indices = cm.mesh.Indices();
+        for (const UiBatch& b : cm.mesh.Batches())
+        {
+            submitVertices_.clear();
+            submitIndices_.clear();
+            for (std::uint32_t v = 0; v < b.vertexCount; ++v)
+            {
+                const UiVertex& u = vertices[b.firstVertex + v];
+                submitVertices_.push_back(Vertex::Make(u.position, u.color, u.uv));
+            }
+            for (std::uint32_t i = 0; i < b.indexCount; ++i)
+                submitIndices_.push_back(static_cast<int>(indices[b.firstIndex + i] - b.firstVertex));
+            list.AddTriangles(base.WithTexture(b.texture), submitVertices_, submitIndices_);
+        }
+    }
+}
+
+void UiSystem::SetScreenSize(Vector2 pixels)
+{
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    screen_ = pixels;
+    for (const Handle<Canvas>& h : canvases_)
+        if (Canvas* c = h.Get()) c->SetScreenSize(pixels);
+}
+
+void UiSystem::AttachInput(Input& input)
+{
+    DetachInput();
+    input_ = &input;
+    input.SetOverUiQuery(Input::OverUiQuery::Bind<&UiSystem::IsPointerOverUi>(this));
+}
+
+void UiSystem::DetachInput()
+{
+    if (!input_) return;
+    input_->SetOverUiQuery({});
+    input_ = nullptr;
+}
+
+bool UiSystem::IsPointerOverUi(Vector2 screen)
+{
+    return Raycast(screen) != nullptr;
+}
+
+Graphic* UiSystem::Raycast(Vector2 screen)
+{
+    return RaycastFresh(screen);
+}
+
+Graphic* UiSystem::RaycastFresh(Vector2 screen)
+{
+    // Handlers run between raycasts and may change anything, so the list is rebuilt for each one.
+    list_.Build(canvases_);
+    return list_.Raycast(screen);
+}
+
+void UiSystem::ProcessInput(const Input& input)
+{
+    UpdateLayout();
+    pointers_.Process(input.Fingers());
+}
+
+void UiSystem::AddCanvas(Canvas& canvas)
+{
+    const Handle<Canvas> h(canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), h) == canvases_.end()) canvases_.push_back(h);
+    canvas.SetScreenSize(screen_);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas)
+{
+    const Handle<Canvas> h(canvas);
+    std::erase_if(canvases_, [&](const Handle<Canvas>& c) { return c == h || !c; });
+    // The last canvas leaving is how a scene's teardown shows here: presses held on its objects end now,
+    // while that scene still answers for them, instead of outliving it.
+    if (canvases_.empty()) pointers_.CancelAll();
+}
+
+void UiSystem::UpdateLayout()
+{
+    std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
+    list_.Build(canvases_);
+    for (Canvas* c : list_.Canvases())
+        LayoutVisit(c->GetTransform());
+}
+
+void UiSystem::LayoutVisit(Transform& t)
+{
+    GameObject& go = t.GetGameObject();
+    if (!go.ActiveInHierarchy()) return;
+    for (const auto& c : go.Components())
+        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->Enabled()) group->Rebuild();
+    for (Transform* child : t.Children())
+        LayoutVisit(*child);
+}
+
+void UiSystem::ComputeClipRects()
+{
+    const auto& clips = list_.Clips();
+    clipRects_.resize(clips.size());
+    for (std::size_t i = 0; i < clips.size(); ++i)
+    {
+        RectMask* mask = clips[i].mask;
+        RectTransform& rt = RectTransform::Of(mask->GetGameObject());
+        const Rect r = rt.GetRect();
+        const float p = mask->Padding();
+        const Vector2 corners[4] = {rt.LocalToScreen({r.x - p, r.y - p}),
+                                    rt.LocalToScreen({r.x - p, r.y + r.height + p}),
+                                    rt.LocalToScreen({r.x + r.width + p, r.y + r.height + p}),
+                                    rt.LocalToScreen({r.x + r.width + p, r.y - p})};
+        Rect screen = Bounds(corners, 4);
+        // Clips are listed parents first, so the parent's rectangle is ready.
+        if (clips[i].parent >= 0)
+            screen = Intersect(screen, clipRects_[static_cast<std::size_t>(clips[i].parent)]);
+        clipRects_[i] = screen;
+    }
+}
+
+void UiSystem::BuildMeshes()
+{
+    UpdateLayout();
+    list_.Build(canvases_);
+    ComputeClipRects();
+    const auto& canvases = list_.Canvases();
+    if (meshes_.size() < canvases.size()) meshes_.resize(canvases.size());
+    meshCount_ = canvases.size();
+    for (std::size_t i = 0; i < meshCount_; ++i)
+    {
+        meshes_[i].canvas = canvases[i];
+        meshes_[i].worldSpace = canvases[i]->Mode() == CanvasMode::WorldSpace;
+        meshes_[i].sortOrder = canvases[i]->SortOrder();
+        meshes_[i].mesh.Clear();
+    }
+    for (const UiElementList::Element& e : list_.Elements())
+    {
+        Graphic* g = e.graphic;
+        if (!g->Draws() || e.effect.alpha <= 0.0f) continue;
+        RectTransform& rt = g->GetRectTransform();
+        const UiPainter::Space space = SpaceOf(rt);
+        const Rect* clip = e.clip >= 0 ? &clipRects_[static_cast<std::size_t>(e.clip)] : nullptr;
+        if (clip)
+        {
+            // Rows scrolled out of a list cost nothing. Shadows and fringes reach a little past the rect.
+            const Rect r = rt.GetRect();
+            const float m = 32.0f;
+            const Vector2 corners[4] = {space.Apply({r.x - m, r.y - m}),
+                                        space.Apply({r.x - m, r.y + r.height + m}),
+                                        space.Apply({r.x + r.width + m, r.y + r.height + m}),
+                                        space.Apply({r.x + r.width + m, r.y - m})};
+            if (!Overlaps(Bounds(corners, 4), *clip)) continue;
+        }
+        painter_.SetTarget(meshes_[static_cast<std::size_t>(e.canvas)].mesh);
+        painter_.Begin(space, Color(1, 1, 1, e.effect.alpha), clip);
+        g->Paint(painter_);
+    }
+}
+
+} // namespace Veltmoor::Platform

@@ -1,0 +1,121 @@
+#pragma once
+// Runs the UI of a scene: lays out the canvases, sends each finger's presses, clicks and drags to the
+// top-most element under it, answers the input layer's "is this point over UI", and turns every canvas
+// into screen-space triangles after the world is drawn. Owned by the frame loop; components reach it
+// through Scene::GetSystem<UiSystem>() and canvases register themselves while enabled.
+//
+// Frame order: feed input (presses ask IsPointerOverUi) → ProcessInput → scene updates → world drawing →
+// Draw (lays out again, then builds the meshes) → end of frame.
+#include "platform/core/Vector2.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextPainter.h"
+#include "platform/render/Vertex.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UiElementList.h"
+#include "platform/ui/UiMesh.h"
+#include "platform/ui/UiPainter.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace Veltmoor::Platform
+{
+
+class Canvas;
+class DrawList;
+class FontLibrary;
+class GameObject;
+class RenderSystem;
+class Graphic;
+class Input;
+class Transform;
+
+class UiSystem
+{
+public:
+    /// The triangles of one canvas, in screen pixels, and where they go in the draw order.
+    struct CanvasMesh
+    {
+        const Canvas* canvas = nullptr;
+        bool worldSpace = false;
+        int sortOrder = 0;
+        UiMesh mesh;
+    };
+
+    UiSystem();
+    /// Unhooks from the input it was attached to.
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    /// The game viewport in pixels; overlay canvases re-fit at once. Non-positive sizes are ignored.
+    void SetScreenSize(Vector2 pixels);
+    Vector2 ScreenSize() const { return screen_; }
+
+    /// Makes `input` ask this system whether a press is over UI. `input` must outlive the attachment
+    /// (DetachInput, or this system's destruction, ends it).
+    void AttachInput(Input& input);
+    void DetachInput();
+
+    /// Whether a screen point (game-viewport pixels, y down) is over an element that catches touches.
+    bool IsPointerOverUi(Vector2 screen);
+    /// The top-most element that catches touches at a screen point, or nullptr.
+    Graphic* Raycast(Vector2 screen);
+
+    /// Sends this frame's finger events; call after input is fed and before the scene's updates.
+    void ProcessInput(const Input& input);
+    /// Ends every press and drag without clicks.
+    void CancelPointers() { pointers_.CancelAll(); }
+    PointerDispatcher& Pointers() { return pointers_; }
+    bool IsPressed(const GameObject& object) const { return pointers_.IsPressed(object); }
+
+    /// Runs every enabled layout group, parents before children.
+    void UpdateLayout();
+    /// Draws the canvases on every frame of `render` (after its world renderers) with its fonts, and
+    /// follows its viewport size. `render` must outlive the attachment (DetachRenderer or destruction).
+    void AttachRenderer(RenderSystem& render);
+    void DetachRenderer();
+    /// Builds the meshes and adds them to `list` in screen space: world-space canvases in layer 0,
+    /// overlay canvases in layer 1, each at its sort order. AttachRenderer calls it every frame.
+    void Draw(DrawList& list);
+    /// The fonts texts use; nullptr (the default without a renderer) draws no text. Not owned.
+    void SetFonts(FontLibrary* fonts);
+
+    /// Lays out and rebuilds every canvas's mesh; Meshes() then holds them, back to front.
+    void BuildMeshes();
+    std::span<const CanvasMesh> Meshes() const { return {meshes_.data(), meshCount_}; }
+    /// Width of the anti-aliasing fade at shape edges (the render backend's preference).
+    void SetFeatherPixels(float pixels) { painter_.SetFeatherPixels(pixels); }
+
+    /// Called by canvases while they are enabled.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+    std::size_t CanvasCount() const { return canvases_.size(); }
+
+private:
+    Graphic* RaycastFresh(Vector2 screen);
+    void LayoutVisit(Transform& t);
+    void ComputeClipRects();
+    void OnRenderSubmit(RenderSystem& render);
+
+    Vector2 screen_{1080.0f, 1920.0f};
+    std::vector<Handle<Canvas>> canvases_;
+    UiElementList list_;
+    PointerDispatcher pointers_;
+    Input* input_ = nullptr;
+    RenderSystem* render_ = nullptr;
+    FontLibrary* fonts_ = nullptr;
+    TextPainter measurer_;
+    TextLayout layout_;
+    std::vector<Vertex> submitVertices_;
+    std::vector<int> submitIndices_;
+    UiMesh unused_;
+    UiPainter painter_{unused_};
+    std::vector<Rect> clipRects_;
+    std::vector<CanvasMesh> meshes_;
+    std::size_t meshCount_ = 0;
+};
+
+} // namespace Veltmoor::Platform

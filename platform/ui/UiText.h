@@ -1,0 +1,85 @@
+#pragma once
+// UI text: UTF-8, a face and a size in reference units, a colour, one of nine alignments, wrapping at
+// the rectangle's width, and best fit (the largest size between a minimum and a maximum at which the
+// text fits the rectangle, for translations that run longer). Glyphs are rasterised at the size the text
+// has on screen and placed on whole pixels, so small labels stay crisp. Touches pass through by default.
+#include "platform/render/FontLibrary.h"
+#include "platform/ui/Alignment.h"
+#include "platform/ui/Graphic.h"
+
+#include <string>
+
+namespace Veltmoor::Platform
+{
+
+class TextPainter;
+
+class UiText final : public Graphic
+{
+public:
+    UiText() { raycastTarget_ = false; }
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    FontFace Face() const { return face_; }
+    void SetFace(FontFace face) { face_ = face; }
+    /// Reference units (a 1080-wide screen's pixels); at least 1.
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size < 1 ? 1 : size; }
+    Alignment GetAlignment() const { return alignment_; }
+    void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
+    /// Multiplies the font's line height.
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing > 0 ? spacing : 1.0f; }
+    float LineSpacing() const { return lineSpacing_; }
+
+    /// With best fit the font size is ignored: the text takes the largest size in min..max that fits
+    /// (min when nothing does). max below min reads as min.
+    void SetBestFit(bool on, float minSize, float maxSize);
+    bool BestFit() const { return bestFit_; }
+    float BestFitMin() const { return bestMin_; }
+    float BestFitMax() const { return bestMax_; }
+    void SetBestFitMax(float maxSize) { SetBestFit(bestFit_, bestMin_, maxSize); }
+
+    /// A copy of the glyphs drawn behind the text, `offset` local units away (y up), for legibility over
+    /// busy backgrounds. A transparent colour turns it off.
+    void SetShadow(Color color, Vector2 offset);
+
+    /// The size the text was last drawn at, in reference units (the font size until drawn once).
+    float AppliedFontSize() const { return applied_; }
+    /// Width and height the text needs at the font size in local units, wrapped to `width` (0: no wrap).
+    Vector2 PreferredSize(FontLibrary& fonts, TextPainter& measurer, float width = 0.0f) const;
+
+    void Paint(UiPainter& painter) override;
+
+private:
+    int PixelSize(UiPainter& painter, Vector2 boxPixels, float ppu);
+    void Glyphs(UiPainter& painter, Font& font, Color color, Vector2 shiftPixels, float ppu);
+
+    std::string text_;
+    FontFace face_ = FontFace::Regular;
+    float fontSize_ = 40.0f;
+    Alignment alignment_ = Alignment::MiddleCenter;
+    bool wrap_ = true;
+    float lineSpacing_ = 1.0f;
+    bool bestFit_ = false;
+    float bestMin_ = 10.0f, bestMax_ = 40.0f;
+    Color shadowColor_ = Color::Clear();
+    Vector2 shadowOffset_;
+    float applied_ = 40.0f;
+
+    // Best fit is a search over font sizes; it is redone only when what it depends on changes.
+    struct FitKey
+    {
+        std::string text;
+        FontFace face = FontFace::Regular;
+        int boxW = -1, boxH = -1, minPx = -1, maxPx = -1;
+        bool wrap = true;
+        float spacing = 1.0f;
+    };
+    FitKey fitKey_;
+    int fitPixels_ = 0;
+};
+
+} // namespace Veltmoor::Platform
