@@ -44,8 +44,9 @@ void UiImage::SetFillAmount(float amount)
 int UiImage::Segments(float radiusPixels) const
 {
     if (shape_ == ImageShape::Ellipse) return std::clamp(static_cast<int>(radiusPixels * 0.8f), 24, 120);
-    // About one step per three pixels of arc keeps corners round without wasting triangles.
-    return std::clamp(static_cast<int>(std::ceil(radiusPixels * 0.5f)), 2, 16);
+    // Small corners need relatively more steps: at phone size a 12-pixel corner with a handful of steps
+    // reads as a bevel.
+    return std::clamp(static_cast<int>(std::ceil(radiusPixels * 0.8f)), 6, 24);
 }
 
 Polygon UiImage::Outline(Rect rect, float radius, int segments) const
