@@ -120,6 +120,22 @@ bool Transform::IsChildOf(const Transform& ancestor) const
     return false;
 }
 
+std::size_t Transform::SiblingIndex() const
+{
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(std::size_t index)
+{
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(SiblingIndex()));
+    index = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+}
+
 void Transform::DetachFromParent()
 {
     if (!parent_) return;

@@ -56,6 +56,12 @@ public:
     std::size_t ChildCount() const { return children_.size(); }
     Transform& GetChild(std::size_t i) const { return *children_[i]; }
     Transform& Root();
+    /// Position among the parent's children (0 first; later siblings draw on top in UI). Roots report 0.
+    std::size_t SiblingIndex() const;
+    /// Moves this transform to `index` among its siblings (clamped); the hierarchy is otherwise unchanged.
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform& ancestor) const;
 
     /// Grows whenever this transform's world pose changes (directly or through a parent), so that

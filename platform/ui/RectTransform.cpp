@@ -279,20 +279,6 @@ Canvas* RectTransform::RootCanvas() const
     return found;
 }
 
-void RectTransform::SetAsLastSibling()
-{
-    Transform& self = GetTransform();
-    Transform* parent = self.Parent();
-    if (!parent || parent->Children().back() == &self) return;
-    // The transform has no sibling index of its own: detach and re-attach, which appends. Deactivating
-    // around it keeps an element under an inactive parent from waking up while it is briefly a root.
-    GameObject& go = GetGameObject();
-    const bool wasActive = go.ActiveSelf();
-    const bool parentActive = parent->GetGameObject().ActiveInHierarchy();
-    if (!parentActive) go.SetActive(false);
-    self.SetParent(nullptr, false);
-    self.SetParent(parent, false);
-    if (!parentActive) go.SetActive(wasActive);
-}
+void RectTransform::SetAsLastSibling() { GetTransform().SetAsLastSibling(); }
 
 } // namespace Veltmoor::Platform

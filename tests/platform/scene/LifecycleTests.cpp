@@ -265,3 +265,19 @@ TEST(Transform, WorldPoseComposesThroughParents)
     EXPECT_NEAR(child.GetTransform().Position().y, 1, 1e-4);
     EXPECT_NEAR(child.GetTransform().Angle(), 90, 1e-4);
 }
+
+TEST(Transform, SiblingOrder)
+{
+    SceneFixture f;
+    GameObject& parent = f.scene.CreateObject("p");
+    Transform* a = &f.scene.CreateObject("a", &parent).GetTransform();
+    Transform* b = &f.scene.CreateObject("b", &parent).GetTransform();
+    Transform* c = &f.scene.CreateObject("c", &parent).GetTransform();
+    a->SetAsLastSibling();
+    EXPECT_EQ(parent.GetTransform().Children(), (std::vector<Transform*>{b, c, a}));
+    a->SetSiblingIndex(1);
+    EXPECT_EQ(parent.GetTransform().Children(), (std::vector<Transform*>{b, a, c}));
+    EXPECT_EQ(c->SiblingIndex(), 2u);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(parent.GetTransform().Children(), (std::vector<Transform*>{c, b, a}));
+}
