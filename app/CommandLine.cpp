@@ -69,7 +69,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         }
         else if (a == "--ads")
         {
-            if (!value(o.adsMode)) return {std::nullopt, "--ads needs a mode"};
+            const auto mode = value(v) ? Platform::ParseAdMode(v) : std::nullopt;
+            if (!mode)
+                return {std::nullopt, "--ads needs one of complete, close-early, fail-load, fail-show, unavailable"};
+            o.adsMode = *mode;
         }
         else
             return {std::nullopt, "unknown option '" + a + "'"};

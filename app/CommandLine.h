@@ -1,6 +1,8 @@
 #pragma once
 // The game's command-line options, parsed without side effects so a bad flag is reported before
 // anything starts.
+#include "platform/sdk/AdMode.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +20,7 @@ struct Options
     std::string dataDir;       // empty: the platform's per-user data folder
     std::string screenshot;    // empty: none
     std::string language;      // empty: the system's
-    std::string adsMode;       // empty: the default stand-in behaviour
+    Platform::AdMode adsMode = Platform::AdMode::Complete;
     bool help = false;
 };
 

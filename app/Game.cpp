@@ -5,7 +5,9 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/PreferenceStore.h"
 #include "platform/device/SystemBootClock.h"
+#include "platform/engine/AdOverlay.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdk/DesktopRewardedAds.h"
 #include "platform/sdk/FileAnalytics.h"
 
 #include <SDL.h>
@@ -75,7 +77,12 @@ int RunGame(const Options& options)
     def.headless = options.headless;
     def.offscreenPixels = options.headless && !options.screenshot.empty();
     def.seed = options.seed;
+    DesktopAdSettings adSettings;
+    adSettings.mode = options.adsMode;
+    adSettings.autoClose = options.headless; // nobody is there to press close
+    DesktopRewardedAds ads(adSettings);     // outlives the engine's scene, whose overlay reads it
     Engine engine(def);
+    AdOverlay::Create(engine.GetScene(), ads);
     try
     {
         GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock}, ShippedDataRoot());

@@ -159,7 +159,6 @@ bool Engine::RunFrame()
     time_.BeginFrame(FrameSeconds());
 
     // 1. Input
-    input_.BeginFrame();
     PollEvents();
     ui_.ProcessInput(input_);
 
@@ -192,6 +191,7 @@ bool Engine::RunFrame()
 
     // 8. Cleanup
     scene_->FlushEndOfFrame();
+    input_.EndFrame();
     Pace();
     return !quit_;
 }

@@ -7,7 +7,7 @@
 //   5. Tweens
 //   6. Services  audio fades, work posted from other threads (advertising SDK), due notifications
 //   7. Draw      world renderers, then UI canvases; presented to the window
-//   8. Cleanup   deferred destruction and a pending scene reload
+//   8. Cleanup   deferred destruction, a pending scene reload; fingers that ended are dropped
 // Headless runs use a fixed frame time of 1/target frame rate, so a seeded run repeats exactly.
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Event.h"

@@ -5,7 +5,7 @@
 namespace Veltmoor::Platform
 {
 
-void Input::BeginFrame()
+void Input::EndFrame()
 {
     std::erase_if(fingers_, [](const Finger& f) { return !f.IsDown(); });
     for (Finger& f : fingers_)

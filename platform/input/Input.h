@@ -20,9 +20,10 @@ public:
 
     Input() { fingers_.reserve(10); }
 
-    /// Starts a frame: fingers that ended last frame are dropped, the rest become stationary until they
-    /// move again. Called by the frame loop before events are fed.
-    void BeginFrame();
+    /// Ends a frame: fingers that ended are dropped, the rest become stationary until they move again.
+    /// Called by the frame loop after everything has read this frame's fingers, so that events fed between
+    /// frames (by a bot or a test) reach the next frame with their Began phase.
+    void EndFrame();
 
     /// Maps window coordinates to the game viewport: `viewport` is the game area in output pixels and
     /// `pixelsPerPoint` converts SDL's window points to output pixels (high-DPI displays).

@@ -36,16 +36,16 @@ TEST(Input, FingerPhasesAcrossFrames)
     input.PointerDown(0, {10, 500});
     ASSERT_EQ(input.Fingers().size(), 1u);
     EXPECT_EQ(input.Fingers()[0].phase, FingerPhase::Began);
-    input.BeginFrame();
+    input.EndFrame();
     EXPECT_EQ(input.Fingers()[0].phase, FingerPhase::Stationary);
     input.PointerMove(0, {30, 500});
     EXPECT_EQ(input.Fingers()[0].phase, FingerPhase::Moved);
     EXPECT_EQ(input.Fingers()[0].delta, (Vector2{20, 0}));
-    input.BeginFrame();
+    input.EndFrame();
     input.PointerUp(0, {30, 500});
     EXPECT_EQ(input.Fingers()[0].phase, FingerPhase::Ended);
     EXPECT_FALSE(input.AnyDown());
-    input.BeginFrame();
+    input.EndFrame();
     EXPECT_TRUE(input.Fingers().empty());
 }
 

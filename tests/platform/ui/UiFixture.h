@@ -61,7 +61,7 @@ struct UiFixture
         scene.RunRoutines();
         ui.BuildMeshes();
         scene.FlushEndOfFrame();
-        input.BeginFrame();
+        input.EndFrame();
     }
 
     void Tap(Vector2 at, int finger = 0)
