@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -17,5 +19,7 @@ int main(int argc, char** argv)
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
-    return RunGame(*parsed.options);
+    const int status = RunGame(*parsed.options);
+    SDL_Quit();
+    return status;
 }
