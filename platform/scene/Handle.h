@@ -14,7 +14,7 @@ public:
     Handle() = default;
     Handle(T* target)
     {
-        if (target && target->IsAlive())
+        if (target && static_cast<const Object*>(target)->Exists())
         {
             target_ = target;
             registry_ = target->Registry();

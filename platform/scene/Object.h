@@ -13,7 +13,7 @@ public:
 
     ObjectId Id() const { return id_; }
     /// False once the object has been destroyed (at the end of the frame of its Destroy).
-    bool IsAlive() const { return registry_ != nullptr && registry_->IsAlive(id_); }
+    bool Exists() const { return registry_ != nullptr && registry_->IsAlive(id_); }
     ObjectRegistry* Registry() const { return registry_; }
 
 protected:

@@ -188,7 +188,7 @@ void Scene::RunRoutines()
 
 void Scene::Destroy(GameObject& object, float delaySeconds)
 {
-    if (object.destroying_ || !object.IsAlive()) return;
+    if (object.destroying_ || !object.Exists()) return;
     if (delaySeconds > 0)
     {
         delayed_.push_back({object.GetHandle(), delaySeconds});
@@ -200,7 +200,7 @@ void Scene::Destroy(GameObject& object, float delaySeconds)
 
 void Scene::Destroy(Component& component)
 {
-    if (component.destroying_ || !component.IsAlive()) return;
+    if (component.destroying_ || !component.Exists()) return;
     component.destroying_ = true;
     componentDestroyQueue_.push_back(component.HandleOf<Component>());
 }

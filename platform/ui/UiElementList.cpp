@@ -66,7 +66,7 @@ void UiElementList::Visit(Transform& t, int canvas, int clip, CanvasGroup::Effec
         }
     }
     for (const auto& c : go.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->IsAlive())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->Exists())
             elements_.push_back({g, canvas, clip, effect});
     for (Transform* child : t.Children())
         Visit(*child, canvas, clip, effect);
