@@ -23,12 +23,23 @@ std::string Quote(std::string_view s)
 {
     return "'" + std::string(s) + "'";
 }
+
+// One optional sign: "+5" reads as 5, but "+-5" is no number (from_chars would take the "-5" after it).
+std::string_view WithoutPlus(std::string_view text)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    return text;
+}
 } // namespace
+
+bool CellParser::IsBlank(std::string_view cell)
+{
+    return Trim(cell).empty();
+}
 
 int CellParser::ParseInt(std::string_view cell)
 {
-    std::string_view text = Trim(cell);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const std::string_view text = WithoutPlus(Trim(cell));
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
@@ -38,8 +49,7 @@ int CellParser::ParseInt(std::string_view cell)
 
 float CellParser::ParseFloat(std::string_view cell)
 {
-    std::string_view text = Trim(cell);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const std::string_view text = WithoutPlus(Trim(cell));
     float value = 0;
     const auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);

@@ -12,6 +12,8 @@ namespace Veltmoor
 class CellParser
 {
 public:
+    /// Whether the cell holds nothing but blanks.
+    static bool IsBlank(std::string_view cell);
     /// Throws CellError for anything but a whole 32-bit integer.
     static int ParseInt(std::string_view cell);
     /// Throws CellError for anything but a finite decimal number.

@@ -1,5 +1,6 @@
 #pragma once
-// Base of the upgrade rows: the price of the upgrade level the row describes.
+// Base of the upgrade rows. Row L is the track at level L: the shop charges its price to go from L to
+// L + 1, so the price of the last row is never charged.
 #include "game/balance/RemoteSettings.h"
 
 namespace Veltmoor
@@ -11,6 +12,7 @@ public:
     RemoteUpgradeSettings() = default;
     RemoteUpgradeSettings(std::string id, int price) : RemoteSettings(std::move(id)), price(price) {}
 
+    /// Gold charged at this level for the next one.
     int Price() const { return price; }
 
 private:

@@ -16,11 +16,13 @@ int SkinsProvider::Import(const std::vector<SheetEntry>& entries, nlohmann::orde
         const SheetEntry& entry = entries[r];
         const int row = static_cast<int>(r) + 2;
         if (entry.empty() || entry[0].empty()) continue;
+        // A blank cell is how a CSV export writes a cell the designer left out.
+        const auto given = [&](std::size_t i) { return i < entry.size() && !CellParser::IsBlank(entry[i]); };
         int currency = static_cast<int>(PurchaseCurrency::Crystals);
         int price = 0;
         try
         {
-            if (entry.size() > 1)
+            if (given(1))
                 currency = CellParser::ParseName(entry[1], PurchaseCurrencyNames, "PurchaseCurrency");
         }
         catch (const CellError& e)
@@ -29,7 +31,7 @@ int SkinsProvider::Import(const std::vector<SheetEntry>& entries, nlohmann::orde
         }
         try
         {
-            if (entry.size() > 2) price = CellParser::ParseInt(entry[2]);
+            if (given(2)) price = CellParser::ParseInt(entry[2]);
         }
         catch (const CellError& e)
         {

@@ -1,6 +1,7 @@
 #pragma once
 // Where an import reads a worksheet from: the published spreadsheet, or a local CSV export.
 #include "game/balance/BalanceSheet.h"
+#include "game/balance/GDocService.h"
 #include "platform/sdk/SpreadsheetFeed.h"
 
 #include <filesystem>
@@ -25,7 +26,7 @@ public:
     SpreadsheetSource(Platform::SpreadsheetFeed& feed, std::string key) : feed(feed), key(std::move(key)) {}
     Platform::WorksheetResult Fetch(BalanceSheet sheet) override
     {
-        return feed.Fetch(key, static_cast<int>(sheet));
+        return GDocService::GetBalanceListFeed(feed, key, sheet);
     }
 
 private:

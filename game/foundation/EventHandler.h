@@ -1,14 +1,13 @@
 #pragma once
-// Handlers of the event bus: a target object with one of its member functions, compared by both.
-// Records are immutable, so every handler of a publication reads the same values.
+// Handlers: a target object with one of its member functions, compared by both. EventHandler<> takes no
+// data, EventHandler<T> one argument and so on up to five; the event bus uses only the one-argument form.
+// Arguments are passed by const reference: records are immutable, so every handler reads the same values.
 #include "platform/core/Delegate.h"
 
 #include <type_traits>
 
 namespace Veltmoor
 {
-
-template <typename T> using EventHandler = Platform::Delegate<void(const T&)>;
 
 namespace Detail
 {
@@ -26,6 +25,9 @@ template <typename C, typename A> struct HandlerTraits<void (C::*)(const A&) con
     using Record = A;
 };
 } // namespace Detail
+
+/// A plain alias, so that a bus call can deduce the record type from the handler it is given.
+template <typename... T> using EventHandler = Platform::Delegate<void(const T&...)>;
 
 /// The record type a member function `void C::Handle(const Record&)` takes.
 template <auto Method> using HandlerRecord = typename Detail::HandlerTraits<decltype(Method)>::Record;

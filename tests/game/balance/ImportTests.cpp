@@ -199,6 +199,16 @@ TEST_F(ImportTest, SkinPricesGoIntoMatchingDefinitionsOnly)
     EXPECT_EQ(skin["purchaseData"]["count"], 150);
     EXPECT_EQ(skin["purchaseData"]["icon"], "c.png");
 
+    // Cells the designer left blank take the defaults: crystals, free.
+    source.Set(BalanceSheet::Skins, "Id,PurchaseCurrency,Price\ngold_turret,Ads,7\n");
+    ASSERT_TRUE(Importer(source).Refresh(BalanceSheet::Skins).ok);
+    source.Set(BalanceSheet::Skins, "Id,PurchaseCurrency,Price\ngold_turret,,\n");
+    ASSERT_TRUE(Importer(source).Refresh(BalanceSheet::Skins).ok);
+    const auto blank =
+        nlohmann::ordered_json::parse(ReadFile(data / "settings" / "Skins.json"))["holders"][0]["skins"][0];
+    EXPECT_EQ(blank["purchaseData"]["purchaseCurrency"], 1);
+    EXPECT_EQ(blank["purchaseData"]["count"], 0);
+
     std::filesystem::remove(data / "settings" / "Skins.json");
     const ImportResult skipped = Importer(source).Refresh(BalanceSheet::Skins);
     EXPECT_TRUE(skipped.skipped);

@@ -77,6 +77,8 @@ TEST(LevelProviderTest, BadWorksheetsAreRefusedWithTheirPlaceAndKeepTheStoredRow
     shortRow.resize(6); // EnemyHp3 onwards missing
     SheetEntry textCell = LevelRow(2);
     textCell[5] = "twenty";
+    SheetEntry doubleSign = LevelRow(2);
+    doubleSign[1] = "+-20";
     SheetEntry emptyHealth = LevelRow(2);
     emptyHealth[7] = "";
     SheetEntry noDrops = LevelRow(2);
@@ -92,6 +94,7 @@ TEST(LevelProviderTest, BadWorksheetsAreRefusedWithTheirPlaceAndKeepTheStoredRow
     } cases[] = {
         {{LevelRow(1), shortRow}, 3, 7},
         {{LevelRow(1), textCell}, 3, 6},
+        {{LevelRow(1), doubleSign}, 3, 2},
         {{LevelRow(1), emptyHealth}, 3, 8},
         {{LevelRow(1), noDrops}, 3, 0},
         {{LevelRow(1), LevelRow(2), LevelRow(3), LevelRow(4), noBossHp}, 6, 0},

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace Veltmoor
 {
@@ -45,39 +46,123 @@ TEST_F(ShippedBalanceTest, TheProviderManagerLoadsEveryWorksheetOnFirstUse)
     EXPECT_EQ(ProviderManager::Instance(), manager);
 }
 
+// Expected values of one level, from its size weights: a zombie of size s splits into two of size s - 1,
+// so it takes its own health plus that of all its halves, and ends as 2^s small zombies that may drop gold.
+double WaveHealth(const RemoteLevelSettings& level)
+{
+    double weights = 0, health = 0;
+    const auto& infos = level.ZombiesInfo();
+    for (const auto& info : infos)
+    {
+        const int size = static_cast<int>(info.ZombieSizeType());
+        double tree = 0;
+        for (int s = 0; s <= size; ++s)
+            tree += (1 << (size - s)) * infos[static_cast<std::size_t>(s)].Health();
+        weights += info.DropChance();
+        health += info.DropChance() * tree;
+    }
+    return level.EnemiesOnLevel() * health / weights;
+}
+
+double SmallZombies(const RemoteLevelSettings& level)
+{
+    double weights = 0, smalls = 0;
+    for (const auto& info : level.ZombiesInfo())
+    {
+        weights += info.DropChance();
+        smalls += info.DropChance() * (1 << static_cast<int>(info.ZombieSizeType()));
+    }
+    return level.EnemiesOnLevel() * smalls / weights;
+}
+
+double GoldPerSmallZombie(const RemoteGoldSettings& gold)
+{
+    double coin = 0;
+    for (const auto& face : gold.GoldsSettings())
+        coin += static_cast<int>(face.GoldType()) * face.DropPercentChance() / 100.0;
+    return gold.DropChance() / 100.0 * gold.GoldCountPerZombie() * coin;
+}
+
+template <typename Row> void ExpectEveryPurchaseCharged(const std::vector<Row>& rows, const char* track)
+{
+    // Row L's price is charged to go from L to L + 1, so the first purchase is row 1's.
+    ASSERT_GT(rows.front().Price(), 0) << track << ": the first upgrade would be free";
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GT(rows[i].Price(), rows[i - 1].Price()) << track << " row " << rows[i].Id();
+}
+
 TEST_F(ShippedBalanceTest, TablesMakeALongSmoothGame)
 {
     ProvidersTemplate::Register(scene, ShippedFolder);
     const ProviderController& providers = ProviderManager::Instance()->ProviderController();
     const auto& levels = providers.LevelProvider().AllData();
+    const auto& firepower = providers.FirepowerProvider().AllData();
+    const auto& bullets = providers.BulletsPerSecondProvider().AllData();
+    const auto& gold = providers.GoldProvider().AllData();
     for (std::size_t i = 0; i < levels.size(); ++i)
         EXPECT_EQ(levels[i].BossHp() > 0, (i + 1) % 5 == 0) << "level " << levels[i].Id();
+    ExpectEveryPurchaseCharged(firepower, "firepower");
+    ExpectEveryPurchaseCharged(bullets, "bullets per second");
+    ExpectEveryPurchaseCharged(gold, "gold");
 
-    // Level 1 falls to the starting gun in well under half a minute, hits only.
-    const RemoteLevelSettings& first = levels.front();
-    const int damagePerSecond = providers.FirepowerProvider().AllData().front().Firepower() *
-                                providers.BulletsPerSecondProvider().AllData().front().Count();
-    int weightSum = 0, worstTree = 0;
-    for (const auto& info : first.ZombiesInfo())
-        if (info.DropChance() > 0)
+    // A player who buys the cheapest upgrade of the four tracks whenever the purse allows. Each upgrade
+    // should cost one to three levels of gold, and a level (boss or wave, hits only) should take about as
+    // long as the ones before it: neither a wall nor a walkover.
+    std::size_t f = 0, b = 0, g = 0, o = 0;
+    double purse = 0, lastWave = 0;
+    int bought = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+    {
+        const RemoteLevelSettings& level = levels[i];
+        const bool boss = level.BossHp() > 0;
+        const double damagePerSecond = firepower[f].Firepower() * bullets[b].Count();
+        const double seconds = (boss ? level.BossHp() : WaveHealth(level)) / damagePerSecond;
+        EXPECT_GT(seconds, 3.0) << "level " << level.Id() << " is a walkover";
+        EXPECT_LT(seconds, 60.0) << "level " << level.Id() << " is a wall";
+        if (boss)
         {
-            weightSum += info.DropChance();
-            int tree = 0; // a zombie and all the halves it splits into
-            for (int s = 0; s <= static_cast<int>(info.ZombieSizeType()); ++s)
-                tree += (1 << (static_cast<int>(info.ZombieSizeType()) - s)) *
-                        first.ZombiesInfo()[static_cast<std::size_t>(s)].Health();
-            worstTree = std::max(worstTree, tree);
+            EXPECT_GT(seconds, 0.5 * lastWave) << "the boss of level " << level.Id() << " is weak";
         }
-    ASSERT_GT(weightSum, 0);
-    EXPECT_LT(first.EnemiesOnLevel() * worstTree / damagePerSecond, 30);
+        else
+        {
+            lastWave = seconds;
+        }
+        if (i == 0)
+        {
+            EXPECT_LT(seconds, 30.0) << "level 1 must fall to the starting gun";
+        }
 
-    // Prices grow every level of every track.
-    const auto& firepower = providers.FirepowerProvider().AllData();
-    for (std::size_t i = 2; i < firepower.size(); ++i)
-        EXPECT_GT(firepower[i].Price(), firepower[i - 1].Price());
-    const auto& gold = providers.GoldProvider().AllData();
-    for (std::size_t i = 2; i < gold.size(); ++i)
-        EXPECT_GT(gold[i].Price(), gold[i - 1].Price());
+        const double perSmall = GoldPerSmallZombie(gold[g]);
+        purse += boss ? 2 * gold[g].BonusGold() + SmallZombies(level) / 2 * perSmall
+                      : SmallZombies(level) * perSmall;
+        for (;;)
+        {
+            std::size_t* cheapest = nullptr;
+            int price = 0;
+            const auto consider = [&](std::size_t& at, int rowCount, int rowPrice)
+            {
+                if (static_cast<int>(at) + 1 < rowCount && (cheapest == nullptr || rowPrice < price))
+                    cheapest = &at, price = rowPrice;
+            };
+            consider(f, static_cast<int>(firepower.size()), firepower[f].Price());
+            consider(b, static_cast<int>(bullets.size()), bullets[b].Price());
+            consider(g, static_cast<int>(gold.size()), gold[g].Price());
+            consider(o, static_cast<int>(gold.size()), gold[o].Price());
+            if (cheapest == nullptr || price > purse) break;
+            purse -= price;
+            ++*cheapest;
+            ++bought;
+        }
+        if ((i + 1) % 10 == 0)
+        {
+            if (i >= 10)
+            {
+                EXPECT_TRUE(bought >= 3 && bought <= 10)
+                    << bought << " upgrades bought in levels " << i - 8 << " to " << i + 1;
+            }
+            bought = 0;
+        }
+    }
 }
 
 TEST_F(ShippedBalanceTest, AMissingTemplateOrABrokenWorksheetStopsStartUp)
