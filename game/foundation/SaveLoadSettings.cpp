@@ -23,9 +23,10 @@ std::string SaveLoadSettings::Problem() const
     if (encoded.find('/') != std::string::npos)
         return "the Base64 form of '" + fileName + "' (" + encoded + ") contains '/'";
     std::string why;
-    if (!Platform::DataFolder::IsValidName(PlainName(), &why)) return "'" + PlainName() + "': " + why;
-    if (!Platform::DataFolder::IsValidName(EncodedName() + ".corrupt", &why))
-        return "'" + EncodedName() + "': " + why;
+    // Built by appending: GCC 12 warns falsely about overlapping copies in the concatenation chain.
+    const auto quoted = [&why](const std::string& name) { return std::string("'").append(name).append("': ").append(why); };
+    if (!Platform::DataFolder::IsValidName(PlainName(), &why)) return quoted(PlainName());
+    if (!Platform::DataFolder::IsValidName(EncodedName() + ".corrupt", &why)) return quoted(EncodedName());
     return {};
 }
 
