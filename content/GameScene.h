@@ -23,6 +23,8 @@ public:
     /// Builds the scene and starts its services; throws a ConfigurationError (or a container error)
     /// naming what is missing.
     void Load();
+    /// The composition root of the current load (its container changes with every scene reload).
+    SceneContext& Context() { return context; }
 
 private:
     SceneContext::InstallerSet MakeInstallers(Platform::Scene& scene);

@@ -1,0 +1,99 @@
+// Whole runs of the game, headless: the engine, the game scene and its services, over real save files.
+#include "content/GameScene.h"
+#include "game/level/Level.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/FakeBootClock.h"
+#include "platform/device/PreferenceStore.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/RecordingAnalytics.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace Veltmoor
+{
+namespace
+{
+// One launch of the game over a data folder that outlives it.
+class Launch
+{
+public:
+    explicit Launch(const std::filesystem::path& saves)
+        : folder(*Platform::DataFolder::Open(saves)), preferences(folder), engine(Def()),
+          game(engine, PlatformServices{folder, preferences, analytics, bootClock},
+               std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data")
+    {
+        game.Load();
+        engine.RunFrame();
+    }
+
+    Level& CurrentLevel() { return game.Context().Container()->Resolve<Level>(); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) engine.RunFrame();
+    }
+
+    Platform::RecordingAnalytics analytics;
+
+private:
+    static Platform::EngineDef Def()
+    {
+        Platform::EngineDef def;
+        def.headless = true;
+        return def;
+    }
+
+    Platform::DataFolder folder;
+    Platform::PreferenceStore preferences;
+    Platform::FakeBootClock bootClock;
+    Platform::Engine engine;
+    GameScene game;
+};
+} // namespace
+
+TEST(GameRun, ProgressSurvivesARestartAndEveryFifthLevelAnnouncesABoss)
+{
+    Platform::Testing::TempDir saves;
+    {
+        Launch run(saves.Path());
+        Level& level = run.CurrentLevel();
+        EXPECT_EQ(level.CurrentLevel(), 1);
+        for (int won = 0; won < 3; ++won)
+        {
+            level.StartLevel();
+            run.Frames(2);
+            level.CompleteLevel();
+            run.Frames(2);
+        }
+        EXPECT_EQ(level.Data().Level(), 4);
+    }
+    {
+        Launch run(saves.Path()); // the app starts again over the same saves
+        Level& level = run.CurrentLevel();
+        EXPECT_EQ(level.CurrentLevel(), 4);
+        level.StartLevel();
+        level.LoseLevel();
+        level.Restart(); // reloads the scene: every service is built anew from the saves
+        run.Frames(2);
+        Level& rebuilt = run.CurrentLevel();
+        EXPECT_NE(&rebuilt, &level);
+        EXPECT_EQ(rebuilt.CurrentLevel(), 4);
+        rebuilt.StartLevel();
+        rebuilt.CompleteLevel();
+        run.Frames(1);
+
+        int bossAnnouncements = 0;
+        std::function<void()> count = [&] { ++bossAnnouncements; };
+        rebuilt.OnBossPreparing().Add(Platform::Event<>::Handler::BindFunctor(&count));
+        rebuilt.StartLevel(); // level 5
+        EXPECT_TRUE(rebuilt.IsBossLevel());
+        EXPECT_EQ(bossAnnouncements, 1);
+        rebuilt.OnBossPreparing().Remove(Platform::Event<>::Handler::BindFunctor(&count));
+    }
+}
+
+} // namespace Veltmoor
