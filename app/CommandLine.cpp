@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/device/Language.h"
+
 #include <charconv>
 #include <system_error>
 
@@ -65,7 +67,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         }
         else if (a == "--language")
         {
-            if (!value(o.language)) return {std::nullopt, "--language needs a language code such as en or ru"};
+            if (!value(o.language) || Platform::LanguageFromLocale(o.language) == Platform::Language::Unknown)
+                return {std::nullopt, "--language needs a language code such as en or ru"};
         }
         else if (a == "--ads")
         {

@@ -35,7 +35,7 @@ TEST(CommandLine, BadOptionsPrintOneLineAndUsageAndExitWith2)
     for (const Case& c : {Case{"--bogus", "unknown option '--bogus'"}, Case{"--frames", "--frames needs"},
                           Case{"--frames ten", "--frames needs"}, Case{"--frames 0", "--frames needs"},
                           Case{"--seed -3", "--seed needs"}, Case{"--data-dir", "--data-dir needs"},
-                          Case{"--ads sometimes", "--ads needs one of"}})
+                          Case{"--ads sometimes", "--ads needs one of"}, Case{"--language xx", "--language needs"}})
     {
         const GameRun r = RunGame(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
