@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/TextureStore.h"
-#include "platform/render/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -125,24 +124,6 @@ const Font::Glyph& Font::RasterGlyph(char32_t codepoint)
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return glyph;
-}
-
-float Font::LineWidth(std::string_view utf8)
-{
-    float width = 0.0f;
-    char32_t prev = 0;
-    for (std::size_t i = 0; i < utf8.size();)
-    {
-        const char32_t c = Utf8::Next(utf8, i);
-        if (c == U'\n')
-        {
-            prev = 0;
-            continue;
-        }
-        width += Kerning(prev, c) + Advance(c);
-        prev = c;
-    }
-    return width;
 }
 
 } // namespace Veltmoor::Platform

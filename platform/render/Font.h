@@ -50,8 +50,6 @@ public:
     float Kerning(char32_t left, char32_t right);
     /// The glyph with its atlas placement, rasterising it on first use.
     const Glyph& RasterGlyph(char32_t codepoint);
-    /// Width in pixels of `utf8` laid out on one line (newlines are treated as zero-width).
-    float LineWidth(std::string_view utf8);
 
 private:
     Glyph& Metrics(char32_t codepoint);

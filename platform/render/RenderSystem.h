@@ -74,6 +74,8 @@ public:
     /// Called by Renderer when it is enabled and disabled. A renderer registered during Render is drawn
     /// from the next frame on.
     void Register(Renderer& renderer);
+    /// Ignored for a renderer registered with another system (or none). Safe during Render: the slot
+    /// is emptied, not erased.
     void Unregister(Renderer& renderer);
     std::size_t RendererCount() const { return liveRenderers_; }
 

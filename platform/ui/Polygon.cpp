@@ -8,14 +8,6 @@
 namespace Veltmoor::Platform
 {
 
-namespace
-{
-float Cross(Vector2 a, Vector2 b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-} // namespace
-
 void Polygon::Add(Vector2 p)
 {
     if (count_ < Capacity) points_[count_++] = p;
@@ -108,22 +100,6 @@ Polygon Polygon::Translated(Vector2 by) const
     for (std::size_t i = 0; i < count_; ++i)
         out.points_[i] += by;
     return out;
-}
-
-float Polygon::Area() const
-{
-    float twice = 0;
-    for (std::size_t i = 0; i < count_; ++i)
-        twice += Cross(points_[i], points_[(i + 1) % count_]);
-    return std::fabs(twice) * 0.5f;
-}
-
-bool Polygon::Contains(Vector2 p) const
-{
-    if (Empty()) return false;
-    for (std::size_t i = 0; i < count_; ++i)
-        if (Cross(points_[(i + 1) % count_] - points_[i], p - points_[i]) < -1e-4f) return false;
-    return true;
 }
 
 } // namespace Veltmoor::Platform

@@ -35,8 +35,6 @@ public:
     /// The polygon moved outwards by `distance` along each corner's bisector (inwards when negative).
     Polygon Offset(float distance) const;
     Polygon Translated(Vector2 by) const;
-    float Area() const;
-    bool Contains(Vector2 p) const;
 
 private:
     std::array<Vector2, Capacity> points_{};

@@ -1,5 +1,6 @@
 #include "platform/ui/UiPainter.h"
 
+#include "platform/core/Mathf.h"
 #include "platform/ui/Polygon.h"
 #include "platform/ui/UiMesh.h"
 
@@ -16,6 +17,13 @@ UiVertex Mix(const UiVertex& a, const UiVertex& b, float t)
 {
     return {Vector2::Lerp(a.position, b.position, t), Color::Lerp(a.color, b.color, t),
             Vector2::Lerp(a.uv, b.uv, t)};
+}
+
+// The vertical gradient's colour at height `y`; a flat span reads as `top`.
+Color GradientAt(Color top, Color bottom, float yBottom, float yTop, float y)
+{
+    const float span = yTop - yBottom;
+    return Color::Lerp(bottom, top, span != 0 ? Mathf::Clamp01((y - yBottom) / span) : 1.0f);
 }
 
 // Keeps the part of the polygon where dot(normal, position) <= offset; returns the new count.
@@ -96,13 +104,9 @@ void UiPainter::Band(const Polygon& inner, const Polygon& outer, Color innerColo
 void UiPainter::GradientConvex(const Polygon& local, Color top, Color bottom, float yBottom, float yTop,
                                TextureId texture, const UvMap* uv)
 {
-    const float span = yTop - yBottom;
     std::size_t n = 0;
     for (const Vector2& p : local)
-    {
-        const float t = span != 0 ? (p.y - yBottom) / span : 1.0f;
-        input_[n++] = {p, Color::Lerp(bottom, top, t < 0 ? 0 : (t > 1 ? 1 : t)), uv ? uv->At(p) : Vector2{}};
-    }
+        input_[n++] = {p, GradientAt(top, bottom, yBottom, yTop, p.y), uv ? uv->At(p) : Vector2{}};
     Emit(input_.data(), n, texture);
 }
 
@@ -111,16 +115,11 @@ void UiPainter::EdgeFringe(const Polygon& local, Color top, Color bottom, float 
     const std::size_t n = local.Count();
     if (featherPixels_ <= 0 || n < 3) return;
     const Polygon outer = local.Offset(UnitsPerPixel() * featherPixels_);
-    const float span = yTop - yBottom;
-    auto colorAt = [&](Vector2 p)
-    {
-        const float t = span != 0 ? (p.y - yBottom) / span : 1.0f;
-        return Color::Lerp(bottom, top, t < 0 ? 0 : (t > 1 ? 1 : t));
-    };
     for (std::size_t i = 0; i < n; ++i)
     {
         const std::size_t j = (i + 1) % n;
-        const Color ci = colorAt(local[i]), cj = colorAt(local[j]);
+        const Color ci = GradientAt(top, bottom, yBottom, yTop, local[i].y);
+        const Color cj = GradientAt(top, bottom, yBottom, yTop, local[j].y);
         UiVertex quad[4] = {{local[i], ci, {}},
                             {outer[i], ci.WithAlpha(0), {}},
                             {outer[j], cj.WithAlpha(0), {}},

@@ -44,6 +44,7 @@ public:
         Vector2 At(Vector2 p) const;
     };
 
+    /// Writes into `mesh`, which is not owned and must outlive the painter (or the next SetTarget).
     explicit UiPainter(UiMesh& mesh) : mesh_(&mesh) {}
 
     /// Where the triangles go from now on; not owned.

@@ -53,7 +53,7 @@ UiPainter::Space SpaceOf(RectTransform& rt)
 }
 } // namespace
 
-UiSystem::UiSystem() : pointers_(PointerDispatcher::RaycastFn::Bind<&UiSystem::RaycastFresh>(this))
+UiSystem::UiSystem() : pointers_(PointerDispatcher::RaycastFn::Bind<&UiSystem::Raycast>(this))
 {
     canvases_.reserve(16);
 }
@@ -148,11 +148,6 @@ bool UiSystem::IsPointerOverUi(Vector2 screen)
 
 Graphic* UiSystem::Raycast(Vector2 screen)
 {
-    return RaycastFresh(screen);
-}
-
-Graphic* UiSystem::RaycastFresh(Vector2 screen)
-{
     // Handlers run between raycasts and may change anything, so the list is rebuilt for each one.
     list_.Build(canvases_);
     return list_.Raycast(screen);
@@ -222,8 +217,8 @@ void UiSystem::ComputeClipRects()
 
 void UiSystem::BuildMeshes()
 {
+    // Layout moves and resizes elements but never changes which are drawn, so the list it built holds.
     UpdateLayout();
-    list_.Build(canvases_);
     ComputeClipRects();
     const auto& canvases = list_.Canvases();
     if (meshes_.size() < canvases.size()) meshes_.resize(canvases.size());

@@ -61,7 +61,8 @@ public:
 
     /// Whether a screen point (game-viewport pixels, y down) is over an element that catches touches.
     bool IsPointerOverUi(Vector2 screen);
-    /// The top-most element that catches touches at a screen point, or nullptr.
+    /// The top-most element that catches touches at a screen point, or nullptr. Walks the scene afresh
+    /// each call, since handlers between raycasts may change anything.
     Graphic* Raycast(Vector2 screen);
 
     /// Sends this frame's finger events; call after input is fed and before the scene's updates.
@@ -89,13 +90,13 @@ public:
     /// Width of the anti-aliasing fade at shape edges (the render backend's preference).
     void SetFeatherPixels(float pixels) { painter_.SetFeatherPixels(pixels); }
 
-    /// Called by canvases while they are enabled.
+    /// Called by canvases while they are enabled. Held by handle, not owned; adding twice is ignored.
     void AddCanvas(Canvas& canvas);
+    /// Removing the last canvas ends every press and drag without clicks.
     void RemoveCanvas(Canvas& canvas);
     std::size_t CanvasCount() const { return canvases_.size(); }
 
 private:
-    Graphic* RaycastFresh(Vector2 screen);
     void LayoutVisit(Transform& t);
     void ComputeClipRects();
     void OnRenderSubmit(RenderSystem& render);
