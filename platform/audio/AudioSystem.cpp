@@ -125,7 +125,7 @@ void AudioSystem::SetVolume(VoiceId voice, float volume)
     if (Voice* v = Find(voice))
     {
         v->volume = Mathf::Clamp01(volume);
-        backend_->SetVolume(voice.channel, EffectiveVolume(voice));
+        backend_->SetVolume(voice.channel, VolumeOf(*v));
     }
 }
 
@@ -134,13 +134,18 @@ void AudioSystem::SetGroup(VoiceId voice, MixerGroupId group)
     Voice* v = Find(voice);
     if (!v || !mixer_.IsGroup(group)) return;
     v->group = group;
-    backend_->SetVolume(voice.channel, EffectiveVolume(voice));
+    backend_->SetVolume(voice.channel, VolumeOf(*v));
 }
 
 float AudioSystem::EffectiveVolume(VoiceId voice) const
 {
     const Voice* v = Find(voice);
-    return v ? Mathf::Clamp01(v->volume * mixer_.Gain(v->group)) : 0.0f;
+    return v ? VolumeOf(*v) : 0.0f;
+}
+
+float AudioSystem::VolumeOf(const Voice& v) const
+{
+    return Mathf::Clamp01(v.volume * mixer_.Gain(v.group));
 }
 
 int AudioSystem::PlayingCount() const
@@ -156,8 +161,7 @@ void AudioSystem::ApplyVolumes()
     for (std::size_t c = 0; c < voices_.size(); ++c)
     {
         const Voice& v = voices_[c];
-        if (v.active)
-            backend_->SetVolume(static_cast<int>(c), Mathf::Clamp01(v.volume * mixer_.Gain(v.group)));
+        if (v.active) backend_->SetVolume(static_cast<int>(c), VolumeOf(v));
     }
 }
 

@@ -102,6 +102,8 @@ private:
     };
     const Voice* Find(VoiceId voice) const;
     Voice* Find(VoiceId voice);
+    /// The volume the backend plays `v` at: its own volume times the gains of its group chain.
+    float VolumeOf(const Voice& v) const;
     bool StealOldestOneShot();
     void ApplyVolumes();
 

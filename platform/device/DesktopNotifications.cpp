@@ -17,6 +17,12 @@ json ToJson(const NotificationChannel& c)
     return {{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}};
 }
 
+template <typename Channels> auto FindChannel(Channels& channels, std::string_view id)
+{
+    return std::find_if(channels.begin(), channels.end(),
+                        [&](const NotificationChannel& c) { return c.id == id; });
+}
+
 json ToJson(const Notification& n)
 {
     return {{"id", n.id},
@@ -99,8 +105,7 @@ bool DesktopNotifications::RegisterChannel(const NotificationChannel& channel)
         Log::Warning("notification channel refused: it has no id");
         return false;
     }
-    const auto it =
-        std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
+    const auto it = FindChannel(channels_, channel.id);
     if (it != channels_.end())
     {
         if (*it == channel) return true;
@@ -117,13 +122,12 @@ bool DesktopNotifications::RegisterChannel(const NotificationChannel& channel)
 std::optional<int> DesktopNotifications::Schedule(std::string title, std::string body, NotificationTime when,
                                                   std::string_view channelId)
 {
-    if (std::none_of(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channelId; }))
+    if (FindChannel(channels_, channelId) == channels_.end())
     {
         Log::Warning("notification \"", title, "\" refused: channel \"", channelId, "\" is not registered");
         return std::nullopt;
     }
-    const std::int64_t fireTime =
-        when.isDelay ? wallClock_() + std::max<std::int64_t>(when.seconds, 0) : when.seconds;
+    const std::int64_t fireTime = when.FireTime(wallClock_());
     const int id = nextId_++;
     pending_.push_back({id, std::move(title), std::move(body), std::string(channelId), fireTime});
     Store();
@@ -144,8 +148,7 @@ std::vector<Notification> DesktopNotifications::Pending() const
 
 NotificationChannel DesktopNotifications::ChannelOf(const Notification& notification) const
 {
-    const auto it = std::find_if(channels_.begin(), channels_.end(),
-                                 [&](const auto& c) { return c.id == notification.channelId; });
+    const auto it = FindChannel(channels_, notification.channelId);
     return it != channels_.end() ? *it
                                  : NotificationChannel{notification.channelId, notification.channelId, {}, 3};
 }

@@ -22,6 +22,12 @@ struct NotificationTime
     static NotificationTime At(std::int64_t unixSeconds) { return {false, unixSeconds}; }
     static NotificationTime After(std::int64_t seconds) { return {true, seconds}; }
 
+    /// The Unix second it fires at when scheduled at `nowUnixSeconds`; a negative delay counts as none.
+    std::int64_t FireTime(std::int64_t nowUnixSeconds) const
+    {
+        return isDelay ? nowUnixSeconds + (seconds > 0 ? seconds : 0) : seconds;
+    }
+
     bool isDelay = false;
     std::int64_t seconds = 0;
     bool operator==(const NotificationTime&) const = default;

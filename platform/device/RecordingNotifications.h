@@ -38,10 +38,9 @@ public:
                          [&](const auto& c) { return c.id == channelId; }))
             return std::nullopt;
         const int id = static_cast<int>(requests_.size()) + 1;
-        const std::int64_t fire =
-            when.isDelay ? now_ + std::max<std::int64_t>(when.seconds, 0) : when.seconds;
         requests_.push_back({id, title, body, when, std::string(channelId)});
-        pending_.push_back({id, std::move(title), std::move(body), std::string(channelId), fire});
+        pending_.push_back(
+            {id, std::move(title), std::move(body), std::string(channelId), when.FireTime(now_)});
         return id;
     }
 

@@ -37,13 +37,13 @@ public:
     /// Kilograms, whatever the colliders' sizes or the object's scale. Refused (logged) unless > 0.
     float Mass() const { return mass_; }
     void SetMass(float kilograms);
-    /// Multiplies the world's gravity for this body; 1 by default.
+    /// Multiplies the world's gravity for this body; 1 by default, and 1 for a value that is not finite.
     float GravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
     /// Turns gravity off without losing the gravity scale.
     bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool use);
-    /// Velocity lost per second, as Box2D's damping (0 = none).
+    /// Velocity lost per second, as Box2D's damping (0 = none); negative or non-finite values give 0.
     float LinearDamping() const { return linearDamping_; }
     void SetLinearDamping(float perSecond);
     float AngularDamping() const { return angularDamping_; }

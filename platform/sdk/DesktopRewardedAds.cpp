@@ -4,6 +4,13 @@
 
 namespace Veltmoor::Platform
 {
+namespace
+{
+AdError Unavailable()
+{
+    return {DesktopRewardedAds::ErrorUnavailable, "the advertisement service is unavailable"};
+}
+} // namespace
 
 DesktopRewardedAds::DesktopRewardedAds(DesktopAdSettings settings) : settings_(std::move(settings)) {}
 
@@ -42,7 +49,7 @@ void DesktopRewardedAds::Load(std::string adUnitId)
     }
     AdError refusal;
     if (settings_.mode == AdMode::Unavailable)
-        refusal = {ErrorUnavailable, "the advertisement service is unavailable"};
+        refusal = Unavailable();
     else if (!initialized_)
         refusal = {ErrorNotReady, "the advertisement service is not initialised"};
     else if (adUnitId.empty())
@@ -86,7 +93,7 @@ void DesktopRewardedAds::Show()
     {
         lock.unlock();
         const AdError error = settings_.mode == AdMode::Unavailable
-                                  ? AdError{ErrorUnavailable, "the advertisement service is unavailable"}
+                                  ? Unavailable()
                                   : AdError{ErrorNotReady, "no advertisement is loaded"};
         worker_.Post([this, error] { NotifyFailedToShow(error); });
         return;
