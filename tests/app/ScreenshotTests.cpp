@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -54,5 +56,25 @@ TEST(HeadlessScreenshot, ShowsTheSceneAtPhoneSize)
     EXPECT_GT(turret.g, 120);
     SDL_UnlockSurface(shot);
     SDL_FreeSurface(shot);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessScreenshot, ASeededRunRepeatsExactly)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("veltmoor-seed-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto shoot = [&](int seed, const char* name) {
+        const auto png = dir / name;
+        const std::string command = std::string(VELTMOOR_EXE) + " --headless --frames 40 --seed " +
+                                    std::to_string(seed) + " --data-dir " + (dir / name).string() + "-data" +
+                                    " --screenshot " + png.string();
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(png, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = shoot(7, "a.png");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, shoot(7, "b.png"));
+    EXPECT_NE(first, shoot(8, "c.png"));
     std::filesystem::remove_all(dir);
 }
