@@ -5,9 +5,18 @@
 namespace Veltmoor::Platform
 {
 
+namespace
+{
+// Touch slots: an SDL finger id, free, or freed this frame. A slot freed this frame is not handed out
+// again until EndFrame, while the finger that ended in it is still listed with the same id.
+constexpr std::int64_t FreeSlot = -1;
+constexpr std::int64_t FreedThisFrame = -2;
+} // namespace
+
 void Input::EndFrame()
 {
     std::erase_if(fingers_, [](const Finger& f) { return !f.IsDown(); });
+    std::replace(touchIds_.begin(), touchIds_.end(), FreedThisFrame, FreeSlot);
     for (Finger& f : fingers_)
     {
         f.phase = FingerPhase::Stationary;
@@ -36,9 +45,15 @@ Finger* Input::Find(int id)
 
 const Finger* Input::FindFinger(int id) const
 {
+    // The mouse keeps id 0 across a click inside one frame: the press still down is the one asked for.
+    const Finger* ended = nullptr;
     for (const Finger& f : fingers_)
-        if (f.id == id) return &f;
-    return nullptr;
+        if (f.id == id)
+        {
+            if (f.IsDown()) return &f;
+            ended = &f;
+        }
+    return ended;
 }
 
 const Finger* Input::FirstPlayfieldFinger() const
@@ -94,7 +109,7 @@ int Input::TouchId(std::int64_t sdlFinger)
     auto it = std::find(touchIds_.begin(), touchIds_.end(), sdlFinger);
     if (it == touchIds_.end())
     {
-        it = std::find(touchIds_.begin(), touchIds_.end(), -1);
+        it = std::find(touchIds_.begin(), touchIds_.end(), FreeSlot);
         if (it == touchIds_.end())
         {
             touchIds_.push_back(sdlFinger);
@@ -133,7 +148,7 @@ bool Input::HandleEvent(const SDL_Event& e)
         if (e.type == SDL_FINGERUP)
         {
             PointerUp(id, p);
-            touchIds_[static_cast<std::size_t>(id - 1)] = -1;
+            touchIds_[static_cast<std::size_t>(id - 1)] = FreedThisFrame;
         }
         return true;
     }

@@ -40,6 +40,7 @@ public:
 
     /// Fingers in the order they touched down, including those that ended this frame.
     const std::vector<Finger>& Fingers() const { return fingers_; }
+    /// The finger with `id`, preferring one still down over one that ended this frame; nullptr if none.
     const Finger* FindFinger(int id) const;
     /// The first finger still down that did not start over UI, or nullptr.
     const Finger* FirstPlayfieldFinger() const;
@@ -55,7 +56,7 @@ private:
     int TouchId(std::int64_t sdlFinger);
 
     std::vector<Finger> fingers_;
-    std::vector<std::int64_t> touchIds_; // index + 1 is our id for an SDL touch finger
+    std::vector<std::int64_t> touchIds_; // index + 1 is our id for an SDL touch finger (see Input.cpp)
     OverUiQuery overUi_;
     Rect viewport_{0, 0, 1080, 1920};
     float pixelsPerPoint_ = 1.0f;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 
 namespace Veltmoor::Platform
 {
@@ -38,7 +39,7 @@ RoutineId Component::StartRoutine(Routine routine)
         Log::Warning("StartRoutine refused: component on '", gameObject_->Name(), "' is not active and enabled");
         return 0;
     }
-    return GetScene().Routines().Start(this, std::move(routine));
+    return GetScene().Routines().Start(this, std::move(routine), GetTime().FrameCount());
 }
 
 void Component::StopRoutine(RoutineId id) { GetScene().Routines().Stop(id); }

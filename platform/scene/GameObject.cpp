@@ -38,8 +38,17 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callb
     c.RegisterIn(scene_->Registry());
     components_.push_back(std::move(component));
     if (!live_) return; // construction ends later and handles it
-    scene_->Inject(c);
-    if (activeInHierarchy_) scene_->Wake(c);
+    try
+    {
+        scene_->Inject(c);
+    }
+    catch (...)
+    {
+        scene_->Destroy(c); // not left attached half-built
+        throw;
+    }
+    // An object on its way out does not wake newcomers: they would outlive its teardown.
+    if (activeInHierarchy_ && !destroying_) scene_->Wake(c);
 }
 
 void GameObject::RefreshActivity()

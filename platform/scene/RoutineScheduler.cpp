@@ -41,10 +41,11 @@ RoutineScheduler::~RoutineScheduler()
         if (e.handle) e.handle.destroy();
 }
 
-RoutineId RoutineScheduler::Start(const Component* owner, Routine routine)
+RoutineId RoutineScheduler::Start(const Component* owner, Routine routine, long long frame)
 {
     auto handle = routine.Detach();
     if (!handle) return 0;
+    frame_ = frame;
     handle.promise().frameClock = &frame_;
     entries_.push_back({nextId_++, owner, handle, false});
     // Resume through an index: the routine may start others and grow the vector.

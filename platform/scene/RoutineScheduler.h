@@ -19,7 +19,9 @@ public:
     ~RoutineScheduler();
 
     /// Runs `routine` at once up to its first wait; returns its id, or 0 when it already finished.
-    RoutineId Start(const Component* owner, Routine routine);
+    /// `frame` is the current frame number: a wait begun now counts from the next routine phase, even
+    /// when this frame's routine phase has not run yet.
+    RoutineId Start(const Component* owner, Routine routine, long long frame);
     void Stop(RoutineId id);
     void StopAll(const Component* owner);
     /// The routine phase of a frame: `frame` is the frame number, times in seconds.

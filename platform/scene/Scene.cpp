@@ -13,7 +13,21 @@ namespace Veltmoor::Platform
 
 Scene::Scene(Time& time) : time_(&time) {}
 
-Scene::~Scene() { DestroyAllNow(true); }
+Scene::~Scene()
+{
+    // Destroy hooks may create objects; they are torn down with hooks too. A hook that keeps creating
+    // them is cut off after a few rounds rather than spinning forever.
+    for (int round = 0; !objects_.empty(); ++round)
+    {
+        if (round == 8)
+        {
+            Log::Error("Scene teardown: destroy hooks keep creating objects; ", objects_.size(),
+                       " freed without hooks");
+            break;
+        }
+        DestroyAllNow(true);
+    }
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent)
 {
@@ -43,24 +57,62 @@ GameObject& Scene::Instantiate(const std::string& name, GameObject* parent)
     const TemplateBuilder builder = it->second; // the builder may register templates itself
     ConstructionScope scope(*this);
     GameObject& root = CreateObject(name, parent);
-    builder(root);
+    try
+    {
+        builder(root);
+    }
+    catch (...)
+    {
+        // An enclosing scope may catch this and go on; the half-built copy must not come to life with it.
+        Destroy(root);
+        throw;
+    }
     return root;
 }
 
-void Scene::EndConstruction()
+namespace
+{
+bool Doomed(const GameObject& o)
+{
+    for (const Transform* t = &o.GetTransform(); t; t = t->Parent())
+        if (t->GetGameObject().IsDestroying()) return true;
+    return false;
+}
+} // namespace
+
+void Scene::EndConstruction(bool failed)
 {
     if (--constructionDepth_ > 0) return;
-    if (std::uncaught_exceptions() > 0) return; // unwinding: the objects stay dormant until destroyed
     std::vector<Handle<GameObject>> batch;
     batch.swap(pendingLife_);
+    if (failed)
+    {
+        DestroyBatch(batch);
+        return;
+    }
     for (auto& h : batch)
         if (GameObject* o = h.Get()) o->live_ = true;
     // Every Construct of the batch runs before any Awake of it.
-    for (auto& h : batch)
-        if (GameObject* o = h.Get())
-            for (std::size_t i = 0; i < o->components_.size(); ++i) Inject(*o->components_[i]);
+    try
+    {
+        for (auto& h : batch)
+            if (GameObject* o = h.Get(); o && !Doomed(*o))
+                for (std::size_t i = 0; i < o->components_.size(); ++i) Inject(*o->components_[i]);
+    }
+    catch (...)
+    {
+        DestroyBatch(batch);
+        throw;
+    }
     for (auto& h : batch)
         if (GameObject* o = h.Get(); o && !o->destroying_) o->RefreshActivity();
+}
+
+void Scene::DestroyBatch(const std::vector<Handle<GameObject>>& batch)
+{
+    // Nothing of it was awakened, so its teardown runs no hooks.
+    for (const auto& h : batch)
+        if (GameObject* o = h.Get()) Destroy(*o);
 }
 
 void Scene::Inject(Component& c)
@@ -230,6 +282,7 @@ void Scene::TearDown(Component& c)
 void Scene::TearDown(GameObject& object)
 {
     object.destroying_ = true;
+    tornDown_.push_back(object.GetHandle());
     // Children go first, last child first, so a parent's OnDestroy still sees nothing half-gone above it.
     const std::vector<Transform*> children = object.transform_.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) TearDown((*it)->GetGameObject());
@@ -238,6 +291,9 @@ void Scene::TearDown(GameObject& object)
 
 void Scene::Delete(GameObject& object)
 {
+    // Hooks may have added children or components to the dying tree since it was torn down; they get
+    // their hooks too, and leave the per-frame lists before they are freed.
+    TearDown(object);
     const std::vector<Transform*> children = object.transform_.Children();
     for (Transform* child : children) Delete(child->GetGameObject());
     object.transform_.DetachFromParent();
@@ -248,6 +304,17 @@ void Scene::Delete(GameObject& object)
         objects_[index]->sceneIndex_ = index;
     }
     objects_.pop_back(); // deletes the object
+}
+
+void Scene::DeleteTornDown()
+{
+    while (!tornDown_.empty())
+    {
+        std::vector<Handle<GameObject>> batch;
+        batch.swap(tornDown_);
+        for (auto& h : batch)
+            if (GameObject* o = h.Get()) Delete(*o);
+    }
 }
 
 void Scene::FlushEndOfFrame()
@@ -280,15 +347,16 @@ void Scene::FlushEndOfFrame()
         objects.swap(destroyQueue_);
         for (auto& h : objects)
             if (GameObject* o = h.Get()) TearDown(*o);
-        for (auto& h : objects)
-            if (GameObject* o = h.Get()) Delete(*o);
+        DeleteTornDown();
     }
     CompactLists();
     if (reloadRequested_)
     {
         reloadRequested_ = false;
+        reloading_ = true;
         unloading_.Invoke();
         DestroyAllNow(false);
+        reloading_ = false;
         Load();
     }
 }
@@ -300,9 +368,9 @@ void Scene::DestroyAllNow(bool includeSurvivors)
         if (o->transform_.Parent() == nullptr && (includeSurvivors || !o->survivesReload_)) roots.push_back(o->GetHandle());
     for (auto& h : roots)
         if (GameObject* o = h.Get()) TearDown(*o);
-    for (auto& h : roots)
-        if (GameObject* o = h.Get()) Delete(*o);
-    delayed_.clear();
+    DeleteTornDown();
+    // Survivors keep their pending delayed destruction.
+    std::erase_if(delayed_, [](const Delayed& d) { return !d.object; });
     CompactLists();
 }
 

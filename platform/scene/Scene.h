@@ -11,6 +11,7 @@
 #include "platform/scene/ObjectRegistry.h"
 #include "platform/scene/RoutineScheduler.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,7 +61,8 @@ public:
     void RegisterTemplate(const std::string& name, TemplateBuilder builder);
     bool HasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
     /// Builds a copy of template `name` under `parent`; every component of the copy is injected, then
-    /// awakened, before this returns. Throws std::out_of_range for an unknown name.
+    /// awakened, before this returns. Throws std::out_of_range for an unknown name; when the builder or an
+    /// injection throws, the half-built copy is destroyed at the end of the frame and the exception passed on.
     GameObject& Instantiate(const std::string& name, GameObject* parent = nullptr);
 
     /// Objects built inside a construction scope (and their components) are injected and awakened
@@ -68,14 +70,22 @@ public:
     class ConstructionScope
     {
     public:
-        explicit ConstructionScope(Scene& scene) : scene_(scene) { ++scene_.constructionDepth_; }
-        // Ending construction injects, and injection may throw for a missing binding.
-        ~ConstructionScope() noexcept(false) { scene_.EndConstruction(); }
+        explicit ConstructionScope(Scene& scene) : scene_(scene), uncaught_(std::uncaught_exceptions())
+        {
+            ++scene_.constructionDepth_;
+        }
+        // Ending construction injects, and injection may throw for a missing binding. A scope left by an
+        // exception of its own (not one already in flight when it began) ends its batch as failed.
+        ~ConstructionScope() noexcept(false)
+        {
+            scene_.EndConstruction(std::uncaught_exceptions() > uncaught_);
+        }
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
 
     private:
         Scene& scene_;
+        int uncaught_;
     };
 
     /// Marks `object` (and its subtree) for destruction at the end of the frame; calling it again, or on
@@ -91,7 +101,11 @@ public:
     void Load();
     /// Asks for a reload at the end of the frame: every object that does not survive reloads is destroyed
     /// and the builder runs again.
-    void ReloadScene() { reloadRequested_ = true; }
+    /// Asked again while that reload tears the old objects down (an OnDestroy), it is the same reload.
+    void ReloadScene()
+    {
+        if (!reloading_) reloadRequested_ = true;
+    }
     bool ReloadPending() const { return reloadRequested_; }
 
     /// Raised at a reload before the old objects are destroyed, and after the builder has run.
@@ -135,7 +149,10 @@ private:
         Fixed
     };
 
-    void EndConstruction();
+    /// A failed batch (builder or injection threw) is destroyed: nobody holds it, and half-built
+    /// objects must never come to life with a later batch.
+    void EndConstruction(bool failed);
+    void DestroyBatch(const std::vector<Handle<GameObject>>& batch);
     void BringToLife(GameObject& object);
     void Inject(Component& c);
     void Wake(Component& c);
@@ -149,6 +166,8 @@ private:
     void TearDown(GameObject& object);
     void TearDown(Component& c);
     void Delete(GameObject& object);
+    /// Deletes every torn-down object, also those a hook moved out of the dying tree meanwhile.
+    void DeleteTornDown();
     void DestroyAllNow(bool includeSurvivors);
 
     Time* time_;
@@ -173,6 +192,8 @@ private:
     std::unordered_map<std::string, TemplateBuilder> templates_;
     SceneBuilder builder_;
     bool reloadRequested_ = false;
+    bool reloading_ = false;
+    std::vector<Handle<GameObject>> tornDown_;
     Event<> unloading_, loaded_;
     Event<GameObject&> layerChanged_;
     std::unordered_map<TypeId, void*> systems_;

@@ -28,6 +28,16 @@ SDL_Event Mouse(Uint32 type, int x, int y)
     }
     return e;
 }
+
+SDL_Event Touch(Uint32 type, SDL_FingerID finger, float x = 0.5f, float y = 0.5f)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
 } // namespace
 
 TEST(Input, FingerPhasesAcrossFrames)
@@ -75,4 +85,37 @@ TEST(Input, MouseEventsMapIntoTheLetterboxedViewport)
     EXPECT_EQ(input.Fingers()[0].position, (Vector2{220, 480}));
     input.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 160, 240));
     EXPECT_FALSE(input.AnyDown());
+}
+
+// A quick second tap can lift one finger and put another down between two frames; the finger that
+// ended this frame is still listed, so the new one must be told apart from it.
+TEST(Input, IdsAreNotReusedWithinTheFrameTheyEnded)
+{
+    Input input;
+    input.HandleEvent(Touch(SDL_FINGERDOWN, 100));
+    input.EndFrame();
+    input.HandleEvent(Touch(SDL_FINGERUP, 100));
+    input.HandleEvent(Touch(SDL_FINGERDOWN, 200));
+    ASSERT_EQ(input.Fingers().size(), 2u);
+    const int ended = input.Fingers()[0].id;
+    const int began = input.Fingers()[1].id;
+    EXPECT_NE(ended, began);
+    EXPECT_EQ(input.FindFinger(began)->phase, FingerPhase::Began);
+    input.EndFrame();
+    input.HandleEvent(Touch(SDL_FINGERUP, 200));
+    input.EndFrame();
+    input.HandleEvent(Touch(SDL_FINGERDOWN, 300));
+    EXPECT_EQ(input.Fingers().back().id, ended); // free slots are reused from the next frame on
+
+    // Focus loss cancels every finger; touches that follow in the same frame get fresh ids.
+    input.CancelAll();
+    input.HandleEvent(Touch(SDL_FINGERDOWN, 400));
+    EXPECT_EQ(input.FindFinger(input.Fingers().back().id)->phase, FingerPhase::Began);
+
+    // The mouse is always id 0: a click within one frame leaves the new press findable.
+    Input mouse;
+    mouse.PointerDown(0, {1, 1});
+    mouse.PointerUp(0, {1, 1});
+    mouse.PointerDown(0, {2, 2});
+    EXPECT_EQ(mouse.FindFinger(0)->phase, FingerPhase::Began);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 using namespace Veltmoor::Platform;
 using namespace Veltmoor::Platform::Testing;
 
@@ -101,3 +104,102 @@ TEST(Routines, StoppedWhenDisabledOrDestroyed)
     EXPECT_EQ(f.log.Joined(), "child parent"); // ran this frame, then the owner went away
     EXPECT_EQ(f.scene.Routines().Count(), 0u);
 }
+
+namespace
+{
+// Starts its routine from Update on the first frame, as game code does.
+struct StartsInUpdate : Component
+{
+    HookLog* log = nullptr;
+    bool started = false;
+    Routine Waits()
+    {
+        log->Add("begin");
+        co_await WaitFrame{};
+        log->Add("after frame");
+        co_await WaitSeconds{1.5f / 60};
+        log->Add("after seconds");
+    }
+    void Update() override
+    {
+        if (!started) StartRoutine(Waits());
+        started = true;
+        log->Add("update");
+    }
+};
+
+struct Rude : Component
+{
+    HookLog* log = nullptr;
+    RoutineId self = 0;
+    Routine Do(std::function<void(Rude&)> act)
+    {
+        co_await WaitFrame{};
+        log->Add("resumed");
+        act(*this);
+        co_await WaitFrame{};
+        log->Add("survived");
+    }
+    Routine Other()
+    {
+        log->Add("other");
+        co_await WaitFrame{};
+        log->Add("other again");
+    }
+};
+
+struct RudeCase
+{
+    const char* name;
+    std::function<void(Rude&)> act;
+    const char* expected; // log after three frames
+    friend void PrintTo(const RudeCase& c, std::ostream* os) { *os << c.name; }
+};
+} // namespace
+
+TEST(Routines, WaitsStartedDuringUpdateCountFromTheNextFrame)
+{
+    SceneFixture f;
+    f.scene.CreateObject("r").AddComponent<StartsInUpdate>().log = &f.log;
+    f.Frame();
+    EXPECT_EQ(f.log.Joined(), "begin update");
+    f.Frame();
+    EXPECT_EQ(f.log.Joined(), "begin update update after frame");
+    f.Frame();
+    EXPECT_EQ(f.log.Joined(), "begin update update after frame update");
+    f.Frame();
+    EXPECT_EQ(f.log.Joined(), "begin update update after frame update update after seconds");
+}
+
+class RoutineReentry : public ::testing::TestWithParam<RudeCase>
+{
+};
+
+TEST_P(RoutineReentry, SchedulerStaysConsistent)
+{
+    SceneFixture f;
+    GameObject& go = f.scene.CreateObject("r");
+    Rude& r = go.AddComponent<Rude>();
+    r.log = &f.log;
+    r.self = r.StartRoutine(r.Do(GetParam().act));
+    const Handle<GameObject> object(go);
+    for (int i = 0; i < 3; ++i) f.Frame();
+    EXPECT_EQ(f.log.Joined(), GetParam().expected);
+    if (object) f.scene.Destroy(*object);
+    f.Frame();
+    EXPECT_EQ(f.scene.Routines().Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scene, RoutineReentry,
+    ::testing::Values(RudeCase{"StopsItself", [](Rude& r) { r.StopRoutine(r.self); }, "resumed"},
+                      RudeCase{"StopsAllOfItsOwner", [](Rude& r) { r.StopAllRoutines(); }, "resumed"},
+                      RudeCase{"StartsAnother", [](Rude& r) { r.StartRoutine(r.Other()); },
+                               "resumed other survived other again"},
+                      RudeCase{"Throws", [](Rude&) { throw std::runtime_error("boom"); }, "resumed"},
+                      RudeCase{"DestroysItsOwner", [](Rude& r) { r.GetScene().Destroy(r.GetGameObject()); },
+                               "resumed"},
+                      RudeCase{"DisablesItsOwner", [](Rude& r) { r.SetEnabled(false); }, "resumed"},
+                      RudeCase{"DeactivatesItsObject", [](Rude& r) { r.GetGameObject().SetActive(false); },
+                               "resumed"}),
+    [](const auto& info) { return std::string(info.param.name); });
