@@ -1,6 +1,7 @@
 // A sample screen built only from the factory's widgets, drawn by the software renderer at 540 × 960 (the
 // size the readability rules are checked at). Written as ui_sample.png to VELTMOOR_UI_SAMPLE (a
 // directory) when set, else to the test temp directory, so a person can look at it.
+#include "tests/platform/ui/SampleStage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/scene/GameObject.h"
@@ -30,12 +31,8 @@ namespace
 {
 constexpr Vector2 Centre{0.5f, 0.5f};
 
-struct SampleScreen
+struct SampleScreen : Testing::SampleStage
 {
-    Time time;
-    std::unique_ptr<RenderSystem> render;
-    UiSystem ui;
-    std::unique_ptr<Scene> scene;
     UiFactory::BarParts bar{};
     UiFactory::ButtonParts primary{}, secondary{};
     UiFactory::ListParts list{};
@@ -44,27 +41,14 @@ struct SampleScreen
 
     SampleScreen()
     {
-        auto backend = SdlRenderBackend::Offscreen(540, 960);
-        if (!backend) return;
-        render = std::make_unique<RenderSystem>(std::move(backend));
-        ui.SetScreenSize({540, 960});
-        ui.AttachRenderer(*render);
-        scene = std::make_unique<Scene>(time);
-        scene->SetSystem<UiSystem>(&ui);
-        Build();
+        if (scene) Build();
     }
-    ~SampleScreen() { scene.reset(); }
 
     void Build()
     {
         UiFactory f(*scene);
         const UiStyle& s = f.Style();
-        RectTransform& back = f.OverlayCanvas("Backdrop", -1).GetRectTransform();
-        RectTransform& sky = f.Element(back, "Sky");
-        sky.Stretch();
-        UiImage& skyImage = sky.GetGameObject().AddComponent<UiImage>();
-        skyImage.SetColor(Color::Hex(0x27305A));
-        skyImage.SetGradientBottom(Color::Hex(0x141A2E));
+        Backdrop(f);
 
         RectTransform& root = f.OverlayCanvas("Screen").GetRectTransform();
         UiImage& panel = f.Panel(root, "Panel");
@@ -122,14 +106,6 @@ struct SampleScreen
         secondary.rect->Place({1, 0}, {1, 0}, {1, 0}, {-60, 64}, {400, 130});
     }
 
-    void Frame()
-    {
-        time.BeginFrame(1.0f / 60.0f);
-        scene->RunUpdate();
-        scene->RunLateUpdate();
-        render->Render();
-        scene->FlushEndOfFrame();
-    }
 
     Color Pixel(const Image& shot, Vector2 at) const
     {

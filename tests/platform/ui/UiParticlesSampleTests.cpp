@@ -3,6 +3,7 @@
 // Written as ui_particles.png to VELTMOOR_UI_SAMPLE (a directory) when set, else to the test temp
 // directory, so a person can look at it.
 #include "platform/render/Image.h"
+#include "tests/platform/ui/SampleStage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/scene/GameObject.h"
@@ -29,39 +30,22 @@ namespace
 {
 constexpr Vector2 Centre{0.5f, 0.5f};
 
-struct WinScreen
+struct WinScreen : Testing::SampleStage
 {
-    Time time;
-    std::unique_ptr<RenderSystem> render;
-    UiSystem ui;
-    std::unique_ptr<Scene> scene;
     UiImage* panel = nullptr;
     UiParticles* confetti[2] = {};
     UiParticles* sparkles = nullptr;
 
     WinScreen()
     {
-        auto backend = SdlRenderBackend::Offscreen(540, 960);
-        if (!backend) return;
-        render = std::make_unique<RenderSystem>(std::move(backend));
-        ui.SetScreenSize({540, 960});
-        ui.AttachRenderer(*render);
-        scene = std::make_unique<Scene>(time);
-        scene->SetSystem<UiSystem>(&ui);
-        Build();
+        if (scene) Build();
     }
-    ~WinScreen() { scene.reset(); }
 
     void Build()
     {
         UiFactory f(*scene);
         const UiStyle& s = f.Style();
-        RectTransform& back = f.OverlayCanvas("Backdrop", -1).GetRectTransform();
-        RectTransform& sky = f.Element(back, "Sky");
-        sky.Stretch();
-        UiImage& skyImage = sky.GetGameObject().AddComponent<UiImage>();
-        skyImage.SetColor(Color::Hex(0x27305A));
-        skyImage.SetGradientBottom(Color::Hex(0x141A2E));
+        Backdrop(f);
 
         RectTransform& root = f.OverlayCanvas("Win").GetRectTransform();
         panel = &f.Panel(root, "Panel");
@@ -162,14 +146,6 @@ struct WinScreen
         }
     }
 
-    void Frame()
-    {
-        time.BeginFrame(1.0f / 60.0f);
-        scene->RunUpdate();
-        scene->RunLateUpdate();
-        render->Render();
-        scene->FlushEndOfFrame();
-    }
 };
 } // namespace
 
