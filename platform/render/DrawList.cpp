@@ -182,12 +182,15 @@ RenderStats DrawList::Draw(RenderBackend& backend, const TextureStore& textures)
         const int base = static_cast<int>(batchVertices_.size());
         batchVertices_.insert(batchVertices_.end(), vertices_.begin() + item.firstVertex,
                               vertices_.begin() + item.firstVertex + item.vertexCount);
-        const std::size_t at = batchIndices_.size();
-        batchIndices_.resize(at + item.indexCount);
+        // Copied, then rebased in place while still in cache: growing with resize would zero the
+        // memory first. The count is read once because the stores could alias `item` for all the
+        // compiler knows, and rereading it keeps the loop from vectorising.
+        const std::size_t at = batchIndices_.size(), count = item.indexCount;
         const int* from = indices_.data() + item.firstIndex;
+        batchIndices_.insert(batchIndices_.end(), from, from + count);
         int* to = batchIndices_.data() + at;
-        for (std::uint32_t i = 0; i < item.indexCount; ++i)
-            to[i] = from[i] + base;
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] += base;
     }
     Flush(backend, textures, stats);
     stats.textureUploads = backend.TextureUploads() - uploadsBefore;

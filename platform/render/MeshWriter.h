@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace Veltmoor::Platform
 {
@@ -33,6 +34,12 @@ public:
         AddTriangle(a, b, c);
         AddTriangle(a, c, d);
     }
+    /// Adds a run of vertices at once (positions in the item's space, copied) and returns the index of
+    /// the first. A stale writer adds nothing and returns -1.
+    int AddVertices(std::span<const Vertex> vertices);
+    /// Adds triangles from index triples of this item's vertices (a trailing partial triple is ignored);
+    /// like AddTriangle, a triangle with an index outside the item is refused and counted as rejected.
+    void AddTriangles(std::span<const int> indices);
     /// Grows the list's buffers ahead of a known amount of geometry (they are never shrunk).
     void Reserve(std::size_t vertices, std::size_t indices);
 

@@ -41,6 +41,11 @@ ShapeBuilder::ShapeBuilder(DrawList& list) : list_(list)
     normals_.reserve(512);
     offsets_.reserve(512);
     uvs_.reserve(512);
+    vertices_.reserve(2048);
+    for (MeshTable& table : meshes_)
+        table.indices.reserve(2048);
+    for (ArcTable& table : arcs_)
+        table.directions.reserve(257);
 }
 
 int ShapeBuilder::Segments(float radius, float sweepRadians, const DrawState& state, const Affine2& toSpace,
@@ -54,12 +59,33 @@ int ShapeBuilder::Segments(float radius, float sweepRadians, const DrawState& st
     return std::clamp(n, minimum, maximum);
 }
 
-void ShapeBuilder::AppendArc(Vector2 centre, Vector2 radii, float fromRadians, float toRadians, int segments)
+const std::vector<Vector2>& ShapeBuilder::UnitArc(float sweepRadians, int segments)
 {
+    for (const ArcTable& table : arcs_)
+        if (table.segments == segments && table.sweepRadians == sweepRadians) return table.directions;
+    // A handful of sizes is in use at a time (the corners, caps and circles of the current zoom), so a
+    // few slots replaced in turn hit nearly always.
+    ArcTable& table = arcs_[nextArc_];
+    nextArc_ = (nextArc_ + 1) % arcs_.size();
+    table.segments = segments;
+    table.sweepRadians = sweepRadians;
+    table.directions.clear();
     for (int i = 0; i <= segments; ++i)
     {
-        const float a = fromRadians + (toRadians - fromRadians) * static_cast<float>(i) / segments;
-        local_.push_back({centre.x + radii.x * std::cos(a), centre.y + radii.y * std::sin(a)});
+        const double a = static_cast<double>(sweepRadians) * i / segments;
+        table.directions.push_back({static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))});
+    }
+    return table.directions;
+}
+
+void ShapeBuilder::AppendArc(Vector2 centre, Vector2 radii, Vector2 start, float sweepRadians, int segments)
+{
+    // Rotating the cached directions by `start` replaces a sine and cosine per point with four
+    // multiplies; quarter-turn starts such as (0, 1) rotate exactly.
+    for (const Vector2 u : UnitArc(sweepRadians, segments))
+    {
+        const float c = start.x * u.x - start.y * u.y, s = start.y * u.x + start.x * u.y;
+        local_.push_back({centre.x + radii.x * c, centre.y + radii.y * s});
     }
 }
 
@@ -88,10 +114,10 @@ void ShapeBuilder::AddRoundedRect(const DrawState& state, Rect rect, float radiu
     const int n = Segments(r, Mathf::Pi * 0.5f, state, toSpace, 2, 64);
     constexpr float q = Mathf::Pi * 0.5f;
     local_.clear();
-    AppendArc({x1 - r, y0 + r}, {r, r}, -q, 0.0f, n);
-    AppendArc({x1 - r, y1 - r}, {r, r}, 0.0f, q, n);
-    AppendArc({x0 + r, y1 - r}, {r, r}, q, 2 * q, n);
-    AppendArc({x0 + r, y0 + r}, {r, r}, 2 * q, 3 * q, n);
+    AppendArc({x1 - r, y0 + r}, {r, r}, {0.0f, -1.0f}, q, n);
+    AppendArc({x1 - r, y1 - r}, {r, r}, {1.0f, 0.0f}, q, n);
+    AppendArc({x0 + r, y1 - r}, {r, r}, {0.0f, 1.0f}, q, n);
+    AppendArc({x0 + r, y0 + r}, {r, r}, {-1.0f, 0.0f}, q, n);
     Emit(state, style, toSpace);
 }
 
@@ -101,7 +127,7 @@ void ShapeBuilder::AddEllipse(const DrawState& state, Vector2 centre, Vector2 ra
     const int n =
         Segments(std::max(std::fabs(radii.x), std::fabs(radii.y)), 2 * Mathf::Pi, state, toSpace, 12, 256);
     local_.clear();
-    AppendArc(centre, radii, 0.0f, 2 * Mathf::Pi, n);
+    AppendArc(centre, radii, {1.0f, 0.0f}, 2 * Mathf::Pi, n);
     local_.pop_back(); // the closing point repeats the first
     Emit(state, style, toSpace);
 }
@@ -124,17 +150,18 @@ void ShapeBuilder::AddLine(const DrawState& state, Vector2 from, Vector2 to, flo
         if (roundCaps) AddCircle(state, from, half, style, toSpace);
         return;
     }
-    const float angle = std::atan2(along.y, along.x);
+    // Unit direction to the line's left; each cap sweeps half a turn from one side to the other.
+    const Vector2 left = Vector2{-along.y, along.x}.Normalized();
     local_.clear();
     if (roundCaps)
     {
         const int n = Segments(half, Mathf::Pi, state, toSpace, 4, 128);
-        AppendArc(to, {half, half}, angle - Mathf::Pi * 0.5f, angle + Mathf::Pi * 0.5f, n);
-        AppendArc(from, {half, half}, angle + Mathf::Pi * 0.5f, angle + Mathf::Pi * 1.5f, n);
+        AppendArc(to, {half, half}, -left, Mathf::Pi, n);
+        AppendArc(from, {half, half}, left, Mathf::Pi, n);
     }
     else
     {
-        const Vector2 side = Vector2{-along.y, along.x}.Normalized() * half;
+        const Vector2 side = left * half;
         local_.push_back(from - side);
         local_.push_back(to - side);
         local_.push_back(to + side);
@@ -156,7 +183,6 @@ void ShapeBuilder::AddRing(const DrawState& state, Vector2 centre, float radius,
 bool ShapeBuilder::PrepareContour(const Affine2& toSpace)
 {
     // Drop repeated points (zero-length edges have no normal).
-    points_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < local_.size(); ++i)
         if (kept == 0 || (local_[i] - local_[kept - 1]).SqrLength() > 1e-12f) local_[kept++] = local_[i];
@@ -166,14 +192,13 @@ bool ShapeBuilder::PrepareContour(const Affine2& toSpace)
     const std::size_t n = local_.size();
     if (n < 3) return false;
 
-    for (const Vector2& p : local_)
-        points_.push_back(toSpace.Apply(p));
-    float area = 0.0f;
+    points_.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-    {
-        const Vector2 a = points_[i], b = points_[i + 1 == n ? 0 : i + 1];
-        area += a.x * b.y - b.x * a.y;
-    }
+        points_[i] = toSpace.Apply(local_[i]);
+    // The closing edge is taken apart so the loops over the rest carry no wrap-around test.
+    float area = points_[n - 1].x * points_[0].y - points_[0].x * points_[n - 1].y;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        area += points_[i].x * points_[i + 1].y - points_[i + 1].x * points_[i].y;
     if (std::fabs(area) < 1e-12f) return false;
     if (area < 0) // outward normals below assume counter-clockwise order
     {
@@ -181,18 +206,28 @@ bool ShapeBuilder::PrepareContour(const Affine2& toSpace)
         std::reverse(local_.begin(), local_.end());
     }
 
-    normals_.clear();
-    for (std::size_t i = 0; i < n; ++i)
-        normals_.push_back(Perp(points_[i + 1 == n ? 0 : i + 1] - points_[i]).Normalized());
-    offsets_.clear();
+    normals_.resize(n);
+    offsets_.resize(n);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        normals_[i] = Perp(points_[i + 1] - points_[i]).Normalized();
+    normals_[n - 1] = Perp(points_[0] - points_[n - 1]).Normalized();
     Vector2 centre, localCentre;
     for (std::size_t i = 0; i < n; ++i)
     {
-        const Vector2 prev = normals_[i == 0 ? n - 1 : i - 1], next = normals_[i];
-        Vector2 m = (prev + next).Normalized();
-        if (m.SqrLength() < 0.5f) m = next;
-        const float cosHalf = std::max(Vector2::Dot(m, next), 0.25f); // mitre capped at 4x
-        offsets_.push_back(m * (1.0f / cosHalf));
+        const Vector2 prev = i == 0 ? normals_[n - 1] : normals_[i - 1], next = normals_[i];
+        // The mitre of unit normals is (prev + next) / (1 + prev.next): the bisector over the cosine of
+        // the half angle, without the square root. Sharp corners (mitre capped at 4x, where
+        // 1 + prev.next < 1/8) and degenerate edges take the long way.
+        const float k = 1.0f + Vector2::Dot(prev, next);
+        if (k >= 0.125f && prev.SqrLength() > 0.5f && next.SqrLength() > 0.5f)
+            offsets_[i] = (prev + next) * (1.0f / k);
+        else
+        {
+            Vector2 m = (prev + next).Normalized();
+            if (m.SqrLength() < 0.5f) m = next;
+            const float cosHalf = std::max(Vector2::Dot(m, next), 0.25f);
+            offsets_[i] = m * (1.0f / cosHalf);
+        }
         centre += points_[i];
         localCentre += local_[i];
     }
@@ -282,50 +317,72 @@ void ShapeBuilder::Emit(const DrawState& state, const ShapeStyle& style, const A
         return c;
     };
 
-    uvs_.clear();
-    for (const Vector2& p : local_)
-        uvs_.push_back(uvOf(p));
+    uvs_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        uvs_[i] = uvOf(local_[i]);
 
-    MeshWriter w = list_.Begin(state);
-    w.Reserve(1 + n * loopCount, 3 * n * (2 * loopCount - 1));
+    // The rings are written here first and handed over in one call, so the list checks and grows its
+    // buffers once per shape rather than once per vertex.
     const float deepest = inradius * 0.98f;
-    int first = 0;
-    if (filled) first = w.AddVertex(centre, paint(Paint::Fill, localCentre), uvOf(localCentre)) + 1;
+    const std::size_t first = filled ? 1 : 0;
+    vertices_.resize(first + n * loopCount);
+    Vertex* out = vertices_.data();
+    if (filled) out[0] = Vertex::Make(centre, paint(Paint::Fill, localCentre), uvOf(localCentre));
     for (std::size_t k = 0; k < loopCount; ++k)
     {
         const float d = std::max(loops[k].distance, -deepest);
         const Paint p = loops[k].paint;
-        // Only a gradient fill changes colour along the loop; everything else converts its colour once.
-        const bool perPoint = style.gradient && (p == Paint::Fill || p == Paint::FillFaded);
-        Vertex v = Vertex::Make({}, paint(p, localCentre), {});
+        Vertex* ring = out + first + k * n;
+        const Vertex v = Vertex::Make({}, paint(p, localCentre), {});
         for (std::size_t i = 0; i < n; ++i)
         {
-            if (perPoint)
+            ring[i] = v;
+            ring[i].position = points_[i] + offsets_[i] * d;
+            ring[i].uv = uvs_[i];
+        }
+        // Only a gradient fill changes colour along the loop; everything else converts its colour once.
+        if (style.gradient && (p == Paint::Fill || p == Paint::FillFaded))
+            for (std::size_t i = 0; i < n; ++i)
             {
                 const Vertex coloured = Vertex::Make({}, paint(p, local_[i]), {});
-                v.r = coloured.r;
-                v.g = coloured.g;
-                v.b = coloured.b;
-                v.a = coloured.a;
+                ring[i].r = coloured.r;
+                ring[i].g = coloured.g;
+                ring[i].b = coloured.b;
+                ring[i].a = coloured.a;
             }
-            v.position = points_[i] + offsets_[i] * d;
-            v.uv = uvs_[i];
-            w.AddVertex(v);
-        }
     }
-    const int count = static_cast<int>(n);
+    MeshWriter w = list_.Begin(state);
+    w.AddVertices(vertices_);
+    w.AddTriangles(MeshIndices(static_cast<int>(n), loopCount, filled));
+}
+
+std::span<const int> ShapeBuilder::MeshIndices(int count, std::size_t loopCount, bool filled)
+{
+    // A scene repeats a few point and ring counts, so the lists are kept and rebuilt only when a new
+    // combination pushes out the oldest.
+    for (const MeshTable& table : meshes_)
+        if (table.count == count && table.loops == loopCount && table.filled == filled) return table.indices;
+    MeshTable& table = meshes_[nextMesh_];
+    nextMesh_ = (nextMesh_ + 1) % meshes_.size();
+    table.count = count;
+    table.loops = loopCount;
+    table.filled = filled;
+    std::vector<int>& indices = table.indices;
+    indices.clear();
+    const int first = filled ? 1 : 0;
     if (filled)
         for (int i = 0; i < count; ++i)
-            w.AddTriangle(0, first + i, first + (i + 1 == count ? 0 : i + 1));
+            indices.insert(indices.end(), {0, first + i, first + (i + 1 == count ? 0 : i + 1)});
     for (std::size_t k = 0; k + 1 < loopCount; ++k)
     {
         const int inner = first + static_cast<int>(k) * count, outer = inner + count;
         for (int i = 0; i < count; ++i)
         {
             const int j = i + 1 == count ? 0 : i + 1;
-            w.AddQuad(inner + i, inner + j, outer + j, outer + i);
+            indices.insert(indices.end(), {inner + i, inner + j, outer + j, inner + i, outer + j, outer + i});
         }
     }
+    return indices;
 }
 
 } // namespace Veltmoor::Platform

@@ -6,7 +6,10 @@
 #include "platform/render/Affine2.h"
 #include "platform/render/DrawState.h"
 #include "platform/render/ShapeStyle.h"
+#include "platform/render/Vertex.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -48,7 +51,29 @@ public:
                  const Affine2& toSpace = {});
 
 private:
-    void AppendArc(Vector2 centre, Vector2 radii, float fromRadians, float toRadians, int segments);
+    // Unit directions at `sweep` * i / segments for i = 0..segments, worked out once per segment count.
+    struct ArcTable
+    {
+        int segments = 0;
+        float sweepRadians = 0.0f;
+        std::vector<Vector2> directions;
+    };
+
+    // The triangles of a contour of `count` points and `loops` rings, which depend on nothing else.
+    struct MeshTable
+    {
+        int count = 0;
+        std::size_t loops = 0;
+        bool filled = false;
+        std::vector<int> indices;
+    };
+
+    /// Appends segments + 1 points of the arc starting at the unit direction `start` and turning
+    /// counter-clockwise by `sweepRadians`.
+    void AppendArc(Vector2 centre, Vector2 radii, Vector2 start, float sweepRadians, int segments);
+    const std::vector<Vector2>& UnitArc(float sweepRadians, int segments);
+    /// The triangle list shared by every contour of `count` points and `loopCount` rings.
+    std::span<const int> MeshIndices(int count, std::size_t loopCount, bool filled);
     int Segments(float radius, float sweepRadians, const DrawState& state, const Affine2& toSpace,
                  int minimum, int maximum) const;
     /// Cleans the local contour, places it in the draw space counter-clockwise and works out each
@@ -64,6 +89,11 @@ private:
     std::vector<Vector2> normals_;
     std::vector<Vector2> offsets_;
     std::vector<Vector2> uvs_;
+    std::vector<Vertex> vertices_;
+    std::array<MeshTable, 4> meshes_;
+    std::size_t nextMesh_ = 0;
+    std::array<ArcTable, 8> arcs_;
+    std::size_t nextArc_ = 0;
     Vector2 centre_, localCentre_;
     float inradius_ = 0.0f;
 };
