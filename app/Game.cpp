@@ -36,7 +36,8 @@ std::filesystem::path ShippedDataRoot()
     return VELTMOOR_DEFAULT_DATA_DIR;
 }
 
-void RunFrames(Engine& engine, const Options& options)
+/// Runs the frames asked for; false when a screenshot was asked for and could not be written.
+bool RunFrames(Engine& engine, const Options& options)
 {
     const bool capture = !options.screenshot.empty();
     if (options.frames > 0)
@@ -49,6 +50,7 @@ void RunFrames(Engine& engine, const Options& options)
     }
     if (capture) engine.CaptureNextFrame(options.screenshot);
     if (capture || options.frames > 0) engine.RunFrame();
+    return !capture || engine.LastCaptureWritten();
 }
 } // namespace
 
@@ -87,7 +89,7 @@ int RunGame(const Options& options)
     {
         GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock}, ShippedDataRoot());
         game.Load();
-        RunFrames(engine, options);
+        if (!RunFrames(engine, options)) return 1;
     }
     catch (const std::exception& e)
     {

@@ -82,12 +82,6 @@ Engine::~Engine()
 
 bool Engine::HasWindow() const { return window_ && window_->IsOpen(); }
 
-bool Engine::CaptureNextFrame(const std::string& path)
-{
-    render_->RequestScreenshot(path);
-    return true;
-}
-
 void Engine::UpdateViewport()
 {
     const Rect viewport = render_->Backend().Viewport();
@@ -186,6 +180,12 @@ bool Engine::RunFrame()
 
     // 7. Draw
     render_->Render();
+    if (!capturePath_.empty())
+    {
+        // Between drawing and presenting: a window's back buffer is undefined once shown.
+        captureWritten_ = render_->SaveScreenshot(capturePath_);
+        capturePath_.clear();
+    }
     render_->Present();
     UpdateViewport();
 

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Veltmoor::Platform
 {
@@ -71,8 +72,10 @@ public:
     /// the caller has not, so owners that tear down before the engine can have it happen first.
     void NotifyQuit();
 
-    /// Writes the next drawn frame as PNG (needs a window or offscreen pixels); false if it cannot.
-    bool CaptureNextFrame(const std::string& path);
+    /// Writes the next drawn frame to `path` as PNG (needs a window or offscreen pixels).
+    void CaptureNextFrame(std::string path) { capturePath_ = std::move(path); }
+    /// Whether the last capture was written (false before any, or when it failed: the reason is logged).
+    bool LastCaptureWritten() const { return captureWritten_; }
 
 private:
     void PollEvents();
@@ -99,6 +102,8 @@ private:
     double secondAccumulator_ = 0;
     bool quit_ = false;
     bool quitNotified_ = false;
+    std::string capturePath_;
+    bool captureWritten_ = false;
     bool sdlVideo_ = false;
 };
 

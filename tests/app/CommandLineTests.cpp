@@ -50,3 +50,9 @@ TEST(CommandLine, HelpExitsCleanly)
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("--headless"), std::string::npos);
 }
+
+TEST(CommandLine, AScreenshotThatCannotBeWrittenFailsTheRun)
+{
+    const GameRun r = RunGame("--headless --frames 2 --data-dir /tmp/veltmoor-cli-data --screenshot /nonexistent-folder/shot.png");
+    EXPECT_EQ(r.status, 1) << r.output;
+}
