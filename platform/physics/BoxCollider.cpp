@@ -7,15 +7,9 @@
 namespace Veltmoor::Platform
 {
 
-Vector2 BoxCollider::Sanitize(Vector2 size)
-{
-    auto one = [](float v) { return std::isfinite(v) ? std::fabs(v) : 0.0f; };
-    return {one(size.x), one(size.y)};
-}
-
 void BoxCollider::SetSize(Vector2 size)
 {
-    size_ = Sanitize(size);
+    size_ = SanitizeLength(size);
     ShapeChanged();
 }
 

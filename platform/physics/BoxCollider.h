@@ -9,7 +9,7 @@ class BoxCollider final : public Collider
 {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(Vector2 size, Vector2 center = {}) : size_(Sanitize(size)), center_(center) {}
+    explicit BoxCollider(Vector2 size, Vector2 center = {}) : size_(SanitizeLength(size)), center_(center) {}
 
     /// Full width and height in local units; negative values are taken as positive.
     Vector2 Size() const { return size_; }
@@ -22,7 +22,6 @@ protected:
     void BuildShape(PhysicsDetail::ShapeParts& out, Vector2 scale) const override;
 
 private:
-    static Vector2 Sanitize(Vector2 size);
     Vector2 size_{1.0f, 1.0f};
     Vector2 center_;
 };

@@ -7,20 +7,15 @@
 namespace Veltmoor::Platform
 {
 
-float CapsuleCollider::Sanitize(float v)
-{
-    return std::isfinite(v) ? std::fabs(v) : 0.0f;
-}
-
 void CapsuleCollider::SetRadius(float radius)
 {
-    radius_ = Sanitize(radius);
+    radius_ = SanitizeLength(radius);
     ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height)
 {
-    height_ = Sanitize(height);
+    height_ = SanitizeLength(height);
     ShapeChanged();
 }
 

@@ -17,7 +17,7 @@ public:
 
     CapsuleCollider() = default;
     CapsuleCollider(float radius, float height, Direction direction = Direction::Vertical)
-        : radius_(Sanitize(radius)), height_(Sanitize(height)), direction_(direction)
+        : radius_(SanitizeLength(radius)), height_(SanitizeLength(height)), direction_(direction)
     {
     }
 
@@ -35,7 +35,6 @@ protected:
     void BuildShape(PhysicsDetail::ShapeParts& out, Vector2 scale) const override;
 
 private:
-    static float Sanitize(float v);
     float radius_ = 0.5f;
     float height_ = 2.0f;
     Direction direction_ = Direction::Vertical;

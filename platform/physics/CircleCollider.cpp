@@ -8,14 +8,9 @@
 namespace Veltmoor::Platform
 {
 
-float CircleCollider::Sanitize(float radius)
-{
-    return std::isfinite(radius) ? std::fabs(radius) : 0.0f;
-}
-
 void CircleCollider::SetRadius(float radius)
 {
-    radius_ = Sanitize(radius);
+    radius_ = SanitizeLength(radius);
     ShapeChanged();
 }
 

@@ -10,7 +10,7 @@ class CircleCollider final : public Collider
 {
 public:
     CircleCollider() = default;
-    explicit CircleCollider(float radius, Vector2 center = {}) : radius_(Sanitize(radius)), center_(center) {}
+    explicit CircleCollider(float radius, Vector2 center = {}) : radius_(SanitizeLength(radius)), center_(center) {}
 
     /// Radius in local units; negative values are taken as positive.
     float Radius() const { return radius_; }
@@ -22,7 +22,6 @@ protected:
     void BuildShape(PhysicsDetail::ShapeParts& out, Vector2 scale) const override;
 
 private:
-    static float Sanitize(float radius);
     float radius_ = 0.5f;
     Vector2 center_;
 };

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include <cmath>
+
 namespace Veltmoor::Platform
 {
 
@@ -44,6 +46,9 @@ public:
     void OnDisable() override;
 
 protected:
+    /// A length or size as a shape may use it: its magnitude, 0 when not finite.
+    static float SanitizeLength(float v) { return std::isfinite(v) ? std::fabs(v) : 0.0f; }
+    static Vector2 SanitizeLength(Vector2 v) { return {SanitizeLength(v.x), SanitizeLength(v.y)}; }
     Collider() = default;
     /// Writes the collider's shape, in its object's frame, with the object's world `scale` applied.
     virtual void BuildShape(PhysicsDetail::ShapeParts& out, Vector2 scale) const = 0;
