@@ -54,6 +54,12 @@ struct RenderFixture
         render->Render();
         scene->FlushEndOfFrame();
     }
+    /// The pixel of `shot` that shows world point `world` in the last frame's view.
+    Color WorldPixel(const Image& shot, Vector2 world) const
+    {
+        const Vector2 p = render->View().WorldToScreen(world);
+        return shot.Get(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
 };
 
 /// Channel distance between two 8-bit colours (the largest of r, g, b differences).

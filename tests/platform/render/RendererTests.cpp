@@ -63,11 +63,7 @@ struct PoseRender : ::testing::Test
         f.Frame();
         ASSERT_TRUE(f.render->Backend().ReadPixels(pixels));
     }
-    Color At(Vector2 world) const
-    {
-        const Vector2 p = f.render->View().WorldToScreen(world);
-        return pixels.Get(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
+    Color At(Vector2 world) const { return f.WorldPixel(pixels, world); }
 };
 } // namespace
 

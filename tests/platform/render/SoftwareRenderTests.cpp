@@ -44,11 +44,7 @@ struct SoftwareRender : ::testing::Test
         ASSERT_TRUE(f.render->Backend().ReadPixels(pixels));
     }
     // World point to the pixel that shows it (10 px per unit, origin at 90, 160).
-    Color At(Vector2 world) const
-    {
-        const Vector2 p = f.render->View().WorldToScreen(world);
-        return pixels.Get(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
+    Color At(Vector2 world) const { return f.WorldPixel(pixels, world); }
 };
 
 void SubmitOverlay(RenderSystem& rs)
