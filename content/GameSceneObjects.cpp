@@ -19,8 +19,8 @@ constexpr float halfWidth = 5.4f;
 constexpr float halfHeight = 9.6f;
 constexpr float groundTop = -7.6f;
 
-ShapeRenderer& Shape(Scene& scene, const char* name, GameObject& parent, ShapeKind kind, Vector2 size, Vector2 at,
-                     int order, ShapeStyle style)
+ShapeRenderer& Shape(Scene& scene, const char* name, GameObject& parent, ShapeKind kind, Vector2 size,
+                     Vector2 at, int order, ShapeStyle style)
 {
     GameObject& go = scene.CreateObject(name, &parent);
     go.GetTransform().SetLocalPosition({at.x, at.y, 0});
@@ -41,11 +41,11 @@ void BuildSky(Scene& scene, GameObject& backdrop)
     const struct
     {
         float x, y, size, alpha;
-    } stars[] = {{-4.3f, 8.7f, 0.07f, 0.7f}, {-2.6f, 7.9f, 0.05f, 0.5f}, {-0.8f, 8.9f, 0.06f, 0.6f},
-                 {1.1f, 8.2f, 0.05f, 0.45f}, {2.4f, 9.1f, 0.07f, 0.65f}, {4.6f, 8.0f, 0.05f, 0.5f},
+    } stars[] = {{-4.3f, 8.7f, 0.07f, 0.7f}, {-2.6f, 7.9f, 0.05f, 0.5f},  {-0.8f, 8.9f, 0.06f, 0.6f},
+                 {1.1f, 8.2f, 0.05f, 0.45f}, {2.4f, 9.1f, 0.07f, 0.65f},  {4.6f, 8.0f, 0.05f, 0.5f},
                  {-3.7f, 5.9f, 0.05f, 0.4f}, {-1.6f, 6.4f, 0.07f, 0.55f}, {0.5f, 5.6f, 0.05f, 0.35f},
-                 {4.5f, 5.2f, 0.06f, 0.5f},  {-4.8f, 3.6f, 0.05f, 0.3f}, {-2.2f, 2.8f, 0.06f, 0.35f},
-                 {1.6f, 3.1f, 0.05f, 0.3f},  {3.9f, 2.2f, 0.05f, 0.25f}, {-0.4f, 1.2f, 0.05f, 0.2f}};
+                 {4.5f, 5.2f, 0.06f, 0.5f},  {-4.8f, 3.6f, 0.05f, 0.3f},  {-2.2f, 2.8f, 0.06f, 0.35f},
+                 {1.6f, 3.1f, 0.05f, 0.3f},  {3.9f, 2.2f, 0.05f, 0.25f},  {-0.4f, 1.2f, 0.05f, 0.2f}};
     for (const auto& s : stars)
         Shape(scene, "Star", backdrop, ShapeKind::Ellipse, {s.size, s.size}, {s.x, s.y}, 1,
               ShapeStyle::Filled(Color::Hex(0xFFF6D5, s.alpha)));
@@ -64,7 +64,7 @@ void BuildSkyline(Scene& scene, GameObject& backdrop)
         float x, w, h;
         bool roof; // a pitched roof on top of the block
     } houses[] = {{-4.6f, 1.4f, 3.2f, false}, {-3.0f, 1.8f, 2.2f, true}, {-1.2f, 1.2f, 4.1f, false},
-                  {0.4f, 2.0f, 2.8f, true},    {2.2f, 1.3f, 3.6f, false}, {3.8f, 1.9f, 2.4f, true},
+                  {0.4f, 2.0f, 2.8f, true},   {2.2f, 1.3f, 3.6f, false}, {3.8f, 1.9f, 2.4f, true},
                   {5.0f, 1.0f, 3.0f, false}};
     // A few windows still lit in the ruins: dim, so the actors in front stay the brightest things.
     const struct
@@ -76,12 +76,12 @@ void BuildSkyline(Scene& scene, GameObject& backdrop)
     int order = 10;
     for (const auto& h : houses)
     {
-        Shape(scene, "House", backdrop, ShapeKind::Rectangle, {h.w, h.h}, {h.x, groundTop + h.h * 0.5f}, order,
-              ShapeStyle::Filled(silhouette));
+        Shape(scene, "House", backdrop, ShapeKind::Rectangle, {h.w, h.h}, {h.x, groundTop + h.h * 0.5f},
+              order, ShapeStyle::Filled(silhouette));
         if (h.roof)
         {
-            auto& roof = Shape(scene, "Roof", backdrop, ShapeKind::Polygon, {h.w, 0.8f}, {h.x, groundTop + h.h - 0.03f},
-                               order, ShapeStyle::Filled(silhouette));
+            auto& roof = Shape(scene, "Roof", backdrop, ShapeKind::Polygon, {h.w, 0.8f},
+                               {h.x, groundTop + h.h - 0.03f}, order, ShapeStyle::Filled(silhouette));
             roof.points = {{-h.w * 0.5f, 0}, {h.w * 0.5f, 0}, {0, 0.8f}};
         }
         ++order;
@@ -89,8 +89,8 @@ void BuildSkyline(Scene& scene, GameObject& backdrop)
     for (const auto& w : windows)
     {
         const auto& h = houses[w.house];
-        Shape(scene, "Window", backdrop, ShapeKind::Rectangle, {0.22f, 0.3f}, {h.x + w.dx, groundTop + w.dy}, 20,
-              ShapeStyle::Filled(Color::Hex(0xF2C14E, 0.35f)));
+        Shape(scene, "Window", backdrop, ShapeKind::Rectangle, {0.22f, 0.3f}, {h.x + w.dx, groundTop + w.dy},
+              20, ShapeStyle::Filled(Color::Hex(0xF2C14E, 0.35f)));
     }
 }
 

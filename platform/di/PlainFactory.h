@@ -29,7 +29,10 @@ public:
     /// resolved for T (so OnlyFor<T> bindings reach it), creating lazy singles as needed. Throws
     /// std::runtime_error for a missing dependency, a cycle (a single whose creation needs a T that needs
     /// that single), or a call after the container's Dispose. The container must still exist.
-    std::unique_ptr<T> Create(Args... args) { return make_(*container_, product_, static_cast<Args&&>(args)...); }
+    std::unique_ptr<T> Create(Args... args)
+    {
+        return make_(*container_, product_, static_cast<Args&&>(args)...);
+    }
 
 private:
     Container* container_;

@@ -46,8 +46,8 @@ TEST(SmoothDamp, OneStepLandsWhereTheSpringPutsIt)
     {
         SCOPED_TRACE(c.name);
         float velocity = c.velocity;
-        EXPECT_NEAR(Mathf::SmoothDamp(c.current, c.target, velocity, c.smoothTime, c.dt, c.maxSpeed), c.output,
-                    1e-5f);
+        EXPECT_NEAR(Mathf::SmoothDamp(c.current, c.target, velocity, c.smoothTime, c.dt, c.maxSpeed),
+                    c.output, 1e-5f);
         EXPECT_NEAR(velocity, c.velocityAfter, 1e-5f);
 
         // In the plane, along any direction, the same step (the cap is on the length).
@@ -97,11 +97,11 @@ TEST(VectorMath, MoveTowardsAndCross)
         float maxDelta;
         Vector2 expected;
     } moves[] = {
-        {{0, 0}, {3, 4}, 1, {0.6f, 0.8f}},   // one unit along the way
-        {{0, 0}, {3, 4}, 5, {3, 4}},         // exactly the distance
-        {{0, 0}, {3, 4}, 9, {3, 4}},         // never past it
-        {{1, 1}, {1, 1}, 2, {1, 1}},         // already there
-        {{1, 1}, {1, 1}, -2, {1, 1}},        // nowhere to back away from
+        {{0, 0}, {3, 4}, 1, {0.6f, 0.8f}},    // one unit along the way
+        {{0, 0}, {3, 4}, 5, {3, 4}},          // exactly the distance
+        {{0, 0}, {3, 4}, 9, {3, 4}},          // never past it
+        {{1, 1}, {1, 1}, 2, {1, 1}},          // already there
+        {{1, 1}, {1, 1}, -2, {1, 1}},         // nowhere to back away from
         {{0, 0}, {3, 4}, -1, {-0.6f, -0.8f}}, // a negative delta backs away
     };
     for (const auto& m : moves)

@@ -134,7 +134,8 @@ TEST(PlainFactory, RefusesAsTheContainerDoes)
         World w;
         w.container.BindPlainFactory<Looping, int>();
         w.container.Bind<Wave>();
-        EXPECT_THAT(ErrorOf([&] { w.container.Compose(); }), HasSubstr("dependency cycle: Wave -> Looping -> Wave"));
+        EXPECT_THAT(ErrorOf([&] { w.container.Compose(); }),
+                    HasSubstr("dependency cycle: Wave -> Looping -> Wave"));
     }
     {
         SCOPED_TRACE("an object that makes its own kind while it is being made");
@@ -142,7 +143,8 @@ TEST(PlainFactory, RefusesAsTheContainerDoes)
         w.container.BindPlainFactory<Splitting>();
         w.container.Start();
         auto& factory = w.container.Resolve<PlainFactory<Splitting>>();
-        EXPECT_THAT(ErrorOf([&] { factory.Create(); }), HasSubstr("dependency cycle: Splitting -> Splitting"));
+        EXPECT_THAT(ErrorOf([&] { factory.Create(); }),
+                    HasSubstr("dependency cycle: Splitting -> Splitting"));
         EXPECT_THAT(ErrorOf([&] { factory.Create(); }), HasSubstr("dependency cycle: Splitting -> Splitting"))
             << "a failed creation leaves the factory as it was";
     }
