@@ -5,7 +5,6 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/PreferenceStore.h"
 #include "platform/device/SystemBootClock.h"
-#include "platform/engine/AdOverlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopRewardedAds.h"
 #include "platform/sdk/FileAnalytics.h"
@@ -84,10 +83,10 @@ int RunGame(const Options& options)
     adSettings.autoClose = options.headless; // nobody is there to press close
     DesktopRewardedAds ads(adSettings);     // outlives the engine's scene, whose overlay reads it
     Engine engine(def);
-    AdOverlay::Create(engine.GetScene(), ads);
     try
     {
-        GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock}, ShippedDataRoot());
+        GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock}, ShippedDataRoot(),
+                       &ads);
         game.Load();
         if (!RunFrames(engine, options)) return 1;
     }

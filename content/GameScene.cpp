@@ -1,7 +1,8 @@
 #include "content/GameScene.h"
 
-#include "content/demo/DemoScene.h"
-#include "game/balance/ProvidersTemplate.h"
+#include "content/GameSceneObjects.h"
+#include "content/screens/Advertisement.h"
+#include "content/templates/Providers.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
@@ -14,12 +15,15 @@
 namespace Veltmoor
 {
 
-GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::filesystem::path dataRoot)
+GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::filesystem::path dataRoot,
+                     Platform::DesktopRewardedAds* ads)
     : engine(engine), services(services), dataRoot(std::move(dataRoot)), home(engine.GetScene()),
-      context(engine.GetScene(), &Demo::BuildDemoScene,
+      context(engine.GetScene(), &GameSceneObjects::Build,
               [this](Platform::Scene& scene) { return MakeInstallers(scene); })
 {
-    ProvidersTemplate::Register(engine.GetScene(), this->dataRoot / "balance");
+    // Every template the game builds from, registered once: they outlive scene reloads.
+    Templates::Providers::Register(engine.GetScene(), this->dataRoot / "balance");
+    if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     engine.OnTick().Add<&SceneContext::Tick>(&context);
 }
 

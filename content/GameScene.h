@@ -1,6 +1,6 @@
 #pragma once
-// The game scene: its objects, its singletons' home, and the installers that wire its services. It
-// lives as long as the engine's scene runs and is torn down before the engine.
+// The game scene: its objects, its templates and screens, its singletons' home, and the installers that
+// wire its services. It lives as long as the engine's scene runs and is torn down before the engine.
 #include "game/foundation/PlatformServices.h"
 #include "game/foundation/SceneContext.h"
 #include "game/foundation/SingletonHome.h"
@@ -11,11 +11,18 @@
 namespace Veltmoor
 {
 
+namespace Platform
+{
+class DesktopRewardedAds;
+}
+
 class GameScene
 {
 public:
-    /// `dataRoot` holds the shipped data (balance/ and settings/). Everything given must outlive this.
-    GameScene(Platform::Engine& engine, PlatformServices services, std::filesystem::path dataRoot);
+    /// `dataRoot` holds the shipped data (balance/ and settings/). With `ads`, the desktop stand-in's
+    /// advertisement screen is built once over the game. Everything given must outlive this.
+    GameScene(Platform::Engine& engine, PlatformServices services, std::filesystem::path dataRoot,
+              Platform::DesktopRewardedAds* ads = nullptr);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;

@@ -2,6 +2,7 @@
 // Scalar helpers the engine and the game share.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Veltmoor::Platform::Mathf
 {
@@ -20,6 +21,32 @@ inline float MoveTowards(float current, float target, float maxDelta)
 {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
+}
+/// Follows `target` like a critically damped spring that never overshoots it: `smoothTime` (seconds,
+/// at least 0.0001) is roughly how long it takes to get there, `velocity` is the caller's state between
+/// calls (units per second), and the distance the spring pulls on is capped so the speed stays about
+/// `maxSpeed` at most. A zero (or negative) `deltaTime` changes nothing, so a paused frame is safe.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed = std::numeric_limits<float>::infinity())
+{
+    if (!(deltaTime > 0.0f)) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    // A cheap, close fit of exp(-x).
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    const float pulledTo = current - change;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float output = pulledTo + (change + temp) * decay;
+    if ((target - current > 0.0f) == (output > target))
+    {
+        output = target;
+        velocity = 0.0f;
+    }
+    return output;
 }
 /// Wraps an angle in degrees into (-180, 180].
 inline float WrapAngle(float degrees)

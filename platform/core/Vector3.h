@@ -26,6 +26,11 @@ struct Vector3
     constexpr bool operator==(const Vector3&) const = default;
 
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
+    /// Right-handed: Cross(x, y) is z.
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b)
+    {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }

@@ -46,6 +46,8 @@ void Container::Compose()
         installers_[i](*this);
     installing_ = false;
     BuildRoutes();
+    for (auto check : dependencyChecks_)
+        check(*this);
     phase_ = Phase::Composed;
     scene_->SetInjector(this);
     for (std::size_t i = 0; i < bindings_.size(); ++i)
@@ -165,6 +167,21 @@ const Container::Route* Container::FindRoute(TypeId type, TypeId requester) cons
 
 void Container::Create(Detail::BindingRecord& binding)
 {
+    BeginCreation(binding);
+    try
+    {
+        binding.create(*this, binding);
+    }
+    catch (...)
+    {
+        AbandonCreation(binding);
+        throw;
+    }
+    EndCreation(binding, Detail::BindingRecord::State::Created);
+}
+
+void Container::BeginCreation(Detail::BindingRecord& binding)
+{
     using State = Detail::BindingRecord::State;
     if (binding.state == State::Creating)
         throw std::runtime_error("dependency cycle: " + CreationChain(&binding) + " -> " +
@@ -173,20 +190,25 @@ void Container::Create(Detail::BindingRecord& binding)
         throw std::runtime_error("creating " + NameOf(binding.type) + " refused: the container is disposed");
     binding.state = State::Creating;
     creating_.push_back(&binding);
-    try
-    {
-        binding.create(*this, binding);
-    }
-    catch (...)
-    {
-        binding.state = State::Waiting;
-        creating_.pop_back();
-        throw;
-    }
-    binding.state = State::Created;
+}
+
+void Container::EndCreation(Detail::BindingRecord& binding, Detail::BindingRecord::State after)
+{
+    binding.state = after;
     creating_.pop_back();
     // Initialise only once the whole chain exists, so an Initialize never meets a half-built dependency.
     if (creating_.empty() && phase_ == Phase::Initialized) InitializePending();
+}
+
+void Container::AbandonCreation(Detail::BindingRecord& binding)
+{
+    binding.state = Detail::BindingRecord::State::Waiting;
+    creating_.pop_back();
+}
+
+void Container::CheckBound(TypeId type, TypeId requester) const
+{
+    if (FindRoute(type, requester) == nullptr) throw std::runtime_error(DescribeMissing(type, requester));
 }
 
 std::string Container::CreationChain(const Detail::BindingRecord* from) const

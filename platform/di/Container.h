@@ -17,7 +17,9 @@
 // A single declares its constructor's parameters next to the constructor:
 //     class Level { public: using Dependencies = std::tuple<LevelSettings&, ProviderController&>;
 //                           Level(LevelSettings&, ProviderController&); };
-// A class without `Dependencies` is default-constructed. Main thread only.
+// A class without `Dependencies` is default-constructed. Scene objects made at run time come from
+// BindFactory (a template); plain objects made at run time from BindPlainFactory (their Dependencies plus
+// the arguments of Create). Main thread only.
 #include "platform/di/BindingRecord.h"
 #include "platform/di/Factory.h"
 #include "platform/di/FactoryBinding.h"
@@ -25,6 +27,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/InstanceBinding.h"
+#include "platform/di/PlainFactory.h"
 #include "platform/di/SingleBinding.h"
 #include "platform/scene/Injector.h"
 #include "platform/scene/Scene.h"
@@ -125,6 +128,22 @@ public:
         return FactoryBinding<T, Args...>(factory);
     }
 
+    /// Binds `PlainFactory<T, Args...>`, which builds plain objects of T from T's Dependencies and the
+    /// arguments of Create. Compose refuses it (as it refuses a single) when a dependency has no binding
+    /// that T may receive.
+    template <typename T, typename... Args> void BindPlainFactory()
+    {
+        static_assert(!std::is_base_of_v<Component, T>, "a component comes from a template: use BindFactory");
+        using F = PlainFactory<T, Args...>;
+        Detail::BindingRecord& record = NewBinding<F>();
+        auto owned = std::make_unique<Detail::OwnedObjectOf<F>>(*this, &Container::MakePlain<T, Args...>);
+        record.object = &owned->value;
+        record.state = Detail::BindingRecord::State::Created;
+        record.contracts.push_back({TypeIdOf<F>(), &Detail::SameObject});
+        factories_.push_back(std::move(owned));
+        dependencyChecks_.push_back(&Container::CheckDependencies<T>);
+    }
+
     // ---- Lifecycle ----
 
     /// Runs the installers, checks the bindings, becomes the scene's injector, then creates the eager
@@ -203,6 +222,45 @@ private:
                           found);
     }
 
+    template <typename T, typename... Args>
+    static std::unique_ptr<T> MakePlain(Container& self, Detail::BindingRecord& product, Args&&... args)
+    {
+        self.BeginCreation(product);
+        try
+        {
+            std::unique_ptr<T> made = self.ConstructPlain<T>(
+                static_cast<typename Detail::DependenciesOf<T>::type*>(nullptr), static_cast<Args&&>(args)...);
+            self.EndCreation(product, Detail::BindingRecord::State::Waiting); // it can be made again
+            return made;
+        }
+        catch (...)
+        {
+            self.AbandonCreation(product);
+            throw;
+        }
+    }
+
+    template <typename T, typename... D, typename... Args>
+    std::unique_ptr<T> ConstructPlain(std::tuple<D...>*, Args&&... args)
+    {
+        static_assert((std::is_lvalue_reference_v<D> && ...),
+                      "Dependencies lists references: std::tuple<A&, B&>");
+        static_assert(std::is_constructible_v<T, D..., Args&&...>,
+                      "T's constructor must take its Dependencies, then the arguments of Create");
+        const std::tuple<std::remove_reference_t<D>*...> found{&Dependency<D, T>()...};
+        return std::apply([&](auto*... d) { return std::make_unique<T>(*d..., static_cast<Args&&>(args)...); },
+                          found);
+    }
+
+    template <typename T> static void CheckDependencies(const Container& self)
+    {
+        self.CheckEach<T>(static_cast<typename Detail::DependenciesOf<T>::type*>(nullptr));
+    }
+    template <typename T, typename... D> void CheckEach(std::tuple<D...>*) const
+    {
+        (CheckBound(TypeIdOf<std::remove_cvref_t<D>>(), TypeIdOf<T>()), ...);
+    }
+
     template <typename D, typename Requester> std::remove_reference_t<D>& Dependency()
     {
         using Plain = std::remove_cvref_t<D>;
@@ -217,6 +275,12 @@ private:
     void BuildRoutes();
     const Route* FindRoute(TypeId type, TypeId requester) const;
     void Create(Detail::BindingRecord& binding);
+    /// Marks `binding` as being created (refusing a cycle or a creation after Dispose); the other two end
+    /// that, with success (leaving it in `after`) or with an exception.
+    void BeginCreation(Detail::BindingRecord& binding);
+    void EndCreation(Detail::BindingRecord& binding, Detail::BindingRecord::State after);
+    void AbandonCreation(Detail::BindingRecord& binding);
+    void CheckBound(TypeId type, TypeId requester) const;
     void InitializePending();
     /// Names of the singles being created, from `from` (or the first) to the innermost.
     std::string CreationChain(const Detail::BindingRecord* from) const;
@@ -230,6 +294,7 @@ private:
     // Every route of a type: at most one unrestricted and one per OnlyFor class.
     std::unordered_map<TypeId, std::vector<Route>> routes_;
     std::vector<std::unique_ptr<Detail::OwnedObject>> factories_;
+    std::vector<void (*)(const Container&)> dependencyChecks_; // one per plain factory, run at Compose
     std::vector<std::unique_ptr<Detail::OwnedObject>> created_; // singles, in creation order
     std::vector<Detail::BindingRecord*> creating_;
     std::vector<IInitializable*> initializables_;

@@ -21,7 +21,8 @@ struct Finger
     Vector2 position;    // game-viewport pixels, origin top-left, y down
     Vector2 startPosition;
     Vector2 delta;       // movement since the previous frame
-    bool overUi = false; // decided when the finger touched down: a press on UI never becomes a playfield finger
+    bool overUi = false; // over UI when it touched down: a press on UI never becomes a playfield finger
+                         // (Input::IsOverUiNow tells where it is now)
 
     bool IsDown() const { return phase != FingerPhase::Ended && phase != FingerPhase::Canceled; }
 };

@@ -63,6 +63,13 @@ const Finger* Input::FirstPlayfieldFinger() const
     return nullptr;
 }
 
+const Finger* Input::FirstFinger() const
+{
+    for (const Finger& f : fingers_)
+        if (f.IsDown()) return &f;
+    return nullptr;
+}
+
 bool Input::AnyDown() const
 {
     return std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.IsDown(); });

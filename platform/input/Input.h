@@ -44,11 +44,17 @@ public:
     const Finger* FindFinger(int id) const;
     /// The first finger still down that did not start over UI, or nullptr.
     const Finger* FirstPlayfieldFinger() const;
+    /// The first finger still down, wherever it touched down, or nullptr. A finger that ends hands the
+    /// place to the next one still down.
+    const Finger* FirstFinger() const;
     bool AnyDown() const;
 
     /// The UI answers "is this position over a UI element" through this hook; without it nothing is.
     void SetOverUiQuery(OverUiQuery query) { overUi_ = query; }
     bool IsOverUi(Vector2 position) const { return overUi_ && overUi_(position); }
+    /// Whether `finger` is over a UI element where it is now, asked of the UI at each call: a finger that
+    /// started on UI may have slid off it, and a panel may have opened under one that did not.
+    bool IsOverUiNow(const Finger& finger) const { return IsOverUi(finger.position); }
 
 private:
     Finger* Find(int id);

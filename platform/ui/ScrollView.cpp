@@ -13,24 +13,6 @@ namespace Veltmoor::Platform
 
 namespace
 {
-// A critically damped spring towards `target` that never overshoots it.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt)
-{
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target))
-    {
-        output = target;
-        velocity = 0;
-    }
-    return output;
-}
-
 // How far content dragged `overStretch` units past its end moves: less and less as it goes further.
 float RubberDelta(float overStretch, float viewSize)
 {
@@ -202,7 +184,7 @@ void ScrollView::Step(float dt)
         float y = ContentY();
         if (movement_ == ScrollMovement::Elastic && offset != 0)
         {
-            y = SmoothDamp(y, y + offset, velocity_, elasticity_, dt);
+            y = Mathf::SmoothDamp(y, y + offset, velocity_, elasticity_, dt);
             if (std::fabs(velocity_) < 1) velocity_ = 0;
         }
         else if (inertia_)

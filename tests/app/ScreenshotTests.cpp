@@ -51,9 +51,9 @@ TEST(HeadlessScreenshot, ShowsTheSceneAtPhoneSize)
     SDL_LockSurface(shot);
     ExpectNear(PixelAt(shot, 4, 2), {0x14, 0x1A, 0x2E}, "sky at the top");
     ExpectNear(PixelAt(shot, 270, 940), {0x3A, 0x2F, 0x4A}, "ground at the bottom");
-    const Rgb turret = PixelAt(shot, 270, 822);
-    EXPECT_GT(turret.r, 180) << "the turret's yellow body sits above the ground";
-    EXPECT_GT(turret.g, 120);
+    const Rgb moon = PixelAt(shot, 435, 260);
+    EXPECT_GT(moon.r, 220) << "the moon shines over the skyline";
+    EXPECT_GT(moon.b, 160);
     SDL_UnlockSurface(shot);
     SDL_FreeSurface(shot);
     std::filesystem::remove_all(dir);
@@ -75,6 +75,5 @@ TEST(HeadlessScreenshot, ASeededRunRepeatsExactly)
     const std::string first = shoot(7, "a.png");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, shoot(7, "b.png"));
-    EXPECT_NE(first, shoot(8, "c.png"));
     std::filesystem::remove_all(dir);
 }

@@ -5,7 +5,10 @@
 #include "platform/device/FakeBootClock.h"
 #include "platform/device/PreferenceStore.h"
 #include "platform/di/Container.h"
+#include "platform/engine/AdOverlay.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/sdk/DesktopRewardedAds.h"
 #include "platform/sdk/RecordingAnalytics.h"
 #include "tests/support/TempDir.h"
 
@@ -22,15 +25,16 @@ namespace
 class Launch
 {
 public:
-    explicit Launch(const std::filesystem::path& saves)
+    explicit Launch(const std::filesystem::path& saves, Platform::DesktopRewardedAds* ads = nullptr)
         : folder(*Platform::DataFolder::Open(saves)), preferences(folder), engine(Def()),
           game(engine, PlatformServices{folder, preferences, analytics, bootClock},
-               std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data")
+               std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data", ads)
     {
         game.Load();
         engine.RunFrame();
     }
 
+    Platform::Scene& Scene() { return engine.GetScene(); }
     Level& CurrentLevel() { return game.Context().Container()->Resolve<Level>(); }
     void Frames(int n)
     {
@@ -94,6 +98,22 @@ TEST(GameRun, ProgressSurvivesARestartAndEveryFifthLevelAnnouncesABoss)
         EXPECT_EQ(bossAnnouncements, 1);
         rebuilt.OnBossPreparing().Remove(Platform::Event<>::Handler::BindFunctor(&count));
     }
+}
+
+TEST(GameRun, AReloadRebuildsTheSceneObjectsOnceAndKeepsTheAdvertisementScreen)
+{
+    Platform::Testing::TempDir saves;
+    Platform::DesktopRewardedAds ads;
+    Launch run(saves.Path(), &ads);
+    const std::size_t objects = run.Scene().ObjectCount();
+    ASSERT_NE(run.Scene().FindObjectOfType<Platform::Camera>(), nullptr);
+    Platform::AdOverlay* overlay = run.Scene().FindObjectOfType<Platform::AdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+
+    run.CurrentLevel().Restart();
+    run.Frames(2);
+    EXPECT_EQ(run.Scene().ObjectCount(), objects); // nothing left over from the old load, nothing built twice
+    EXPECT_EQ(run.Scene().FindObjectOfType<Platform::AdOverlay>(), overlay);
 }
 
 } // namespace Veltmoor

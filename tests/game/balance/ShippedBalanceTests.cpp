@@ -1,9 +1,9 @@
 // The worksheets shipped in data/balance/ load through the provider manager and make a playable game.
 #include "game/balance/BalanceFolder.h"
 #include "game/balance/ProviderManager.h"
-#include "game/balance/ProvidersTemplate.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SingletonHome.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
@@ -21,6 +21,13 @@ namespace
 
 const std::filesystem::path ShippedFolder = std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" / "balance";
 
+// The game's content registers this template; these tests build it the same way without the content layer.
+void RegisterProviders(Platform::Scene& scene, const std::filesystem::path& balanceFolder)
+{
+    scene.RegisterTemplate(ProviderManager::TemplateName, [folder = BalanceFolder(balanceFolder)](Platform::GameObject& root)
+                           { root.AddComponent<ProviderController>().Load(folder); });
+}
+
 class ShippedBalanceTest : public ::testing::Test
 {
 protected:
@@ -31,7 +38,7 @@ protected:
 
 TEST_F(ShippedBalanceTest, TheProviderManagerLoadsEveryWorksheetOnFirstUse)
 {
-    ProvidersTemplate::Register(scene, ShippedFolder);
+    RegisterProviders(scene, ShippedFolder);
     ProviderManager* manager = ProviderManager::Instance();
     ASSERT_NE(manager, nullptr);
     const ProviderController& providers = manager->ProviderController();
@@ -93,7 +100,7 @@ template <typename Row> void ExpectEveryPurchaseCharged(const std::vector<Row>& 
 
 TEST_F(ShippedBalanceTest, TablesMakeALongSmoothGame)
 {
-    ProvidersTemplate::Register(scene, ShippedFolder);
+    RegisterProviders(scene, ShippedFolder);
     const ProviderController& providers = ProviderManager::Instance()->ProviderController();
     const auto& levels = providers.LevelProvider().AllData();
     const auto& firepower = providers.FirepowerProvider().AllData();

@@ -1,6 +1,6 @@
 // The game scene's composition root: installers, start order, ticks, disposal and rebuilding on reload.
 #include "game/balance/ProviderManager.h"
-#include "game/balance/ProvidersTemplate.h"
+#include "game/balance/BalanceFolder.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/GameCameraData.h"
@@ -87,7 +87,10 @@ class CompositionTest : public ::testing::Test
 protected:
     CompositionTest()
     {
-        ProvidersTemplate::Register(scene, std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" / "balance");
+        // The game's content registers this template; the composition is tested here without the content layer.
+        scene.RegisterTemplate(ProviderManager::TemplateName,
+                               [folder = BalanceFolder(std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" / "balance")](
+                                   Platform::GameObject& root) { root.AddComponent<ProviderController>().Load(folder); });
         time.SetTargetFrameRate(30);
     }
 

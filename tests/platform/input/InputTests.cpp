@@ -73,6 +73,43 @@ TEST(Input, PressOnUiIsNotAPlayfieldFinger)
     EXPECT_EQ(input.FirstPlayfieldFinger()->id, 2);
 }
 
+TEST(Input, TheFirstFingerIsOfferedWithWhereItIsNow)
+{
+    // What the turret reads: the first finger down, and whether that finger is over UI at this moment.
+    Input input;
+    UiBand band; // UI over the top 100 pixels
+    input.SetOverUiQuery(Input::OverUiQuery::Bind<&UiBand::Over>(&band));
+    EXPECT_EQ(input.FirstFinger(), nullptr);
+
+    input.PointerDown(1, {50, 50});  // on a button
+    input.PointerDown(2, {50, 900}); // then on the playfield
+    ASSERT_NE(input.FirstFinger(), nullptr);
+    EXPECT_EQ(input.FirstFinger()->id, 1); // not the first playfield finger
+    EXPECT_TRUE(input.IsOverUiNow(*input.FirstFinger()));
+
+    input.EndFrame();
+    input.PointerMove(1, {50, 700}); // slides off the button
+    EXPECT_EQ(input.FirstFinger()->id, 1);
+    EXPECT_FALSE(input.IsOverUiNow(*input.FirstFinger()));
+    EXPECT_TRUE(input.FirstFinger()->overUi); // it still started there
+
+    input.PointerUp(1, {50, 700}); // the first finger leaves: the next one down takes its place
+    EXPECT_EQ(input.FirstFinger()->id, 2);
+    input.EndFrame();
+    EXPECT_EQ(input.FirstFinger()->id, 2);
+    EXPECT_FALSE(input.IsOverUiNow(*input.FirstFinger()));
+
+    struct Everywhere
+    {
+        bool Over(Vector2) { return true; }
+    } panel; // a full-screen panel opens under the held finger
+    input.SetOverUiQuery(Input::OverUiQuery::Bind<&Everywhere::Over>(&panel));
+    EXPECT_TRUE(input.IsOverUiNow(*input.FirstFinger()));
+
+    input.CancelAll();
+    EXPECT_EQ(input.FirstFinger(), nullptr);
+}
+
 TEST(Input, MouseEventsMapIntoTheLetterboxedViewport)
 {
     Input input;

@@ -1,4 +1,4 @@
-#include "game/balance/ProvidersTemplate.h"
+#include "content/templates/Providers.h"
 
 #include "game/balance/BalanceFolder.h"
 #include "game/balance/ProviderController.h"
@@ -6,14 +6,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-namespace Veltmoor
+namespace Veltmoor::Templates
 {
 
-void ProvidersTemplate::Register(Platform::Scene& scene, std::filesystem::path balanceFolder)
+void Providers::Register(Platform::Scene& scene, std::filesystem::path balanceFolder)
 {
     scene.RegisterTemplate(ProviderManager::TemplateName,
                            [folder = BalanceFolder(std::move(balanceFolder))](Platform::GameObject& root)
                            { root.AddComponent<ProviderController>().Load(folder); });
 }
 
-} // namespace Veltmoor
+} // namespace Veltmoor::Templates

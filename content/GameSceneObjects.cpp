@@ -1,0 +1,138 @@
+#include "content/GameSceneObjects.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Veltmoor
+{
+
+using namespace Platform;
+
+namespace
+{
+// The portrait playfield at the reference aspect (9:16), in world units.
+constexpr float halfWidth = 5.4f;
+constexpr float halfHeight = 9.6f;
+constexpr float groundTop = -7.6f;
+
+ShapeRenderer& Shape(Scene& scene, const char* name, GameObject& parent, ShapeKind kind, Vector2 size,
+                     Vector2 at, int order, ShapeStyle style)
+{
+    GameObject& go = scene.CreateObject(name, &parent);
+    go.GetTransform().SetLocalPosition({at.x, at.y, 0});
+    auto& shape = go.AddComponent<ShapeRenderer>();
+    shape.shape = kind;
+    shape.size = size;
+    shape.sortingLayer = SortingLayer::Background;
+    shape.orderInLayer = order;
+    shape.style = style;
+    return shape;
+}
+
+void BuildSky(Scene& scene, GameObject& backdrop)
+{
+    Shape(scene, "Sky", backdrop, ShapeKind::Rectangle, {halfWidth * 2, halfHeight * 2}, {0, 0}, 0,
+          ShapeStyle::Gradient(Color::Hex(0x141A2E), Color::Hex(0x27305A)));
+    // Fixed places, so every run (and every screenshot) shows the same sky.
+    const struct
+    {
+        float x, y, size, alpha;
+    } stars[] = {{-4.3f, 8.7f, 0.07f, 0.7f}, {-2.6f, 7.9f, 0.05f, 0.5f},  {-0.8f, 8.9f, 0.06f, 0.6f},
+                 {1.1f, 8.2f, 0.05f, 0.45f}, {2.4f, 9.1f, 0.07f, 0.65f},  {4.6f, 8.0f, 0.05f, 0.5f},
+                 {-3.7f, 5.9f, 0.05f, 0.4f}, {-1.6f, 6.4f, 0.07f, 0.55f}, {0.5f, 5.6f, 0.05f, 0.35f},
+                 {4.5f, 5.2f, 0.06f, 0.5f},  {-4.8f, 3.6f, 0.05f, 0.3f},  {-2.2f, 2.8f, 0.06f, 0.35f},
+                 {1.6f, 3.1f, 0.05f, 0.3f},  {3.9f, 2.2f, 0.05f, 0.25f},  {-0.4f, 1.2f, 0.05f, 0.2f}};
+    for (const auto& s : stars)
+        Shape(scene, "Star", backdrop, ShapeKind::Ellipse, {s.size, s.size}, {s.x, s.y}, 1,
+              ShapeStyle::Filled(Color::Hex(0xFFF6D5, s.alpha)));
+    ShapeStyle halo = ShapeStyle::Filled(Color::Hex(0xFFF6D5, 0.10f));
+    halo.softness = 40;
+    Shape(scene, "MoonHalo", backdrop, ShapeKind::Ellipse, {2.6f, 2.6f}, {3.3f, 4.4f}, 2, halo);
+    Shape(scene, "Moon", backdrop, ShapeKind::Ellipse, {1.2f, 1.2f}, {3.3f, 4.4f}, 3,
+          ShapeStyle::Gradient(Color::Hex(0xFFF6D5), Color::Hex(0xE8D9A8)));
+}
+
+void BuildSkyline(Scene& scene, GameObject& backdrop)
+{
+    const Color silhouette = Color::Hex(0x1D2444);
+    const struct
+    {
+        float x, w, h;
+        bool roof; // a pitched roof on top of the block
+    } houses[] = {{-4.6f, 1.4f, 3.2f, false}, {-3.0f, 1.8f, 2.2f, true}, {-1.2f, 1.2f, 4.1f, false},
+                  {0.4f, 2.0f, 2.8f, true},   {2.2f, 1.3f, 3.6f, false}, {3.8f, 1.9f, 2.4f, true},
+                  {5.0f, 1.0f, 3.0f, false}};
+    // A few windows still lit in the ruins: dim, so the actors in front stay the brightest things.
+    const struct
+    {
+        int house;
+        float dx, dy;
+    } windows[] = {{0, -0.3f, 2.3f}, {2, 0.25f, 3.2f}, {2, -0.25f, 1.6f}, {3, 0.5f, 1.4f},
+                   {4, -0.2f, 2.6f}, {5, 0.4f, 1.2f},  {6, 0.1f, 2.0f}};
+    int order = 10;
+    for (const auto& h : houses)
+    {
+        Shape(scene, "House", backdrop, ShapeKind::Rectangle, {h.w, h.h}, {h.x, groundTop + h.h * 0.5f},
+              order, ShapeStyle::Filled(silhouette));
+        if (h.roof)
+        {
+            auto& roof = Shape(scene, "Roof", backdrop, ShapeKind::Polygon, {h.w, 0.8f},
+                               {h.x, groundTop + h.h - 0.03f}, order, ShapeStyle::Filled(silhouette));
+            roof.points = {{-h.w * 0.5f, 0}, {h.w * 0.5f, 0}, {0, 0.8f}};
+        }
+        ++order;
+    }
+    for (const auto& w : windows)
+    {
+        const auto& h = houses[w.house];
+        Shape(scene, "Window", backdrop, ShapeKind::Rectangle, {0.22f, 0.3f}, {h.x + w.dx, groundTop + w.dy},
+              20, ShapeStyle::Filled(Color::Hex(0xF2C14E, 0.35f)));
+    }
+}
+
+void BuildGround(Scene& scene)
+{
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0, groundTop - 1.0f, 0});
+    auto& soil = ground.AddComponent<ShapeRenderer>();
+    soil.size = {halfWidth * 2 + 0.2f, 2.0f};
+    soil.sortingLayer = SortingLayer::Ground;
+    soil.style = ShapeStyle::Filled(Color::Hex(0x3A2F4A));
+    GameObject& edge = scene.CreateObject("GroundEdge", &ground);
+    edge.GetTransform().SetLocalPosition({0, 0.94f, 0});
+    auto& top = edge.AddComponent<ShapeRenderer>();
+    top.size = {halfWidth * 2 + 0.2f, 0.12f};
+    top.sortingLayer = SortingLayer::Ground;
+    top.orderInLayer = 1;
+    top.style = ShapeStyle::Filled(Color::Hex(0x5B4B72));
+}
+
+void BuildTitle(Scene& scene)
+{
+    GameObject& go = scene.CreateObject("Title");
+    go.GetTransform().SetPosition({0, 7.6f, 0});
+    auto& title = go.AddComponent<TextRenderer>();
+    title.text = "VELTMOOR";
+    title.fontSize = 1.05f;
+    title.style.color = Color::Hex(0xFFCC33);
+    title.maxWidth = halfWidth * 1.8f;
+    title.sortingLayer = SortingLayer::WorldUi;
+}
+} // namespace
+
+void GameSceneObjects::Build(Scene& scene)
+{
+    GameObject& camera = scene.CreateObject("Main Camera");
+    camera.AddComponent<Camera>().orthographicSize = halfHeight;
+    GameObject& backdrop = scene.CreateObject("Backdrop");
+    BuildSky(scene, backdrop);
+    BuildSkyline(scene, backdrop);
+    BuildGround(scene);
+    BuildTitle(scene);
+}
+
+} // namespace Veltmoor
