@@ -4,6 +4,7 @@
 // music loop was ready by the end of the first frame and how long after start it was ready.
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/DefaultSounds.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -99,6 +101,12 @@ int main(int argc, char** argv)
     // Keep a real display or sound card out of it: the numbers must not depend on the machine's desktop.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetSink(
+        [](LogLevel level, std::string_view message)
+        {
+            if (level != LogLevel::Info)
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
