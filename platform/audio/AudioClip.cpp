@@ -30,8 +30,6 @@ AudioClip::AudioClip(std::string name, SoundRecipe recipe, AudioFormat format)
 {
 }
 
-AudioClip::~AudioClip() = default;
-
 void AudioClip::Store(const std::vector<float>& mono) const
 {
     samples_.reserve(mono.size() * static_cast<std::size_t>(format_.channels));

@@ -28,7 +28,6 @@ public:
     AudioClip(std::string name, SoundRecipe recipe, AudioFormat format);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
-    ~AudioClip();
 
     const std::string& Name() const { return name_; }
     AudioFormat Format() const { return format_; }
