@@ -24,13 +24,17 @@ struct AudioSystemDef
 {
     /// Never touch the device: play into the silent, recording backend.
     bool headless = false;
-    /// Asked of the device; clips are synthesised in what it actually opens with.
-    AudioFormat format{44100, 2};
+    /// Asked of the device; clips are synthesised in what it actually opens with. Every sound of the game
+    /// is synthesised in mono, so the device is asked for mono and SDL spreads it over the speakers:
+    /// half the samples to make, keep and mix of a stereo clip that says the same thing twice.
+    AudioFormat format{44100, 1};
     /// Sounds that may play at once.
     int channels = 32;
     /// Device buffer in frames: smaller reacts sooner, larger stutters less.
     int bufferFrames = 1024;
-    /// Synthesise the default sound set and music at start (tests that bring their own clips skip it).
+    /// Add the default sound set and music at start (tests that bring their own clips skip it). Adding
+    /// is cheap: silent systems render a clip only if something reads its samples, a device has them
+    /// rendered on a worker thread (see ClipLibrary).
     bool loadDefaultClips = true;
 };
 

@@ -1,11 +1,15 @@
 #include "platform/audio/ClipLibrary.h"
 
 #include "platform/audio/DefaultSounds.h"
-#include "platform/audio/Synthesizer.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThread.h"
 
 namespace Veltmoor::Platform
 {
+
+ClipLibrary::ClipLibrary(AudioFormat format) : format_(format) {}
+
+ClipLibrary::~ClipLibrary() = default;
 
 const AudioClip& ClipLibrary::Add(const std::string& name, const SoundRecipe& recipe)
 {
@@ -14,18 +18,32 @@ const AudioClip& ClipLibrary::Add(const std::string& name, const SoundRecipe& re
         Log::Warning("ClipLibrary: a clip called '", name, "' exists already; the new one is not added");
         return *it->second;
     }
-    auto clip = std::make_unique<AudioClip>(name, Synthesizer::Render(recipe, format_.sampleRate), format_,
-                                            recipe.loop);
+    auto clip = std::make_unique<AudioClip>(name, recipe, format_);
     const AudioClip& ref = *clip;
     clips_.emplace(name, std::move(clip));
     order_.push_back(name);
+    Queue(ref);
     return ref;
 }
 
 void ClipLibrary::AddDefaults()
 {
-    for (const auto& [name, recipe] : DefaultSounds::All())
+    for (auto& [name, recipe] : DefaultSounds::All())
         if (!Contains(name)) Add(name, recipe);
+}
+
+void ClipLibrary::RenderInBackground()
+{
+    if (renderer_) return;
+    renderer_ = std::make_unique<WorkerThread>();
+    for (const std::string& name : order_)
+        Queue(*clips_.at(name));
+}
+
+void ClipLibrary::Queue(const AudioClip& clip)
+{
+    // Rendering a clip that someone else got to first just waits for it, so the order never matters.
+    if (renderer_ && !clip.Ready()) renderer_->Post([&clip] { clip.Render(); });
 }
 
 const AudioClip* ClipLibrary::Find(const std::string& name) const

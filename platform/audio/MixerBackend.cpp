@@ -63,7 +63,10 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(AudioFormat requested, int chan
     return std::make_unique<MixerBackend>(Key{}, AudioFormat{rate, outChannels}, allocated);
 }
 
-MixerBackend::MixerBackend(Key, AudioFormat format, int channels) : format_(format), channels_(channels) {}
+MixerBackend::MixerBackend(Key, AudioFormat format, int channels)
+    : format_(format), channels_(channels), waiting_(static_cast<std::size_t>(std::max(0, channels)))
+{
+}
 
 MixerBackend::~MixerBackend()
 {
@@ -93,36 +96,63 @@ Mix_Chunk* MixerBackend::ChunkFor(const AudioClip& clip)
 int MixerBackend::Play(const AudioClip& clip, float volume, bool loop)
 {
     if (!(clip.Format() == format_) || clip.Frames() == 0) return -1;
+    if (!loop) clip.Render();
     for (int c = 0; c < channels_; ++c)
     {
-        if (Mix_Playing(c)) continue;
-        Mix_Chunk* chunk = ChunkFor(clip);
-        if (!chunk) return -1;
+        if (IsPlaying(c)) continue;
         // Volume first, so the channel never starts at the level of its previous sound.
         Mix_Volume(c, MixerVolume(volume));
-        if (Mix_PlayChannel(c, chunk, loop ? -1 : 0) < 0)
+        if (!clip.Ready())
         {
-            Log::Warning("Audio: clip '", clip.Name(), "' did not start (", Mix_GetError(), ")");
-            return -1;
+            waiting_[static_cast<std::size_t>(c)] = &clip;
+            return c;
         }
-        return c;
+        return Start(c, clip, loop) ? c : -1;
     }
     return -1;
 }
 
+bool MixerBackend::Start(int channel, const AudioClip& clip, bool loop)
+{
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return false;
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+    {
+        Log::Warning("Audio: clip '", clip.Name(), "' did not start (", Mix_GetError(), ")");
+        return false;
+    }
+    return true;
+}
+
+void MixerBackend::Advance(float /*seconds*/)
+{
+    if (paused_) return;
+    for (int c = 0; c < channels_; ++c)
+    {
+        const AudioClip*& clip = waiting_[static_cast<std::size_t>(c)];
+        if (!clip || !clip->Ready()) continue;
+        const AudioClip& ready = *clip;
+        clip = nullptr;
+        Start(c, ready, true);
+    }
+}
+
 void MixerBackend::Stop(int channel)
 {
-    if (Valid(channel)) Mix_HaltChannel(channel);
+    if (!Valid(channel)) return;
+    waiting_[static_cast<std::size_t>(channel)] = nullptr;
+    Mix_HaltChannel(channel);
 }
 
 void MixerBackend::StopAll()
 {
+    std::fill(waiting_.begin(), waiting_.end(), nullptr);
     Mix_HaltChannel(-1);
 }
 
 bool MixerBackend::IsPlaying(int channel) const
 {
-    return Valid(channel) && Mix_Playing(channel) != 0;
+    return Valid(channel) && (waiting_[static_cast<std::size_t>(channel)] || Mix_Playing(channel) != 0);
 }
 
 void MixerBackend::SetVolume(int channel, float volume)
@@ -132,6 +162,7 @@ void MixerBackend::SetVolume(int channel, float volume)
 
 void MixerBackend::SetPaused(bool paused)
 {
+    paused_ = paused;
     if (paused)
         Mix_Pause(-1);
     else

@@ -58,6 +58,11 @@ double Coefficient(float cutoff, int sampleRate)
     return 1 - std::exp(-TwoPi * static_cast<double>(cutoff) / sampleRate);
 }
 
+int UsableRate(int sampleRate)
+{
+    return sampleRate < 8000 || sampleRate > 192000 ? 44100 : sampleRate;
+}
+
 bool Finite(const SynthPart& p)
 {
     for (float v :
@@ -90,6 +95,13 @@ float Synthesizer::LengthOf(const SoundRecipe& recipe)
     for (const SynthPart& p : recipe.parts)
         if (p.duration > 0) end = std::max(end, p.start + p.duration);
     return end;
+}
+
+std::size_t Synthesizer::FrameCount(const SoundRecipe& recipe, int sampleRate)
+{
+    const float length = LengthOf(recipe);
+    if (!std::isfinite(length) || !(length > 0)) return 0;
+    return static_cast<std::size_t>(std::llround(length * static_cast<float>(UsableRate(sampleRate))));
 }
 
 void Synthesizer::RenderPart(const SynthPart& part, int sampleRate, std::vector<float>& out, bool wrap)
@@ -148,13 +160,12 @@ void Synthesizer::RenderPart(const SynthPart& part, int sampleRate, std::vector<
 
 std::vector<float> Synthesizer::Render(const SoundRecipe& recipe, int sampleRate)
 {
-    if (sampleRate < 8000 || sampleRate > 192000)
+    if (UsableRate(sampleRate) != sampleRate)
     {
         Log::Warning("Synthesizer: sample rate ", sampleRate, " is out of range; rendering at 44100");
         sampleRate = 44100;
     }
-    const float length = LengthOf(recipe);
-    std::vector<float> out(static_cast<std::size_t>(std::lround(std::max(0.0f, length) * sampleRate)));
+    std::vector<float> out(FrameCount(recipe, sampleRate));
     if (out.empty()) return out;
     for (const SynthPart& part : recipe.parts)
         RenderPart(part, sampleRate, out, recipe.loop);

@@ -16,6 +16,9 @@ public:
 
     /// Seconds the recipe lasts: its length, or the end of its last part.
     static float LengthOf(const SoundRecipe& recipe);
+    /// How many samples Render makes of `recipe` at `sampleRate`, known without rendering; 0 for a
+    /// length that is not a finite number.
+    static std::size_t FrameCount(const SoundRecipe& recipe, int sampleRate);
 
     /// Mixes one part into `out` at its start; a loop wraps what runs past the end round to the start.
     static void RenderPart(const SynthPart& part, int sampleRate, std::vector<float>& out, bool wrap);

@@ -4,7 +4,7 @@
 #include "platform/sdk/AdMode.h"
 #include "platform/sdk/AdPresentation.h"
 #include "platform/sdk/RewardedAds.h"
-#include "platform/sdk/WorkerThread.h"
+#include "platform/core/WorkerThread.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // One background thread that runs posted tasks at their due time, in due order: the "SDK thread" of the
-// desktop service stand-ins.
+// desktop service stand-ins, and the renderer of the sound clips while a device plays.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>

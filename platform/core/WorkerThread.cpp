@@ -1,4 +1,4 @@
-#include "platform/sdk/WorkerThread.h"
+#include "platform/core/WorkerThread.h"
 
 #include "platform/core/Log.h"
 

@@ -1,0 +1,116 @@
+// Start-up to the first frame: the engine made and one frame run, headless and on a window (SDL's dummy
+// drivers stand in for the display and the sound card, so a device really opens), and what rendering the
+// whole sound set costs on one thread, in mono and in stereo. The windowed case reports how often the
+// music loop was ready by the end of the first frame and how long after start it was ready.
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/DefaultSounds.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace Veltmoor::Platform;
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from)
+{
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+void FirstFrame(benchmark::State& state, bool headless)
+{
+    double musicReadyAtFirstFrame = 0;
+    double musicReadySeconds = 0;
+    bool device = false;
+    for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
+        EngineDef def;
+        def.headless = headless;
+        def.targetFrameRate = 0; // no pacing: the frame ends when its work does
+        auto engine = std::make_unique<Engine>(def);
+        engine->RunFrame();
+        state.SetIterationTime(Seconds(start));
+
+        const AudioClip* music = engine->Audio().Clips().Find(DefaultSounds::NightMusic);
+        device = !engine->Audio().IsSilent();
+        musicReadyAtFirstFrame += music->Ready() ? 1 : 0;
+        if (device)
+        {
+            music->Render(); // waits for the worker
+            musicReadySeconds += Seconds(start);
+        }
+        engine.reset();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["device"] = device ? 1 : 0;
+    state.counters["music_ready_at_frame_1"] = musicReadyAtFirstFrame / n;
+    if (device) state.counters["music_ready_ms"] = 1000 * musicReadySeconds / n;
+}
+
+void BM_HeadlessFirstFrame(benchmark::State& state)
+{
+    FirstFrame(state, true);
+}
+BENCHMARK(BM_HeadlessFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WindowedFirstFrame(benchmark::State& state)
+{
+    FirstFrame(state, false);
+}
+BENCHMARK(BM_WindowedFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every clip of the set rendered on this thread, as start-up did before it was deferred.
+void BM_RenderDefaultSet(benchmark::State& state)
+{
+    const AudioFormat format{44100, static_cast<int>(state.range(0))};
+    for (auto _ : state)
+    {
+        ClipLibrary library(format);
+        library.AddDefaults();
+        for (const std::string& name : library.Names())
+            library.Find(name)->Render();
+        benchmark::DoNotOptimize(library.Find(DefaultSounds::NightMusic)->Samples().data());
+    }
+}
+BENCHMARK(BM_RenderDefaultSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_RenderMusicOnly(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        AudioClip music("music", DefaultSounds::NightLoop(), AudioFormat{44100, 1});
+        benchmark::DoNotOptimize(music.Samples().data());
+    }
+}
+BENCHMARK(BM_RenderMusicOnly)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Keep a real display or sound card out of it: the numbers must not depend on the machine's desktop.
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetSink(
+        [](LogLevel level, std::string_view message)
+        {
+            if (level != LogLevel::Info)
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SDL_Quit();
+    return 0;
+}
