@@ -83,7 +83,7 @@ void UiSystem::DetachRenderer()
 void UiSystem::SetFonts(FontLibrary* fonts)
 {
     fonts_ = fonts;
-    painter_.SetText(fonts, fonts ? &measurer_ : nullptr, fonts ? &layout_ : nullptr);
+    painter_.SetText(fonts, fonts ? &measurer_ : nullptr);
 }
 
 void UiSystem::OnRenderSubmit(RenderSystem& render)

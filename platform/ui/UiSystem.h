@@ -7,7 +7,6 @@
 // Frame order: feed input (presses ask IsPointerOverUi) → ProcessInput → scene updates → world drawing →
 // Draw (lays out again, then builds the meshes) → end of frame.
 #include "platform/core/Vector2.h"
-#include "platform/render/TextLayout.h"
 #include "platform/render/TextPainter.h"
 #include "platform/render/Vertex.h"
 #include "platform/scene/Handle.h"
@@ -109,7 +108,6 @@ private:
     RenderSystem* render_ = nullptr;
     FontLibrary* fonts_ = nullptr;
     TextPainter measurer_;
-    TextLayout layout_;
     std::vector<Vertex> submitVertices_;
     std::vector<int> submitIndices_;
     UiMesh unused_;
