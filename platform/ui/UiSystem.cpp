@@ -105,15 +105,15 @@ void UiSystem::Draw(DrawList& list)
         const auto& indices = cm.mesh.Indices();
         for (const UiBatch& b : cm.mesh.Batches())
         {
-            submitVertices_.clear();
-            submitIndices_.clear();
+            // Sized first and written in place: the loops then carry no capacity checks.
+            submitVertices_.resize(b.vertexCount);
+            submitIndices_.resize(b.indexCount);
+            const UiVertex* from = vertices.data() + b.firstVertex;
             for (std::uint32_t v = 0; v < b.vertexCount; ++v)
-            {
-                const UiVertex& u = vertices[b.firstVertex + v];
-                submitVertices_.push_back(Vertex::Make(u.position, u.color, u.uv));
-            }
+                submitVertices_[v] = Vertex::Make(from[v].position, from[v].color, from[v].uv);
+            const std::uint32_t* index = indices.data() + b.firstIndex;
             for (std::uint32_t i = 0; i < b.indexCount; ++i)
-                submitIndices_.push_back(static_cast<int>(indices[b.firstIndex + i] - b.firstVertex));
+                submitIndices_[i] = static_cast<int>(index[i] - b.firstVertex);
             list.AddTriangles(base.WithTexture(b.texture), submitVertices_, submitIndices_);
         }
     }
