@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/SortingLayers.h"
 #include "content/demo/DemoScene.h"
 #include "game/balance/ProvidersTemplate.h"
 #include "game/foundation/ConfigurationError.h"
@@ -19,6 +20,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
       context(engine.GetScene(), &Demo::BuildDemoScene,
               [this](Platform::Scene& scene) { return MakeInstallers(scene); })
 {
+    DeclareSortingLayers(engine.Render().SortingLayers());
     ProvidersTemplate::Register(engine.GetScene(), this->dataRoot / "balance");
     engine.OnTick().Add<&SceneContext::Tick>(&context);
 }
