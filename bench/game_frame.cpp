@@ -82,6 +82,7 @@ public:
         Canvas& bars = worldCanvas.GetGameObject().AddComponent<Canvas>();
         bars.SetMode(CanvasMode::WorldSpace);
         bars.SetCamera(&camera);
+        bars.SetWorldSorting(SortingLayer::WorldUi); // under foreground art, as the game places them
         worldCanvas.GetTransform().SetLocalScale({0.01f, 0.01f, 1.0f}); // a reference unit is 1 cm
 
         for (int i = 0; i < RagdollCount; ++i)

@@ -97,10 +97,13 @@ void UiSystem::Draw(DrawList& list)
 {
     painter_.SetFeatherPixels(list.FeatherPixels());
     BuildMeshes();
+    const Vector2 origin = list.ToScreen(DrawSpace::World, {0.0f, 0.0f});
+    const float unitsPerPixel = 1.0f / list.PixelsPerUnit(DrawSpace::World);
     for (std::size_t m = 0; m < meshCount_; ++m)
     {
         const CanvasMesh& cm = meshes_[m];
-        const DrawState base = DrawState::Screen(cm.worldSpace ? 0 : 1, cm.sortOrder);
+        const DrawState base = cm.inWorld ? DrawState::World(cm.worldLayer, cm.worldOrder)
+                                          : DrawState::Screen(cm.worldSpace ? 0 : 1, cm.sortOrder);
         const auto& vertices = cm.mesh.Vertices();
         const auto& indices = cm.mesh.Indices();
         for (const UiBatch& b : cm.mesh.Batches())
@@ -114,6 +117,12 @@ void UiSystem::Draw(DrawList& list)
             const std::uint32_t* index = indices.data() + b.firstIndex;
             for (std::uint32_t i = 0; i < b.indexCount; ++i)
                 submitIndices_[i] = static_cast<int>(index[i] - b.firstVertex);
+            // The mesh is in pixels; an item sorted among the world's takes world units, which the list
+            // maps straight back (exactly up to rounding), so both share one sort.
+            if (cm.inWorld)
+                for (Vertex& v : submitVertices_)
+                    v.position = {(v.position.x - origin.x) * unitsPerPixel,
+                                  (origin.y - v.position.y) * unitsPerPixel};
             list.AddTriangles(base.WithTexture(b.texture), submitVertices_, submitIndices_);
         }
     }
@@ -228,6 +237,9 @@ void UiSystem::BuildMeshes()
         meshes_[i].canvas = canvases[i];
         meshes_[i].worldSpace = canvases[i]->Mode() == CanvasMode::WorldSpace;
         meshes_[i].sortOrder = canvases[i]->SortOrder();
+        meshes_[i].inWorld = canvases[i]->DrawsInWorld();
+        meshes_[i].worldLayer = canvases[i]->WorldLayer();
+        meshes_[i].worldOrder = canvases[i]->WorldOrder();
         meshes_[i].mesh.Clear();
     }
     for (const UiElementList::Element& e : list_.Elements())
