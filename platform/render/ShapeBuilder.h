@@ -55,8 +55,9 @@ private:
     // directions of the turn of 4n. Turns are kept per segment count (at most MaxTurnSegments, a few
     // hundred kilobytes if every count were used), so every size in a scene hits once it has been seen.
     static constexpr int MaxTurnSegments = 256;
-    // Index lists are kept per contour size, each holding the fan and the most rings a shape has; fewer
-    // rings take a prefix. Bigger contours (only hand-made polygons) build theirs each time.
+    // Index lists are kept per contour size seen (the segment counts above make a few dozen at most),
+    // each holding the fan and the most rings a shape has; fewer rings take a prefix. Bigger contours
+    // (only hand-made polygons) build theirs each time.
     static constexpr int MaxCachedPoints = 1024;
     static constexpr std::size_t MaxLoops = 4;
     struct MeshTable
@@ -66,8 +67,7 @@ private:
     };
 
     /// Appends segments + 1 points of the arc starting at the unit direction `start` and turning
-    /// counter-clockwise by `sweepRadians`.
-    /// `quarters` is 1, 2 or 4 (a corner, a cap, a whole ellipse).
+    /// counter-clockwise by `quarters` quarter turns: 1, 2 or 4 (a corner, a cap, a whole ellipse).
     void AppendArc(Vector2 centre, Vector2 radii, Vector2 start, int quarters, int segments);
     /// The unit directions of one full turn in `segments` steps, counter-clockwise from (1, 0).
     const std::vector<Vector2>& Turn(int segments);
