@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/GameSceneObjects.h"
+#include "content/SortingLayers.h"
 #include "content/screens/Advertisement.h"
 #include "content/templates/Providers.h"
 #include "game/foundation/ConfigurationError.h"
@@ -21,6 +22,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
       context(engine.GetScene(), &GameSceneObjects::Build,
               [this](Platform::Scene& scene) { return MakeInstallers(scene); })
 {
+    DeclareSortingLayers(engine.Render().SortingLayers());
     // Every template the game builds from, registered once: they outlive scene reloads.
     Templates::Providers::Register(engine.GetScene(), this->dataRoot / "balance");
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);

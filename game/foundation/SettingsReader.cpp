@@ -1,11 +1,13 @@
 #include "game/foundation/SettingsReader.h"
 
 #include "game/foundation/ConfigurationError.h"
+#include "platform/render/SortingLayerRegistry.h"
 
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 
 namespace Veltmoor
 {
@@ -85,6 +87,20 @@ MinMax SettingsReader::GetMinMax(std::string_view field) const
     const float min = range.GetFloat("min"), max = range.GetFloat("max");
     if (min > max) Fail(field, "has min above max");
     return MinMax(min, max);
+}
+
+int SettingsReader::GetSortingLayer(std::string_view field,
+                                    const Platform::SortingLayerRegistry& layers) const
+{
+    const std::string name = GetString(field);
+    try
+    {
+        return layers.Require(name);
+    }
+    catch (const std::invalid_argument& e)
+    {
+        Fail(field, std::string("names an ") + e.what());
+    }
 }
 
 SaveLoadSettings SettingsReader::GetSaveLoadSettings(std::string_view field) const

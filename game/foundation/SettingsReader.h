@@ -14,6 +14,11 @@
 #include <type_traits>
 #include <vector>
 
+namespace Veltmoor::Platform
+{
+class SortingLayerRegistry;
+}
+
 namespace Veltmoor
 {
 
@@ -43,6 +48,8 @@ public:
         return static_cast<E>(value);
     }
     MinMax GetMinMax(std::string_view field) const;
+    /// A sorting layer given by name, as its number in `layers`; an unknown name is refused, naming it.
+    int GetSortingLayer(std::string_view field, const Platform::SortingLayerRegistry& layers) const;
     /// A save file description; also refused when its encoded name would be unusable.
     SaveLoadSettings GetSaveLoadSettings(std::string_view field) const;
 

@@ -81,17 +81,18 @@ void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vert
 {
     MeshWriter w = Begin(state);
     w.Reserve(vertices.size(), indices.size());
-    const bool world = state.space == DrawSpace::World;
     Item& item = items_.back();
-    for (const Vertex& v : vertices)
-    {
-        Vertex copy = v;
-        if (world) copy.position = worldToScreen_.Apply(v.position);
-        vertices_.push_back(copy);
-    }
+    if (state.space == DrawSpace::World)
+        for (const Vertex& v : vertices)
+        {
+            Vertex copy = v;
+            copy.position = worldToScreen_.Apply(v.position);
+            vertices_.push_back(copy);
+        }
+    else
+        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     item.vertexCount = static_cast<std::uint32_t>(vertices.size());
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        w.AddTriangle(indices[i], indices[i + 1], indices[i + 2]);
+    w.AddTriangles(indices);
 }
 
 bool DrawList::RepeatLast(const DrawState& state, Color tint)

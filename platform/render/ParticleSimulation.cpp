@@ -97,10 +97,10 @@ void ParticleSimulation::Spawn(float advance, Vector2 gravity, const Affine2& em
         direction = direction.Rotated(random_.Range(-s.coneAngle, s.coneAngle));
         break;
     }
-    const float speed = s.startSpeed.Sample(random_);
+    const float speed = s.startSpeed.Sample(random_) * startScale_;
     p.age = 0.0f;
     p.lifetime = std::max(s.startLifetime.Sample(random_), 1e-3f);
-    p.size = s.startSize.Sample(random_);
+    p.size = s.startSize.Sample(random_) * startScale_;
     p.rotation = s.startRotation.Sample(random_);
     p.angularVelocity = s.angularVelocity.Sample(random_);
     if (s.startColors.empty())
@@ -109,7 +109,7 @@ void ParticleSimulation::Spawn(float advance, Vector2 gravity, const Affine2& em
         p.color =
             s.startColors[static_cast<std::size_t>(random_.Range(0, static_cast<int>(s.startColors.size())))];
     p.position = emitter.Apply(local);
-    // A scaled or turned emitter bends the direction but never changes the speed.
+    // A turned or unevenly scaled emitter bends the direction; only the start scale changes the speed.
     p.velocity =
         emitter.IsTranslationOnly() ? direction * speed : emitter.ApplyVector(direction).Normalized() * speed;
     if (advance > 0.0f)

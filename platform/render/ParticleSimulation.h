@@ -37,6 +37,11 @@ public:
     ParticleSimulation(const ParticleSimulation&) = delete;
     ParticleSimulation& operator=(const ParticleSimulation&) = delete;
 
+    /// Multiplies the start size and start speed of particles born from now on (at least 0): a world-space
+    /// emitter's scale, which its placement gives the shape but not the particles themselves.
+    void SetStartScale(float scale) { startScale_ = scale > 0 ? scale : 0.0f; }
+    float StartScale() const { return startScale_; }
+
     /// Restarts the random sequence from `seed`.
     void Reseed(std::uint64_t seed) { random_.Seed(seed); }
     /// Grows or shrinks the pool to `maxParticles` (dropping the newest past a smaller cap).
@@ -84,6 +89,7 @@ private:
     bool emitting_ = false;
     float time_ = 0.0f;
     float pending_ = 0.0f; // fraction of a particle owed by the rate
+    float startScale_ = 1.0f;
 };
 
 } // namespace Veltmoor::Platform

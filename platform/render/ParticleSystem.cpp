@@ -30,6 +30,18 @@ void ParticleSystem::Reseed(std::uint64_t newSeed)
     simulation_.Reseed(seed);
 }
 
+Affine2 ParticleSystem::EmitterPlacement()
+{
+    if (!worldSpace)
+    {
+        simulation_.SetStartScale(1.0f);
+        return Affine2::Identity();
+    }
+    const Affine2 world = WorldMatrix();
+    simulation_.SetStartScale(world.MeanScale());
+    return world;
+}
+
 void ParticleSystem::Emit(int count)
 {
     simulation_.Emit(count, EmitterPlacement());

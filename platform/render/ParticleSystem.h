@@ -2,8 +2,9 @@
 // Sparks, coin bursts, dust and smoke in the world: emits particles over time and in bursts from a point,
 // circle, box or cone, moves them (speed, gravity, drag, spin) and draws them as textured quads in one
 // batched item, tinted and sized over their life. The settings are its public fields (ParticleSettings,
-// in world units); the pool of `maxParticles` is made once and emitting past the cap is dropped. Runs on
-// scaled time unless told otherwise; random choices come from its own seed.
+// in world units, scaled by the transform's lossy scale); the pool of `maxParticles` is made once and
+// emitting past the cap is dropped. Runs on scaled time unless told otherwise; random choices come from its
+// own seed.
 #include "platform/render/ParticleSettings.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/Renderer.h"
@@ -51,8 +52,9 @@ public:
     void Submit(RenderSystem& system) override;
 
 private:
-    /// Where the shape's local space lies in simulation space.
-    Affine2 EmitterPlacement() const { return worldSpace ? WorldMatrix() : Affine2::Identity(); }
+    /// Where the shape's local space lies in simulation space. In world space it also scales the start
+    /// size and speed of new particles by the transform's lossy scale (in local space the drawing does).
+    Affine2 EmitterPlacement();
 
     ParticleSimulation simulation_{*this};
 };

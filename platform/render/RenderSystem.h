@@ -9,6 +9,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/ShapeBuilder.h"
+#include "platform/render/SortingLayerRegistry.h"
 #include "platform/render/TextPainter.h"
 #include "platform/render/TextureStore.h"
 
@@ -44,6 +45,9 @@ public:
     DrawList& Draws() { return drawList_; }
     ShapeBuilder& Shapes() { return shapes_; }
     TextPainter& Text() { return text_; }
+    /// The names of the world's sorting layers: the game declares them at start-up, settings read them.
+    SortingLayerRegistry& SortingLayers() { return sortingLayers_; }
+    const SortingLayerRegistry& SortingLayers() const { return sortingLayers_; }
 
     /// The camera the world is seen through; nullptr shows the default view (origin, half height 9.6).
     /// Cameras set themselves here when enabled.
@@ -89,6 +93,7 @@ private:
     DrawList drawList_;
     ShapeBuilder shapes_{drawList_};
     TextPainter text_;
+    SortingLayerRegistry sortingLayers_;
     Camera* camera_ = nullptr;
     std::vector<Renderer*> renderers_; // registration order; holes (nullptr) compacted between frames
     std::size_t liveRenderers_ = 0;

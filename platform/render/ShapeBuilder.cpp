@@ -42,10 +42,9 @@ ShapeBuilder::ShapeBuilder(DrawList& list) : list_(list)
     offsets_.reserve(512);
     uvs_.reserve(512);
     vertices_.reserve(2048);
-    for (MeshTable& table : meshes_)
-        table.indices.reserve(2048);
-    for (ArcTable& table : arcs_)
-        table.directions.reserve(257);
+    turns_.resize(MaxTurnSegments + 1);
+    meshes_.resize(MaxCachedPoints + 1);
+    scratchIndices_.reserve(4096);
 }
 
 int ShapeBuilder::Segments(float radius, float sweepRadians, const DrawState& state, const Affine2& toSpace,
@@ -59,31 +58,28 @@ int ShapeBuilder::Segments(float radius, float sweepRadians, const DrawState& st
     return std::clamp(n, minimum, maximum);
 }
 
-const std::vector<Vector2>& ShapeBuilder::UnitArc(float sweepRadians, int segments)
+const std::vector<Vector2>& ShapeBuilder::Turn(int segments)
 {
-    for (const ArcTable& table : arcs_)
-        if (table.segments == segments && table.sweepRadians == sweepRadians) return table.directions;
-    // A handful of sizes is in use at a time (the corners, caps and circles of the current zoom), so a
-    // few slots replaced in turn hit nearly always.
-    ArcTable& table = arcs_[nextArc_];
-    nextArc_ = (nextArc_ + 1) % arcs_.size();
-    table.segments = segments;
-    table.sweepRadians = sweepRadians;
-    table.directions.clear();
+    std::vector<Vector2>& turn = turns_[static_cast<std::size_t>(segments)];
+    if (!turn.empty()) return turn;
+    turn.reserve(static_cast<std::size_t>(segments) + 1);
     for (int i = 0; i <= segments; ++i)
     {
-        const double a = static_cast<double>(sweepRadians) * i / segments;
-        table.directions.push_back({static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))});
+        const double a = 2.0 * 3.14159265358979323846 * i / segments;
+        turn.push_back({static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))});
     }
-    return table.directions;
+    return turn;
 }
 
-void ShapeBuilder::AppendArc(Vector2 centre, Vector2 radii, Vector2 start, float sweepRadians, int segments)
+void ShapeBuilder::AppendArc(Vector2 centre, Vector2 radii, Vector2 start, int quarters, int segments)
 {
+    segments = std::clamp(segments, 1, MaxTurnSegments * quarters / 4);
+    const std::vector<Vector2>& turn = Turn(segments * 4 / quarters);
     // Rotating the cached directions by `start` replaces a sine and cosine per point with four
     // multiplies; quarter-turn starts such as (0, 1) rotate exactly.
-    for (const Vector2 u : UnitArc(sweepRadians, segments))
+    for (int i = 0; i <= segments; ++i)
     {
+        const Vector2 u = turn[static_cast<std::size_t>(i)];
         const float c = start.x * u.x - start.y * u.y, s = start.y * u.x + start.x * u.y;
         local_.push_back({centre.x + radii.x * c, centre.y + radii.y * s});
     }
@@ -112,12 +108,11 @@ void ShapeBuilder::AddRoundedRect(const DrawState& state, Rect rect, float radiu
         return;
     }
     const int n = Segments(r, Mathf::Pi * 0.5f, state, toSpace, 2, 64);
-    constexpr float q = Mathf::Pi * 0.5f;
     local_.clear();
-    AppendArc({x1 - r, y0 + r}, {r, r}, {0.0f, -1.0f}, q, n);
-    AppendArc({x1 - r, y1 - r}, {r, r}, {1.0f, 0.0f}, q, n);
-    AppendArc({x0 + r, y1 - r}, {r, r}, {0.0f, 1.0f}, q, n);
-    AppendArc({x0 + r, y0 + r}, {r, r}, {-1.0f, 0.0f}, q, n);
+    AppendArc({x1 - r, y0 + r}, {r, r}, {0.0f, -1.0f}, 1, n);
+    AppendArc({x1 - r, y1 - r}, {r, r}, {1.0f, 0.0f}, 1, n);
+    AppendArc({x0 + r, y1 - r}, {r, r}, {0.0f, 1.0f}, 1, n);
+    AppendArc({x0 + r, y0 + r}, {r, r}, {-1.0f, 0.0f}, 1, n);
     Emit(state, style, toSpace);
 }
 
@@ -127,7 +122,7 @@ void ShapeBuilder::AddEllipse(const DrawState& state, Vector2 centre, Vector2 ra
     const int n =
         Segments(std::max(std::fabs(radii.x), std::fabs(radii.y)), 2 * Mathf::Pi, state, toSpace, 12, 256);
     local_.clear();
-    AppendArc(centre, radii, {1.0f, 0.0f}, 2 * Mathf::Pi, n);
+    AppendArc(centre, radii, {1.0f, 0.0f}, 4, n);
     local_.pop_back(); // the closing point repeats the first
     Emit(state, style, toSpace);
 }
@@ -156,8 +151,8 @@ void ShapeBuilder::AddLine(const DrawState& state, Vector2 from, Vector2 to, flo
     if (roundCaps)
     {
         const int n = Segments(half, Mathf::Pi, state, toSpace, 4, 128);
-        AppendArc(to, {half, half}, -left, Mathf::Pi, n);
-        AppendArc(from, {half, half}, left, Mathf::Pi, n);
+        AppendArc(to, {half, half}, -left, 2, n);
+        AppendArc(from, {half, half}, left, 2, n);
     }
     else
     {
@@ -272,7 +267,7 @@ void ShapeBuilder::Emit(const DrawState& state, const ShapeStyle& style, const A
     // Shapes thinner than the ramp fade instead of growing, so hairlines keep their weight.
     const float coverage = inradius < h ? Mathf::Clamp01(inradius / h) : 1.0f;
 
-    std::array<Loop, 4> loops{};
+    std::array<Loop, MaxLoops> loops{};
     std::size_t loopCount = 0;
     if (!outlined)
     {
@@ -358,31 +353,38 @@ void ShapeBuilder::Emit(const DrawState& state, const ShapeStyle& style, const A
 
 std::span<const int> ShapeBuilder::MeshIndices(int count, std::size_t loopCount, bool filled)
 {
-    // A scene repeats a few point and ring counts, so the lists are kept and rebuilt only when a new
-    // combination pushes out the oldest.
-    for (const MeshTable& table : meshes_)
-        if (table.count == count && table.loops == loopCount && table.filled == filled) return table.indices;
-    MeshTable& table = meshes_[nextMesh_];
-    nextMesh_ = (nextMesh_ + 1) % meshes_.size();
-    table.count = count;
-    table.loops = loopCount;
-    table.filled = filled;
-    std::vector<int>& indices = table.indices;
-    indices.clear();
-    const int first = filled ? 1 : 0;
-    if (filled)
-        for (int i = 0; i < count; ++i)
-            indices.insert(indices.end(), {0, first + i, first + (i + 1 == count ? 0 : i + 1)});
-    for (std::size_t k = 0; k + 1 < loopCount; ++k)
+    // Every shape with `count` points has the same triangles: the fan from the centre (vertex 0 when
+    // filled) and a band of two triangles per edge between neighbouring rings.
+    auto build = [count](std::vector<int>& indices, bool fan, std::size_t loops)
     {
-        const int inner = first + static_cast<int>(k) * count, outer = inner + count;
-        for (int i = 0; i < count; ++i)
+        indices.clear();
+        const int first = fan ? 1 : 0;
+        if (fan)
+            for (int i = 0; i < count; ++i)
+                indices.insert(indices.end(), {0, first + i, first + (i + 1 == count ? 0 : i + 1)});
+        for (std::size_t k = 0; k + 1 < loops; ++k)
         {
-            const int j = i + 1 == count ? 0 : i + 1;
-            indices.insert(indices.end(), {inner + i, inner + j, outer + j, inner + i, outer + j, outer + i});
+            const int inner = first + static_cast<int>(k) * count, outer = inner + count;
+            for (int i = 0; i < count; ++i)
+            {
+                const int j = i + 1 == count ? 0 : i + 1;
+                indices.insert(indices.end(),
+                               {inner + i, inner + j, outer + j, inner + i, outer + j, outer + i});
+            }
         }
+    };
+    if (count > MaxCachedPoints)
+    {
+        build(scratchIndices_, filled, loopCount);
+        return scratchIndices_;
     }
-    return indices;
+    std::vector<int>& indices = filled ? meshes_[static_cast<std::size_t>(count)].filled
+                                       : meshes_[static_cast<std::size_t>(count)].unfilled;
+    if (indices.empty()) build(indices, filled, MaxLoops);
+    // Fewer rings are a prefix: the fan comes first and each band adds 6 indices per point.
+    const std::size_t used =
+        (filled ? 3u * count : 0u) + 6u * count * (std::max<std::size_t>(loopCount, 1) - 1);
+    return std::span<const int>(indices).first(std::min(used, indices.size()));
 }
 
 } // namespace Veltmoor::Platform

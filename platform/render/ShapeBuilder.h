@@ -51,27 +51,26 @@ public:
                  const Affine2& toSpace = {});
 
 private:
-    // Unit directions at `sweep` * i / segments for i = 0..segments, worked out once per segment count.
-    struct ArcTable
-    {
-        int segments = 0;
-        float sweepRadians = 0.0f;
-        std::vector<Vector2> directions;
-    };
-
-    // The triangles of a contour of `count` points and `loops` rings, which depend on nothing else.
+    // Every arc is a run of one full turn's unit directions: a quarter of n segments is the first n + 1
+    // directions of the turn of 4n. Turns are kept per segment count (at most MaxTurnSegments, a few
+    // hundred kilobytes if every count were used), so every size in a scene hits once it has been seen.
+    static constexpr int MaxTurnSegments = 256;
+    // Index lists are kept per contour size seen (the segment counts above make a few dozen at most),
+    // each holding the fan and the most rings a shape has; fewer rings take a prefix. Bigger contours
+    // (only hand-made polygons) build theirs each time.
+    static constexpr int MaxCachedPoints = 1024;
+    static constexpr std::size_t MaxLoops = 4;
     struct MeshTable
     {
-        int count = 0;
-        std::size_t loops = 0;
-        bool filled = false;
-        std::vector<int> indices;
+        std::vector<int> filled;   // centre fan, then the ring pairs
+        std::vector<int> unfilled; // the ring pairs alone
     };
 
     /// Appends segments + 1 points of the arc starting at the unit direction `start` and turning
-    /// counter-clockwise by `sweepRadians`.
-    void AppendArc(Vector2 centre, Vector2 radii, Vector2 start, float sweepRadians, int segments);
-    const std::vector<Vector2>& UnitArc(float sweepRadians, int segments);
+    /// counter-clockwise by `quarters` quarter turns: 1, 2 or 4 (a corner, a cap, a whole ellipse).
+    void AppendArc(Vector2 centre, Vector2 radii, Vector2 start, int quarters, int segments);
+    /// The unit directions of one full turn in `segments` steps, counter-clockwise from (1, 0).
+    const std::vector<Vector2>& Turn(int segments);
     /// The triangle list shared by every contour of `count` points and `loopCount` rings.
     std::span<const int> MeshIndices(int count, std::size_t loopCount, bool filled);
     int Segments(float radius, float sweepRadians, const DrawState& state, const Affine2& toSpace,
@@ -90,10 +89,9 @@ private:
     std::vector<Vector2> offsets_;
     std::vector<Vector2> uvs_;
     std::vector<Vertex> vertices_;
-    std::array<MeshTable, 4> meshes_;
-    std::size_t nextMesh_ = 0;
-    std::array<ArcTable, 8> arcs_;
-    std::size_t nextArc_ = 0;
+    std::vector<MeshTable> meshes_;           // by point count
+    std::vector<std::vector<Vector2>> turns_; // by segment count
+    std::vector<int> scratchIndices_;
     Vector2 centre_, localCentre_;
     float inradius_ = 0.0f;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// Named sorting layers of the world, back to front. Any int works as a layer; the names keep content
-// readable and leave room between them for layers of its own.
-#include <optional>
-#include <string_view>
+// The standard numbers of the world's sorting layers, back to front. Any int works as a layer; these
+// leave room between them for layers of the game's own. Names are what the game declares in its
+// SortingLayerRegistry (the render system's), which is what settings are read against.
 
 namespace Veltmoor::Platform
 {
@@ -15,9 +14,6 @@ struct SortingLayer
     static constexpr int Actors = 100;
     static constexpr int Effects = 200;
     static constexpr int WorldUi = 300;
-
-    /// The layer called `name` (case-sensitive, e.g. "Actors"), or nothing for an unknown name.
-    static std::optional<int> FromName(std::string_view name);
 };
 
 } // namespace Veltmoor::Platform

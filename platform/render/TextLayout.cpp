@@ -8,8 +8,21 @@
 namespace Veltmoor::Platform
 {
 
+bool TextLayout::Update(Font& font, std::string_view text, float wrapWidth, float lineSpacing)
+{
+    if (font_ == &font && wrapWidth_ == wrapWidth && lineSpacing_ == lineSpacing && text_ == text)
+        return false;
+    Build(font, text, wrapWidth, lineSpacing);
+    return true;
+}
+
 void TextLayout::Build(Font& font, std::string_view text, float wrapWidth, float lineSpacing)
 {
+    text_.assign(text.data(), text.size()); // safe when `text` views this layout's own Text()
+    text = text_;
+    font_ = &font;
+    wrapWidth_ = wrapWidth;
+    lineSpacing_ = lineSpacing;
     lines_.clear();
     lineHeight_ = font.LineHeight();
     lineAdvance_ = font.LineHeight() * (lineSpacing > 0 ? lineSpacing : 1.0f);

@@ -1,9 +1,11 @@
 #pragma once
 // Breaks UTF-8 text into lines for a font: at newlines, and (when a wrap width is given) at spaces or,
-// for a word longer than the width, between characters. Keeps its buffers between uses.
+// for a word longer than the width, between characters. Keeps its buffers between uses, and a copy of
+// the text it laid out, so a label that keeps its text, font and box is laid out once, not every frame.
 #include "platform/core/Vector2.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,13 @@ class TextLayout
 public:
     /// Lays `text` out with `font`; `wrapWidth` in pixels, 0 or less wraps only at newlines.
     void Build(Font& font, std::string_view text, float wrapWidth = 0.0f, float lineSpacing = 1.0f);
+    /// Builds only when the font, text, wrap width or spacing differ from the last build; true when it
+    /// did. A font is told apart by its object (one face at one pixel size), which must outlive the layout's
+    /// use.
+    bool Update(Font& font, std::string_view text, float wrapWidth = 0.0f, float lineSpacing = 1.0f);
+
+    /// The text last laid out, which the lines' offsets index.
+    const std::string& Text() const { return text_; }
 
     const std::vector<TextLine>& Lines() const { return lines_; }
     /// Pixels from one line's top to the next.
@@ -33,6 +42,10 @@ public:
 
 private:
     std::vector<TextLine> lines_;
+    std::string text_;
+    const Font* font_ = nullptr;
+    float wrapWidth_ = 0.0f;
+    float lineSpacing_ = 1.0f;
     float lineAdvance_ = 0.0f;
     float lineHeight_ = 0.0f;
 };

@@ -28,7 +28,14 @@ Rect TextPainter::Draw(DrawList& list, const DrawState& state, Font& font, std::
                        const TextStyle& style, const Affine2& pxToSpace)
 {
     layout_.Build(font, text, style.wrap ? box.width : 0.0f, style.lineSpacing);
-    const Vector2 size = layout_.Size();
+    return Draw(list, state, font, layout_, box, style, pxToSpace);
+}
+
+Rect TextPainter::Draw(DrawList& list, const DrawState& state, Font& font, const TextLayout& layout, Rect box,
+                       const TextStyle& style, const Affine2& pxToSpace)
+{
+    const std::string_view text = layout.Text();
+    const Vector2 size = layout.Size();
     float top = box.y;
     if (style.verticalAlign == TextVerticalAlign::Middle) top += (box.height - size.y) * 0.5f;
     if (style.verticalAlign == TextVerticalAlign::Bottom) top += box.height - size.y;
@@ -42,7 +49,7 @@ Rect TextPainter::Draw(DrawList& list, const DrawState& state, Font& font, std::
     float minX = 1e30f, maxX = -1e30f;
     DrawState glyphState = state;
     std::optional<MeshWriter> writer;
-    const std::vector<TextLine>& lines = layout_.Lines();
+    const std::vector<TextLine>& lines = layout.Lines();
     for (std::size_t li = 0; li < lines.size(); ++li)
     {
         const TextLine& line = lines[li];
@@ -51,7 +58,7 @@ Rect TextPainter::Draw(DrawList& list, const DrawState& state, Font& font, std::
         if (style.align == TextAlign::Right) x += box.width - line.width;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x + line.width);
-        const float lineTop = place(top + layout_.LineAdvance() * static_cast<float>(li) + shift.y);
+        const float lineTop = place(top + layout.LineAdvance() * static_cast<float>(li) + shift.y);
         float pen = place(x + shift.x);
         char32_t prev = 0;
         for (std::size_t i = line.begin; i < line.end;)

@@ -31,6 +31,10 @@ public:
     /// for that. Returns the pixel rectangle (in box coordinates) the laid-out lines cover.
     Rect Draw(DrawList& list, const DrawState& state, Font& font, std::string_view text, Rect box,
               const TextStyle& style, const Affine2& pxToSpace = {});
+    /// The same for text already laid out with `font` (wrapped to the box's width when `style.wrap`), so
+    /// a label that keeps its layout between frames skips the line breaking.
+    Rect Draw(DrawList& list, const DrawState& state, Font& font, const TextLayout& layout, Rect box,
+              const TextStyle& style, const Affine2& pxToSpace = {});
 
     /// The largest pixel size in minPixels..maxPixels at which `text` fits `box` (pixels): wrapped to its
     /// width when `wrap`, else on its lines as written. Returns minPixels when nothing fits.

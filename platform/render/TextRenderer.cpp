@@ -20,7 +20,8 @@ void TextRenderer::Submit(RenderSystem& system)
     s.color = s.color * material.color;
     const float wrapPixels = maxWidth > 0 ? maxWidth / unitsPerPixel : 0.0f;
     s.wrap = wrapPixels > 0;
-    const Vector2 measured = system.Text().Measure(font, text, wrapPixels, s.lineSpacing);
+    layout_.Update(font, text, wrapPixels, s.lineSpacing);
+    const Vector2 measured = layout_.Size();
     const Rect box{0.0f, 0.0f, wrapPixels > 0 ? wrapPixels : measured.x, measured.y};
 
     // Pixels run y down from the block's top-left; the world runs y up from the anchor.
@@ -28,7 +29,7 @@ void TextRenderer::Submit(RenderSystem& system)
     pxToLocal.a = unitsPerPixel;
     pxToLocal.d = -unitsPerPixel;
     pxToLocal.t = {-anchor.x * box.width * unitsPerPixel, anchor.y * box.height * unitsPerPixel};
-    system.Text().Draw(system.Draws(), StateFor(NoTexture), font, text, box, s, world * pxToLocal);
+    system.Text().Draw(system.Draws(), StateFor(NoTexture), font, layout_, box, s, world * pxToLocal);
 }
 
 } // namespace Veltmoor::Platform

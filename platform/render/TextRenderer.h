@@ -4,6 +4,7 @@
 // stays sharp. The material tints the text; emission is not applied to text.
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/TextStyle.h"
 
 #include <string>
@@ -28,6 +29,10 @@ public:
     Vector2 anchor{0.5f, 0.5f};
 
     void Submit(RenderSystem& system) override;
+
+private:
+    // Kept between frames: it is laid out again only when the text, face, on-screen size or width changes.
+    TextLayout layout_;
 };
 
 } // namespace Veltmoor::Platform

@@ -54,12 +54,17 @@ void Animator::SetDefaultState(std::string_view name)
 
 void Animator::AddTransition(std::string from, std::string to, std::string trigger)
 {
-    transitions_.push_back({std::move(from), std::move(to), std::move(trigger)});
+    transitions_.push_back({std::move(from), std::move(to), Condition::Trigger, std::move(trigger)});
+}
+
+void Animator::AddBoolTransition(std::string from, std::string to, std::string parameter, bool value)
+{
+    transitions_.push_back({std::move(from), std::move(to), Condition::Bool, std::move(parameter), value});
 }
 
 void Animator::AddExitTransition(std::string from, std::string to)
 {
-    transitions_.push_back({std::move(from), std::move(to), {}});
+    transitions_.push_back({std::move(from), std::move(to), Condition::Exit, {}});
 }
 
 void Animator::SetTrigger(std::string_view trigger)
@@ -75,6 +80,24 @@ void Animator::ResetTrigger(std::string_view trigger)
 bool Animator::IsTriggerSet(std::string_view trigger) const
 {
     return std::find(triggers_.begin(), triggers_.end(), trigger) != triggers_.end();
+}
+
+void Animator::SetBool(std::string_view parameter, bool value)
+{
+    for (BoolParameter& b : bools_)
+        if (b.name == parameter)
+        {
+            b.value = value;
+            return;
+        }
+    bools_.push_back({std::string(parameter), value});
+}
+
+bool Animator::GetBool(std::string_view parameter) const
+{
+    for (const BoolParameter& b : bools_)
+        if (b.name == parameter) return b.value;
+    return false;
 }
 
 const std::string& Animator::CurrentState() const
@@ -162,18 +185,33 @@ void Animator::Pass(float from, float to)
     }
 }
 
-bool Animator::TakeTriggered()
+bool Animator::Holds(const Transition& t) const
 {
-    if (current_ < 0 || triggers_.empty()) return false;
+    switch (t.condition)
+    {
+    case Condition::Trigger:
+        return IsTriggerSet(t.parameter);
+    case Condition::Bool:
+        return GetBool(t.parameter) == t.value;
+    case Condition::Exit:
+        break;
+    }
+    return false;
+}
+
+bool Animator::TakeConditional()
+{
+    if (current_ < 0 || transitions_.empty()) return false;
     const std::string& here = CurrentState();
     for (int pass = 0; pass < 2; ++pass)
         for (const Transition& t : transitions_)
         {
             const bool fromHere = pass == 0 ? t.from == here : t.from == AnyState;
-            if (!fromHere || t.trigger.empty() || !IsTriggerSet(t.trigger)) continue;
+            if (!fromHere || !Holds(t)) continue;
             const int target = Find(t.to);
             if (target < 0) continue;
-            ResetTrigger(t.trigger);
+            if (t.condition == Condition::Bool && target == current_) continue; // holds every frame
+            if (t.condition == Condition::Trigger) ResetTrigger(t.parameter);
             Enter(target, 0.0f);
             return true;
         }
@@ -187,7 +225,7 @@ void Animator::Step(float seconds)
         if (default_ < 0) return;
         Enter(default_, 0.0f);
     }
-    TakeTriggered();
+    TakeConditional();
     if (current_ < 0 || finished_ || seconds <= 0) return;
     const State& s = states_[static_cast<std::size_t>(current_)];
     const float length = s.clip.Length();
@@ -222,7 +260,7 @@ void Animator::Step(float seconds)
     Pass(from, to);
     if (entry != entries_ || to < length) return;
     for (const Transition& t : transitions_)
-        if (t.from == s.name && t.trigger.empty())
+        if (t.from == s.name && t.condition == Condition::Exit)
             if (const int target = Find(t.to); target >= 0)
             {
                 Enter(target, 0.0f);

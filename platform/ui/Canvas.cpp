@@ -46,6 +46,13 @@ void Canvas::SetMatchWidthOrHeight(float match)
     Fit();
 }
 
+void Canvas::SetWorldSorting(int layer, int order)
+{
+    inWorld_ = true;
+    worldLayer_ = layer;
+    worldOrder_ = order;
+}
+
 void Canvas::SetScreenSize(Vector2 pixels)
 {
     if (pixels.x <= 0 || pixels.y <= 0) return;

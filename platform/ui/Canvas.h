@@ -4,6 +4,8 @@
 // like any object (its Transform places it, one reference unit is one local unit) and is seen through a
 // camera. Canvases are drawn in screen space after the world: world-space canvases first, then overlay
 // canvases, each group in ascending sort order; within one canvas later siblings are drawn on top. A
+// world-space canvas given a world sorting layer draws inside the world instead, at that layer and order
+// like a renderer (after the renderers of the same layer and order), so later art covers it. A
 // canvas below another canvas is part of that one (its sort order is not used). An overlay canvas places
 // its own Transform over the viewport, so it is a root object.
 #include "platform/core/Vector2.h"
@@ -46,6 +48,16 @@ public:
     int SortOrder() const { return sortOrder_; }
     void SetSortOrder(int order) { sortOrder_ = order; }
 
+    /// Draws a world-space canvas among the world's renderers at sorting layer `layer` and `order`
+    /// (health bars and labels behind foreground art). Ignored by overlay canvases.
+    void SetWorldSorting(int layer, int order = 0);
+    /// Back to the default: drawn over the whole world.
+    void ClearWorldSorting() { inWorld_ = false; }
+    /// Whether this canvas draws inside the world's layers (world space with a world sorting set).
+    bool DrawsInWorld() const { return inWorld_ && mode_ == CanvasMode::WorldSpace; }
+    int WorldLayer() const { return worldLayer_; }
+    int WorldOrder() const { return worldOrder_; }
+
     /// The camera a world-space canvas is seen through; not owned, must outlive the canvas's use.
     /// Without one, world space is taken as screen pixels with y up.
     void SetCamera(const Camera* camera) { camera_ = camera; }
@@ -76,6 +88,8 @@ private:
     Vector2 reference_ = DefaultReferenceResolution;
     float match_ = 0.0f;
     int sortOrder_ = 0;
+    bool inWorld_ = false;
+    int worldLayer_ = 0, worldOrder_ = 0;
     const Camera* camera_ = nullptr;
     Vector2 screen_ = DefaultReferenceResolution;
     float scaleFactor_ = 1.0f;

@@ -137,11 +137,10 @@ void UiPainter::Quad(const std::array<Vector2, 4>& local, const std::array<Vecto
     Emit(points, 4, texture);
 }
 
-void UiPainter::SetText(FontLibrary* fonts, TextPainter* measurer, TextLayout* layout)
+void UiPainter::SetText(FontLibrary* fonts, TextPainter* measurer)
 {
     fonts_ = fonts;
     measurer_ = measurer;
-    layout_ = layout;
 }
 
 void UiPainter::ScreenQuad(const std::array<Vector2, 4>& screen, const std::array<Vector2, 4>& uv,

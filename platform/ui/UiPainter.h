@@ -18,7 +18,6 @@ namespace Veltmoor::Platform
 
 class FontLibrary;
 class TextPainter;
-class TextLayout;
 
 class UiPainter
 {
@@ -83,12 +82,11 @@ public:
     void ScreenQuad(const std::array<Vector2, 4>& screen, const std::array<Vector2, 4>& uv, Color color,
                     TextureId texture);
 
-    /// The fonts texts draw with, a measurer for best fit and a line breaker; nullptr when the UI runs
-    /// without a renderer (texts then draw nothing). Not owned.
-    void SetText(FontLibrary* fonts, TextPainter* measurer, TextLayout* layout);
+    /// The fonts texts draw with and a measurer for best fit; nullptr when the UI runs without a
+    /// renderer (texts then draw nothing). Not owned.
+    void SetText(FontLibrary* fonts, TextPainter* measurer);
     FontLibrary* Fonts() const { return fonts_; }
     TextPainter* Measurer() const { return measurer_; }
-    TextLayout* Layout() const { return layout_; }
 
 private:
     void Emit(UiVertex* points, std::size_t count, TextureId texture);
@@ -100,7 +98,6 @@ private:
     float featherPixels_ = 1.0f;
     FontLibrary* fonts_ = nullptr;
     TextPainter* measurer_ = nullptr;
-    TextLayout* layout_ = nullptr;
     Rect clip_;
     bool clipping_ = false;
     std::array<ImageFill::Piece, 2> pieces_{};

@@ -83,7 +83,7 @@ void UiSystem::DetachRenderer()
 void UiSystem::SetFonts(FontLibrary* fonts)
 {
     fonts_ = fonts;
-    painter_.SetText(fonts, fonts ? &measurer_ : nullptr, fonts ? &layout_ : nullptr);
+    painter_.SetText(fonts, fonts ? &measurer_ : nullptr);
 }
 
 void UiSystem::OnRenderSubmit(RenderSystem& render)
@@ -97,23 +97,32 @@ void UiSystem::Draw(DrawList& list)
 {
     painter_.SetFeatherPixels(list.FeatherPixels());
     BuildMeshes();
+    const Vector2 origin = list.ToScreen(DrawSpace::World, {0.0f, 0.0f});
+    const float unitsPerPixel = 1.0f / list.PixelsPerUnit(DrawSpace::World);
     for (std::size_t m = 0; m < meshCount_; ++m)
     {
         const CanvasMesh& cm = meshes_[m];
-        const DrawState base = DrawState::Screen(cm.worldSpace ? 0 : 1, cm.sortOrder);
+        const DrawState base = cm.inWorld ? DrawState::World(cm.worldLayer, cm.worldOrder)
+                                          : DrawState::Screen(cm.worldSpace ? 0 : 1, cm.sortOrder);
         const auto& vertices = cm.mesh.Vertices();
         const auto& indices = cm.mesh.Indices();
         for (const UiBatch& b : cm.mesh.Batches())
         {
-            submitVertices_.clear();
-            submitIndices_.clear();
+            // Sized first and written in place: the loops then carry no capacity checks.
+            submitVertices_.resize(b.vertexCount);
+            submitIndices_.resize(b.indexCount);
+            const UiVertex* from = vertices.data() + b.firstVertex;
             for (std::uint32_t v = 0; v < b.vertexCount; ++v)
-            {
-                const UiVertex& u = vertices[b.firstVertex + v];
-                submitVertices_.push_back(Vertex::Make(u.position, u.color, u.uv));
-            }
+                submitVertices_[v] = Vertex::Make(from[v].position, from[v].color, from[v].uv);
+            const std::uint32_t* index = indices.data() + b.firstIndex;
             for (std::uint32_t i = 0; i < b.indexCount; ++i)
-                submitIndices_.push_back(static_cast<int>(indices[b.firstIndex + i] - b.firstVertex));
+                submitIndices_[i] = static_cast<int>(index[i] - b.firstVertex);
+            // The mesh is in pixels; an item sorted among the world's takes world units, which the list
+            // maps straight back (exactly up to rounding), so both share one sort.
+            if (cm.inWorld)
+                for (Vertex& v : submitVertices_)
+                    v.position = {(v.position.x - origin.x) * unitsPerPixel,
+                                  (origin.y - v.position.y) * unitsPerPixel};
             list.AddTriangles(base.WithTexture(b.texture), submitVertices_, submitIndices_);
         }
     }
@@ -228,6 +237,9 @@ void UiSystem::BuildMeshes()
         meshes_[i].canvas = canvases[i];
         meshes_[i].worldSpace = canvases[i]->Mode() == CanvasMode::WorldSpace;
         meshes_[i].sortOrder = canvases[i]->SortOrder();
+        meshes_[i].inWorld = canvases[i]->DrawsInWorld();
+        meshes_[i].worldLayer = canvases[i]->WorldLayer();
+        meshes_[i].worldOrder = canvases[i]->WorldOrder();
         meshes_[i].mesh.Clear();
     }
     for (const UiElementList::Element& e : list_.Elements())

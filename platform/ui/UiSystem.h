@@ -7,7 +7,6 @@
 // Frame order: feed input (presses ask IsPointerOverUi) → ProcessInput → scene updates → world drawing →
 // Draw (lays out again, then builds the meshes) → end of frame.
 #include "platform/core/Vector2.h"
-#include "platform/render/TextLayout.h"
 #include "platform/render/TextPainter.h"
 #include "platform/render/Vertex.h"
 #include "platform/scene/Handle.h"
@@ -41,6 +40,8 @@ public:
         const Canvas* canvas = nullptr;
         bool worldSpace = false;
         int sortOrder = 0;
+        bool inWorld = false; // drawn among the world's renderers at worldLayer and worldOrder
+        int worldLayer = 0, worldOrder = 0;
         UiMesh mesh;
     };
 
@@ -79,7 +80,8 @@ public:
     void AttachRenderer(RenderSystem& render);
     void DetachRenderer();
     /// Builds the meshes and adds them to `list` in screen space: world-space canvases in layer 0,
-    /// overlay canvases in layer 1, each at its sort order. AttachRenderer calls it every frame.
+    /// overlay canvases in layer 1, each at its sort order; a canvas with a world sorting in world space
+    /// at its layer and order. AttachRenderer calls it every frame.
     void Draw(DrawList& list);
     /// The fonts texts use; nullptr (the default without a renderer) draws no text. Not owned.
     void SetFonts(FontLibrary* fonts);
@@ -109,7 +111,6 @@ private:
     RenderSystem* render_ = nullptr;
     FontLibrary* fonts_ = nullptr;
     TextPainter measurer_;
-    TextLayout layout_;
     std::vector<Vertex> submitVertices_;
     std::vector<int> submitIndices_;
     UiMesh unused_;

@@ -53,7 +53,7 @@ int UiText::PixelSize(UiPainter& painter, Vector2 boxPixels, float ppu)
 
 void UiText::Paint(UiPainter& painter)
 {
-    if (text_.empty() || !painter.Fonts() || !painter.Layout()) return;
+    if (text_.empty() || !painter.Fonts()) return;
     const float ppu = painter.GetSpace().PixelsPerUnit();
     if (ppu <= 1e-4f) return;
     const Rect r = GetRectTransform().GetRect();
@@ -63,7 +63,7 @@ void UiText::Paint(UiPainter& painter)
     applied_ = static_cast<float>(px) / ppu;
     Font& font = painter.Fonts()->Get(face_, px);
     if (!font.Valid()) return;
-    painter.Layout()->Build(font, text_, wrap_ ? boxPixels.x : 0.0f, lineSpacing_);
+    layout_.Update(font, text_, wrap_ ? boxPixels.x : 0.0f, lineSpacing_);
     if (shadowColor_.a > 0)
         Glyphs(painter, font, shadowColor_ * Color(1, 1, 1, Tint().a * GetColor().a),
                {shadowOffset_.x * ppu, -shadowOffset_.y * ppu}, ppu);
@@ -72,7 +72,7 @@ void UiText::Paint(UiPainter& painter)
 
 void UiText::Glyphs(UiPainter& painter, Font& font, Color color, Vector2 shiftPixels, float ppu)
 {
-    const TextLayout& layout = *painter.Layout();
+    const TextLayout& layout = layout_;
     const UiPainter::Space& space = painter.GetSpace();
     const Rect r = GetRectTransform().GetRect();
     const Vector2 box{r.width * ppu, r.height * ppu};

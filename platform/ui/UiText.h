@@ -4,6 +4,7 @@
 // text fits the rectangle, for translations that run longer). Glyphs are rasterised at the size the text
 // has on screen and placed on whole pixels, so small labels stay crisp. Touches pass through by default.
 #include "platform/render/FontLibrary.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Graphic.h"
 
@@ -80,6 +81,8 @@ private:
     };
     FitKey fitKey_;
     int fitPixels_ = 0;
+    // Kept between frames: laid out again only when the text, face, pixel size, width or spacing changes.
+    TextLayout layout_;
 };
 
 } // namespace Veltmoor::Platform

@@ -1,10 +1,12 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/ShapeBuilder.h"
 #include "platform/render/TextureStore.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace Veltmoor::Platform;
@@ -29,6 +31,45 @@ struct DrawListFixture : ::testing::Test
     void Quad(DrawState state) { list.AddQuad(state, Rect{0, 0, 1, 1}, Color::White()); }
     RenderStats Draw() { return list.Draw(backend, textures); }
 };
+
+// Keeps the geometry of every batch it is asked to draw.
+struct GeometryRecorder final : RenderBackend
+{
+    struct Mesh
+    {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Mesh> meshes;
+
+    Rect BeginFrame(Color) override
+    {
+        meshes.clear();
+        return Viewport();
+    }
+    void EnsureTexture(TextureId, const Image&) override {}
+    void DrawBatch(const RenderBatch& batch) override
+    {
+        meshes.push_back(
+            {{batch.vertices.begin(), batch.vertices.end()}, {batch.indices.begin(), batch.indices.end()}});
+    }
+    void EndFrame() override {}
+    void Present() override {}
+    bool ReadPixels(Image&) override { return false; }
+    Rect Viewport() const override { return {0, 0, 1080, 1920}; }
+    std::size_t TextureUploads() const override { return 0; }
+};
+
+bool SameGeometry(const GeometryRecorder::Mesh& a, const GeometryRecorder::Mesh& b)
+{
+    if (a.indices != b.indices || a.vertices.size() != b.vertices.size()) return false;
+    for (std::size_t i = 0; i < a.vertices.size(); ++i)
+    {
+        const Vertex &u = a.vertices[i], &v = b.vertices[i];
+        if (u.position != v.position || u.r != v.r || u.g != v.g || u.b != v.b || u.a != v.a) return false;
+    }
+    return true;
+}
 
 struct SortCase
 {
@@ -211,4 +252,67 @@ TEST_F(DrawListFixture, ShapesAreSmoothAndDegenerateOnesDrawNothing)
     shapes.AddPolygon(DrawState::Screen(), line, ShapeStyle::Filled(Color::White()));
     shapes.AddRect(DrawState::Screen(), {0, 0, 10, 10}, ShapeStyle::Filled(Color::Clear()));
     EXPECT_EQ(list.ItemCount(), items);
+}
+
+TEST(ShapeBuilder, EverySizeOfAFullSceneBuildsAsItWouldAlone)
+{
+    // More sizes than a scene of zombies of four sizes uses, of every kind, filled and outlined, so the
+    // builder's kept arcs and triangle lists are shared and reused across kinds and ring counts.
+    TextureStore textures;
+    std::vector<std::function<void(ShapeBuilder&, const DrawState&)>> shapes;
+    for (int i = 0; i < 24; ++i)
+    {
+        const float r = 3.0f + 7.0f * static_cast<float>(i);
+        const ShapeStyle style = i % 2
+                                     ? ShapeStyle::Outlined(Color::Hex(0x8BD66B), Color::Hex(0x2B2238), 3.0f)
+                                     : ShapeStyle::Filled(Color::Hex(0x5B6FA8));
+        const Vector2 at{100.0f + 30.0f * static_cast<float>(i % 6),
+                         100.0f + 300.0f * static_cast<float>(i / 6)};
+        shapes.push_back([=](ShapeBuilder& b, const DrawState& s) { b.AddCircle(s, at, r, style); });
+        shapes.push_back(
+            [=](ShapeBuilder& b, const DrawState& s) {
+                b.AddRoundedRect(s, {at.x, at.y, 3 * r, 2 * r}, r * 0.5f, style);
+            });
+        shapes.push_back(
+            [=](ShapeBuilder& b, const DrawState& s) {
+                b.AddLine(s, at, at + Vector2{r, 2 * r}, r * 0.4f, style);
+            });
+        shapes.push_back([=](ShapeBuilder& b, const DrawState& s)
+                         { b.AddRing(s, at, r, 2.0f, Color::Hex(0xFFD34D)); });
+    }
+    // Each shape on a batch of its own (a clip of its own).
+    auto draw = [&](DrawList& list, ShapeBuilder& builder, auto order, std::size_t count)
+    {
+        GeometryRecorder backend;
+        backend.BeginFrame(Color::Black());
+        list.BeginFrame(CameraView{}, 1.0f);
+        for (std::size_t k = 0; k < count; ++k)
+        {
+            const std::size_t i = order(k);
+            shapes[i](builder, DrawState::Screen(0, static_cast<int>(k)).WithClip({0, 0, 1000.0f + i, 1900}));
+        }
+        list.Draw(backend, textures);
+        return backend.meshes;
+    };
+    std::vector<GeometryRecorder::Mesh> alone;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+    {
+        DrawList list;
+        ShapeBuilder fresh(list);
+        alone.push_back(draw(
+                            list, fresh, [i](std::size_t) { return i; }, 1)
+                            .at(0));
+    }
+    DrawList list;
+    ShapeBuilder warm(list);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        // Forwards, then backwards, so each kept table is first made by another kind of shape.
+        auto order = [&](std::size_t k) { return pass == 0 ? k : shapes.size() - 1 - k; };
+        const auto meshes = draw(list, warm, order, shapes.size());
+        ASSERT_EQ(meshes.size(), shapes.size());
+        for (std::size_t k = 0; k < shapes.size(); ++k)
+            EXPECT_TRUE(SameGeometry(meshes[k], alone[order(k)]))
+                << "shape " << order(k) << ", pass " << pass;
+    }
 }

@@ -148,6 +148,48 @@ TEST_F(Particles, WorldSpaceStaysBehindLocalSpaceFollows)
     EXPECT_EQ(local.Particles()[0].position, Vector2(0, 0)); // local: drawn at the emitter, now at x = 4
 }
 
+TEST_F(Particles, WorldSpaceStartSizeAndSpeedFollowTheLossyScale)
+{
+    struct Case
+    {
+        Vector3 parentScale, ownScale;
+        bool worldSpace;
+        float factor; // expected on size and speed in simulation space
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, {1, 1, 1}, true, 1.0f}, {{2, 2, 1}, {1.5f, 1.5f, 1}, true, 3.0f},
+        {{1, 1, 1}, {2, 8, 1}, true, 4.0f}, {{-2, 2, 1}, {1, 1, 1}, true, 2.0f}, // mirrored: still 2
+        {{1, 1, 1}, {0, 3, 1}, true, 0.0f}, {{2, 2, 1}, {1, 1, 1}, false, 1.0f}, // local: drawing scales
+    };
+    auto burst = [&](const Case& c)
+    {
+        GameObject& parent = f.Make("parent");
+        parent.GetTransform().SetLocalScale(c.parentScale);
+        ParticleSystem& ps = f.Make("sparks", {}, &parent).AddComponent<ParticleSystem>();
+        ps.GetTransform().SetLocalScale(c.ownScale);
+        ps.worldSpace = c.worldSpace;
+        ps.Stop(true);
+        ps.Reseed(7);
+        ps.shape = EmitterShape::Point;
+        ps.startSize = {0.1f, 0.4f};
+        ps.startSpeed = {1.0f, 3.0f};
+        ps.Emit(8);
+        return std::vector<Particle>(ps.Particles().begin(), ps.Particles().end());
+    };
+    const std::vector<Particle> plain = burst(cases[0]);
+    for (const Case& c : cases)
+    {
+        const std::vector<Particle> scaled = burst(c);
+        ASSERT_EQ(scaled.size(), plain.size());
+        for (std::size_t i = 0; i < plain.size(); ++i)
+        {
+            EXPECT_NEAR(scaled[i].size, plain[i].size * c.factor, 1e-4f) << c.factor;
+            EXPECT_NEAR(scaled[i].velocity.Length(), plain[i].velocity.Length() * c.factor, 1e-4f)
+                << c.factor;
+        }
+    }
+}
+
 TEST_F(Particles, GravityAndConeShapeTheFlight)
 {
     ParticleSystem& ps = Make();

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "platform/render/TextLayout.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/Utf8.h"
 
@@ -138,6 +139,73 @@ TEST_F(TextFixture, BestFitShrinksLongTextsToTheBox)
     EXPECT_LT(russian, english);
     EXPECT_LE(painter.Measure(fonts.Get(FontFace::Bold, russian), "Улучшить пушку").x, box.x);
     EXPECT_GT(painter.Measure(fonts.Get(FontFace::Bold, russian + 1), "Улучшить пушку").x, box.x);
+}
+
+TEST_F(TextFixture, LayoutIsKeptUntilWhatItDependsOnChanges)
+{
+    Font& bold = fonts.Get(FontFace::Bold, 36);
+    TextLayout layout;
+    EXPECT_TRUE(layout.Update(body, "Gold 120 450", 0.0f));
+    EXPECT_FALSE(layout.Update(body, std::string("Gold 120 450"), 0.0f)) << "equal text in another buffer";
+    struct Change
+    {
+        const char* what;
+        Font* font;
+        const char* text;
+        float wrap;
+        float spacing;
+    };
+    const Change changes[] = {{"text", &body, "Gold 120 451", 0.0f, 1.0f},
+                              {"font", &bold, "Gold 120 451", 0.0f, 1.0f},
+                              {"wrap width", &bold, "Gold 120 451", 90.0f, 1.0f},
+                              {"spacing", &bold, "Gold 120 451", 90.0f, 1.5f}};
+    for (const Change& c : changes)
+    {
+        EXPECT_TRUE(layout.Update(*c.font, c.text, c.wrap, c.spacing)) << c.what;
+        EXPECT_FALSE(layout.Update(*c.font, c.text, c.wrap, c.spacing)) << c.what;
+    }
+    EXPECT_EQ(layout.Text(), "Gold 120 451");
+    EXPECT_GT(layout.Lines().size(), 1u) << "wrapped to 90 px";
+    // Laying out its own text again (a view into itself) must not read freed memory.
+    layout.Build(body, layout.Text());
+    EXPECT_EQ(layout.Text(), "Gold 120 451");
+}
+
+TEST(TextRendering, WorldLabelFollowsItsTextAndSize)
+{
+    RenderFixture f(SdlRenderBackend::Offscreen(180, 320));
+    const Color sky = Color::Hex(0x141A2E);
+    TextRenderer& label = f.Make("label").AddComponent<TextRenderer>();
+    label.text = "+25";
+    label.fontSize = 2.0f; // 20 px
+    // Width and height in pixels of what the label inks.
+    auto inked = [&]
+    {
+        f.Frame();
+        Image pixels;
+        EXPECT_TRUE(f.render->Backend().ReadPixels(pixels));
+        int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 180; ++x)
+                if (ColorDistance(pixels.Get(x, y), sky) > 60)
+                {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        return Vector2{static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)};
+    };
+    const Vector2 first = inked();
+    EXPECT_EQ(inked(), first) << "an unchanged label draws the same";
+    label.text = "+25 000";
+    const Vector2 longer = inked();
+    EXPECT_GT(longer.x, first.x * 1.8f) << "new text";
+    label.fontSize = 4.0f;
+    const Vector2 bigger = inked();
+    EXPECT_GT(bigger.x, longer.x * 1.8f) << "new size";
+    label.maxWidth = 9.0f; // 90 px: the two words take a line each
+    const Vector2 wrapped = inked();
+    EXPECT_LE(wrapped.x, 90.0f);
+    EXPECT_GT(wrapped.y, bigger.y * 1.8f) << "new width";
 }
 
 TEST(TextRendering, CyrillicGlyphsReachThePixels)

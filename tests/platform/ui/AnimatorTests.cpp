@@ -123,6 +123,47 @@ TEST(Animator, TriggersSwitchStatesAndWaitUntilUsed)
     EXPECT_EQ(f.Joined(), "enter Hidden, enter Shown, enter Hidden, enter Shown");
 }
 
+TEST(Animator, BooleansHoldTheirTransitionsUntilSetAgain)
+{
+    AnimatorFixture f;
+    f.animator->AddState("Idle", Fade(f, "Idle", 0, 0, 0));
+    f.animator->AddState("Shaking", Fade(f, "Shaking", 0, 1, 0.2f));
+    f.animator->AddState("Blinking", Fade(f, "Blinking", 1, 0, 0.2f));
+    f.animator->AddBoolTransition("Idle", "Shaking", "shaking", true);
+    f.animator->AddBoolTransition("Shaking", "Idle", "shaking", false);
+    // From any state, taken after those from the current one and never into the state it is in.
+    f.animator->AddBoolTransition(std::string(Animator::AnyState), "Blinking", "blinking", true);
+    f.animator->AddTransition("Blinking", "Idle", "calm");
+    EXPECT_FALSE(f.animator->GetBool("shaking")) << "an unset boolean reads false";
+    f.Run(0.1f);
+    EXPECT_TRUE(f.animator->IsInState("Idle"));
+
+    f.animator->SetBool("shaking", true);
+    f.Run(0.5f);
+    EXPECT_TRUE(f.animator->IsInState("Shaking"));
+    EXPECT_TRUE(f.animator->GetBool("shaking")) << "a transition does not use a boolean up";
+    EXPECT_FLOAT_EQ(f.group->Alpha(), 1.0f) << "entered once, then played through";
+
+    f.animator->SetBool("shaking", false);
+    f.Frame();
+    EXPECT_TRUE(f.animator->IsInState("Idle"));
+    f.animator->SetBool("shaking", true);
+    f.animator->SetBool("blinking", true);
+    f.Frame(); // the current state's own transition comes first
+    EXPECT_TRUE(f.animator->IsInState("Shaking"));
+    f.Run(0.5f);
+    EXPECT_TRUE(f.animator->IsInState("Blinking"));
+    EXPECT_FLOAT_EQ(f.group->Alpha(), 0.0f) << "Blinking was not restarted while its boolean held";
+    f.animator->SetTrigger("calm");
+    f.Frame(); // a trigger leaves; the boolean still holds and brings it back next frame
+    EXPECT_TRUE(f.animator->IsInState("Idle"));
+    f.animator->SetBool("shaking", false);
+    f.Frame();
+    EXPECT_TRUE(f.animator->IsInState("Blinking"));
+    EXPECT_EQ(f.Joined(), "enter Idle, enter Shaking, enter Idle, enter Shaking, enter Blinking, enter Idle, "
+                          "enter Blinking");
+}
+
 TEST(Animator, EventsFireOnceAtTheirTimesAndExitTransitionsFollow)
 {
     AnimatorFixture f;

@@ -114,3 +114,73 @@ TEST(WorldCanvas, IsSeenAndTouchedThroughTheCamera)
     EXPECT_TRUE(f.ui.Meshes()[0].worldSpace);
     EXPECT_FALSE(f.ui.Meshes()[1].worldSpace);
 }
+
+TEST(WorldCanvas, DrawsInsideAWorldSortingLayerWhenGivenOne)
+{
+    auto backend = SdlRenderBackend::Offscreen(108, 192);
+    if (!backend) GTEST_SKIP() << "no software renderer";
+    auto render = std::make_unique<RenderSystem>(std::move(backend));
+    UiFixture f;
+    f.ui.AttachRenderer(*render);
+    f.scene.SetSystem<RenderSystem>(render.get());
+    Camera& camera = f.scene.CreateObject("Camera").AddComponent<Camera>();
+    camera.orthographicSize = 9.6f; // 10 px per unit: world (0, 0) is pixel (54, 96)
+    auto shape = [&](const char* name, Vector2 at, Vector2 size, Color color, int layer, int order)
+    {
+        GameObject& go = f.scene.CreateObject(name);
+        go.GetTransform().SetLocalPosition({at, 0});
+        ShapeRenderer& r = go.AddComponent<ShapeRenderer>();
+        r.size = size;
+        r.style = ShapeStyle::Filled(color);
+        r.sortingLayer = layer;
+        r.orderInLayer = order;
+        return &r;
+    };
+    shape("Zombie", {0, 0}, {30, 30}, Color::White(), SortingLayer::Actors, 0);
+    shape("Foreground", {-1, 0}, {2, 10}, Color(0, 1, 0), 400, 0);                                  // x -2..0
+    ShapeRenderer* coin = shape("Coin", {1, 0}, {2, 10}, Color(0, 0, 1), SortingLayer::WorldUi, 1); // x 0..2
+    coin->visible = false;
+    // A red health bar over x -2..2 on a world canvas.
+    Canvas& bars = f.MakeCanvas("Bars");
+    bars.SetMode(CanvasMode::WorldSpace);
+    bars.SetCamera(&camera);
+    auto place = [&]
+    {
+        bars.GetRectTransform().SetSizeDelta({400, 400});
+        bars.GetRectTransform().SetLocalScale({0.01f, 0.01f});
+        bars.GetTransform().SetLocalPosition({0, 0, 0});
+    };
+    place();
+    f.Box(bars.GetRectTransform(), "Bar", {0, 0}, {400, 400})
+        .GetGameObject()
+        .GetComponent<UiImage>()
+        ->SetColor(Color(1, 0, 0));
+    auto seen = [&](int x)
+    {
+        render->Render();
+        Image shot;
+        EXPECT_TRUE(render->Backend().ReadPixels(shot));
+        const Color c = shot.Get(x, 96);
+        return c.r > 0.9f && c.g < 0.1f   ? 'R'
+               : c.g > 0.9f && c.r < 0.1f ? 'G'
+               : c.b > 0.9f && c.r < 0.1f ? 'B'
+                                          : '?';
+    };
+    const int behindForeground = 44, overZombie = 64;
+    EXPECT_EQ(seen(behindForeground), 'R') << "by default over the whole world";
+    bars.SetWorldSorting(SortingLayer::WorldUi, 0);
+    EXPECT_TRUE(bars.DrawsInWorld());
+    EXPECT_EQ(seen(behindForeground), 'G') << "under the foreground layer";
+    EXPECT_EQ(seen(overZombie), 'R') << "over the actors layer";
+    coin->visible = true;
+    EXPECT_EQ(seen(overZombie), 'B') << "under a later order of its own layer";
+    bars.SetWorldSorting(SortingLayer::WorldUi, 1);
+    EXPECT_EQ(seen(overZombie), 'R') << "at an equal order, after the renderers";
+    bars.SetMode(CanvasMode::ScreenOverlay);
+    EXPECT_FALSE(bars.DrawsInWorld()) << "an overlay canvas ignores a world sorting";
+    bars.SetMode(CanvasMode::WorldSpace);
+    place(); // the overlay had fitted it to the screen
+    bars.ClearWorldSorting();
+    EXPECT_EQ(seen(behindForeground), 'R');
+    f.ui.DetachRenderer();
+}

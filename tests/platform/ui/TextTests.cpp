@@ -170,6 +170,30 @@ TEST(UiText, WrapsToTheWidthOrRunsPastItWhenTold)
     EXPECT_LT(single.height, f.fonts.Get(FontFace::Regular, 40).LineHeight() + 1);
 }
 
+TEST(UiText, KeptLayoutFollowsTextFaceSizeAndBox)
+{
+    TextFixture f;
+    UiText& t = f.MakeText(*f.canvasRect, "Level 7", {1000, 600});
+    t.SetFontSize(40);
+    const Rect first = f.Drawn();
+    EXPECT_EQ(f.Drawn(), first) << "an unchanged text draws the same";
+    t.SetText("Level 7 of 120");
+    const Rect longer = f.Drawn();
+    EXPECT_GT(longer.width, first.width * 1.5f) << "new text";
+    t.SetFace(FontFace::Bold);
+    const Rect bold = f.Drawn();
+    EXPECT_GT(bold.width, longer.width) << "new face";
+    t.SetFontSize(80);
+    const Rect bigger = f.Drawn();
+    EXPECT_GT(bigger.width, bold.width * 1.8f) << "new size";
+    t.GetRectTransform().SetSizeDelta({bigger.width * 0.6f, 600});
+    const Rect narrow = f.Drawn();
+    EXPECT_LE(narrow.width, bigger.width * 0.6f);
+    EXPECT_GT(narrow.height, bigger.height * 1.8f) << "new box width";
+    t.SetLineSpacing(2.0f);
+    EXPECT_GT(f.Drawn().height, narrow.height * 1.3f) << "new spacing";
+}
+
 TEST(UiText, UprightGlyphsLandOnWholePixels)
 {
     TextFixture f({540, 960});
