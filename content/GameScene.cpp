@@ -20,12 +20,12 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
               [this](Platform::Scene& scene) { return MakeInstallers(scene); })
 {
     ProvidersTemplate::Register(engine.GetScene(), this->dataRoot / "balance");
-    engine.OnTick().Add<&SceneContext::Tick>(&context);
+    tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
 }
 
 GameScene::~GameScene()
 {
-    engine.OnTick().Remove<&SceneContext::Tick>(&context);
+    tick.Disconnect();
     // Quit handlers run while the services still exist; then the services are disposed.
     engine.NotifyQuit();
     context.Shutdown();

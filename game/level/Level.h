@@ -76,8 +76,8 @@ public:
     /// Whether the level of the last start is a multiple of 5.
     bool IsBossLevel() const { return cachedLevel % BossEvery == 0; }
 
-    /// Callbacks, in the order they are declared by the level flow. Handlers must be removed by their
-    /// owners when these go away.
+    /// Callbacks, in the order they are declared by the level flow. Subscribers Connect and keep the
+    /// connection, so a subscriber that goes is never called.
     Platform::Event<>& OnLevelStarted() { return onLevelStarted; }
     Platform::Event<>& OnLevelEnded() { return onLevelEnded; }
     Platform::Event<>& OnLevelLose() { return onLevelLose; }

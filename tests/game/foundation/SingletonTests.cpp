@@ -59,7 +59,7 @@ TEST_F(SingletonTest, ADuplicateInAReloadedSceneDestroysItselfAndTheFirstKeepsIt
     scene.SetBuilder([](Platform::Scene& s) { s.CreateObject("SceneBus").AddComponent<EventsBus>(); });
     scene.Load();
     EventsBus* first = EventsBus::Instance();
-    first->Subscribe<&Counter::On>(&counter);
+    const Platform::Connection subscription = first->Subscribe<&Counter::On>(&counter);
 
     scene.ReloadScene();
     EndFrame(); // reload: the builder places a second bus

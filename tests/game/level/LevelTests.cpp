@@ -26,29 +26,19 @@ namespace
 class FlowLog
 {
 public:
-    FlowLog(Level& level, EventsBus& bus) : level(level), bus(bus)
+    // Nothing to undo when it goes: its connections end the subscriptions, whichever side is destroyed
+    // first.
+    FlowLog(Level& level, EventsBus& bus) : level(level)
     {
-        level.OnLevelStarted().Add<&FlowLog::Started>(this);
-        level.OnLevelEnded().Add<&FlowLog::Ended>(this);
-        level.OnLevelLose().Add<&FlowLog::Lose>(this);
-        level.OnLevelWin().Add<&FlowLog::Win>(this);
-        level.OnRewarding().Add<&FlowLog::Rewarding>(this);
-        level.OnRestartPreparing().Add<&FlowLog::RestartPreparing>(this);
-        level.OnBossPreparing().Add<&FlowLog::BossPreparing>(this);
-        level.OnLevelReseted().Add<&FlowLog::Reseted>(this);
-        bus.Subscribe<&FlowLog::Achievement>(this);
-    }
-    ~FlowLog()
-    {
-        level.OnLevelStarted().RemoveTarget(this);
-        level.OnLevelEnded().RemoveTarget(this);
-        level.OnLevelLose().RemoveTarget(this);
-        level.OnLevelWin().RemoveTarget(this);
-        level.OnRewarding().RemoveTarget(this);
-        level.OnRestartPreparing().RemoveTarget(this);
-        level.OnBossPreparing().RemoveTarget(this);
-        level.OnLevelReseted().RemoveTarget(this);
-        bus.Unsubscribe<&FlowLog::Achievement>(this);
+        connections.push_back(level.OnLevelStarted().Connect<&FlowLog::Started>(this));
+        connections.push_back(level.OnLevelEnded().Connect<&FlowLog::Ended>(this));
+        connections.push_back(level.OnLevelLose().Connect<&FlowLog::Lose>(this));
+        connections.push_back(level.OnLevelWin().Connect<&FlowLog::Win>(this));
+        connections.push_back(level.OnRewarding().Connect<&FlowLog::Rewarding>(this));
+        connections.push_back(level.OnRestartPreparing().Connect<&FlowLog::RestartPreparing>(this));
+        connections.push_back(level.OnBossPreparing().Connect<&FlowLog::BossPreparing>(this));
+        connections.push_back(level.OnLevelReseted().Connect<&FlowLog::Reseted>(this));
+        connections.push_back(bus.Subscribe<&FlowLog::Achievement>(this));
     }
     std::vector<std::string> Take() { return std::exchange(entries, {}); }
 
@@ -83,8 +73,8 @@ private:
     }
 
     Level& level;
-    EventsBus& bus;
     std::vector<std::string> entries;
+    std::vector<Platform::Connection> connections;
 };
 
 // Level states as the log writes them.
