@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace Veltmoor
 {
 namespace
@@ -98,6 +100,24 @@ TEST(SingletonHomeTest, WithoutAHomeThereIsNoInstanceAndANewHomeStartsClean)
     EventsBus* bus = EventsBus::Instance();
     ASSERT_NE(bus, nullptr);
     EXPECT_EQ(&bus->GetScene(), &next);
+}
+
+TEST(SingletonHomeTest, EndingAnOlderHomeLeavesTheNewerOneAndItsSingletons)
+{
+    Platform::Time time;
+    Platform::Scene first{time}, second{time};
+    std::optional<SingletonHome> older{std::in_place, first};
+    SingletonHome newer{second};
+    EventsBus* bus = EventsBus::Instance();
+    ASSERT_NE(bus, nullptr);
+    Counter counter;
+    const Platform::Connection subscription = bus->Subscribe<&Counter::On>(&counter);
+
+    older.reset();
+    EXPECT_EQ(SingletonHome::Current(), &second);
+    ASSERT_EQ(EventsBus::Instance(), bus);
+    EventsBus::Instance()->Notify(LevelProgressEvent(1));
+    EXPECT_EQ(counter.calls, 1);
 }
 
 } // namespace
