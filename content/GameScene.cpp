@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/demo/DemoScene.h"
+#include "game/balance/ProvidersInstaller.h"
 #include "game/balance/ProvidersTemplate.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
@@ -44,6 +45,7 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<PlatformServicesInstaller>(scene, services));
     set.push_back(std::make_unique<SceneInstaller>(*camera));
     set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(dataRoot / "settings")));
+    set.push_back(std::make_unique<ProvidersInstaller>());
     set.push_back(std::make_unique<LevelInstaller>());
     return set;
 }

@@ -1,8 +1,7 @@
 #include "game/level/Level.h"
 
 #include "game/balance/LevelProvider.h"
-#include "game/balance/ProviderManager.h"
-#include "game/foundation/ConfigurationError.h"
+#include "game/balance/ProviderController.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/Loader.h"
 #include "game/foundation/Saver.h"
@@ -15,20 +14,9 @@
 namespace Veltmoor
 {
 
-namespace
-{
-const LevelProvider& LevelRows()
-{
-    ProviderManager* manager = ProviderManager::Instance();
-    if (manager == nullptr)
-        throw ConfigurationError("the level needs the provider manager, and there is none");
-    return manager->ProviderController().LevelProvider();
-}
-} // namespace
-
-Level::Level(LevelSettings& settings, Platform::DataFolder& folder, Platform::Analytics& analytics,
-             Platform::Scene& scene)
-    : Level(settings, LevelRows(), folder, analytics, scene)
+Level::Level(const LevelSettings& settings, const ProviderController& providers, Platform::DataFolder& folder,
+             Platform::Analytics& analytics, Platform::Scene& scene)
+    : Level(settings, providers.LevelProvider(), folder, analytics, scene)
 {
 }
 

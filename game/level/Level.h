@@ -18,6 +18,7 @@ namespace Veltmoor
 {
 
 class LevelProvider;
+class ProviderController;
 
 namespace Platform
 {
@@ -31,13 +32,13 @@ class Level
 public:
     static constexpr int BossEvery = 5;
 
-    using Dependencies =
-        std::tuple<LevelSettings&, Platform::DataFolder&, Platform::Analytics&, Platform::Scene&>;
+    using Dependencies = std::tuple<const LevelSettings&, const ProviderController&, Platform::DataFolder&,
+                                    Platform::Analytics&, Platform::Scene&>;
 
-    /// Loads the saved progress; the level rows come from the provider manager. Nothing is saved here.
-    /// All references must outlive this service. Throws ConfigurationError without a provider manager.
-    Level(LevelSettings& settings, Platform::DataFolder& folder, Platform::Analytics& analytics,
-          Platform::Scene& scene);
+    /// Loads the saved progress; the level rows come from the injected providers. Nothing is saved here.
+    /// All references must outlive this service.
+    Level(const LevelSettings& settings, const ProviderController& providers, Platform::DataFolder& folder,
+          Platform::Analytics& analytics, Platform::Scene& scene);
     /// The same with the level rows given directly.
     Level(const LevelSettings& settings, const LevelProvider& levelProvider, Platform::DataFolder& folder,
           Platform::Analytics& analytics, Platform::Scene& scene);
