@@ -4,8 +4,10 @@
 #include "game/balance/ProviderController.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/Loader.h"
+#include "game/foundation/SaveWriteError.h"
 #include "game/foundation/Saver.h"
 #include "game/foundation/events/AchievementEvent.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
 
@@ -99,7 +101,16 @@ void Level::Restart()
 
 void Level::Save()
 {
-    Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());
+    // A save that cannot be written (full storage, a directory in the way) must not end the game: the
+    // progress stays in memory and the next save writes all of it again.
+    try
+    {
+        Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());
+    }
+    catch (const SaveWriteError& e)
+    {
+        Platform::Log::Error("the level progress was not saved, trying again at the next save: ", e.what());
+    }
 }
 
 void Level::PublishAchievement(const Achievements::Achievement* achievement)

@@ -5,7 +5,8 @@
 // play begins when the boss controller calls InvokeLevelStartedEvent.
 //
 // Each operation sets the state before it raises its callbacks, so subscribers read the new state. A
-// subscriber that calls back into Level runs inside the raising operation.
+// subscriber that calls back into Level runs inside the raising operation. A save that fails is logged and
+// play goes on; the next save writes the whole progress again.
 #include "game/balance/RemoteLevelSettings.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelSettings.h"
@@ -74,8 +75,8 @@ public:
     /// Reloads the scene at the end of the frame; everything but the scene-level singletons is rebuilt
     /// from the save files.
     void Restart();
-    /// Whether the level of the last start is a multiple of 5.
-    bool IsBossLevel() const { return cachedLevel % BossEvery == 0; }
+    /// Whether CurrentLevel is a multiple of 5 (before the first start: the saved level).
+    bool IsBossLevel() const { return CurrentLevel() % BossEvery == 0; }
 
     /// Callbacks, in the order they are declared by the level flow. Subscribers Connect and keep the
     /// connection, so a subscriber that goes is never called.

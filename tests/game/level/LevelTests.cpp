@@ -6,6 +6,7 @@
 #include "game/foundation/SingletonHome.h"
 #include "game/foundation/events/AchievementEvent.h"
 #include "game/level/Level.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/RecordingAnalytics.h"
 #include "platform/time/Time.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +241,66 @@ TEST_F(LevelTest, ASavedLevelOutsideTheRowsIsPulledBackIn)
         l.StartLevel();
         EXPECT_NE(l.RemoteLevelSettings(), nullptr) << c.saved;
     }
+}
+
+TEST_F(LevelTest, BeforeTheFirstStartTheBossQuestionIsAboutTheSavedLevel)
+{
+    const struct
+    {
+        int saved;
+        bool boss;
+    } cases[] = {{1, false}, {4, false}, {5, true}, {10, true}};
+    for (const auto& c : cases)
+    {
+        SaveProgress(c.saved, 0);
+        EXPECT_EQ(Build().IsBossLevel(), c.boss) << c.saved;
+    }
+}
+
+TEST_F(LevelTest, AttemptsStopAtTheLargestCount)
+{
+    const int most = std::numeric_limits<int>::max();
+    SaveProgress(3, most);
+    Level& l = Build();
+    l.StartLevel();
+    l.LoseLevel();
+    EXPECT_EQ(l.Data().AttemptsOnLevel(), most);
+    EXPECT_EQ(Saved().AttemptsOnLevel(), most);
+    EXPECT_EQ(analytics.Names().back(), "level:3:attempt:" + std::to_string(most));
+}
+
+TEST_F(LevelTest, AFailedSaveIsLoggedPlayGoesOnAndTheNextSaveWritesEverything)
+{
+    static std::vector<std::string>* errors = nullptr;
+    std::vector<std::string> logged;
+    errors = &logged;
+    Platform::Log::SetSink(
+        [](Platform::LogLevel level, std::string_view m)
+        {
+            if (level == Platform::LogLevel::Error) errors->emplace_back(m);
+        });
+    struct RestoreSink
+    {
+        ~RestoreSink() { Platform::Log::SetSink(nullptr); }
+    } restore;
+
+    Level& l = Build();
+    const std::filesystem::path blocked = temp.Folder().Path() / "TGV2ZWw=.json";
+    std::filesystem::create_directory(blocked); // a directory where the save goes
+    l.StartLevel();
+    log->Take();
+    EXPECT_NO_THROW(l.LoseLevel());
+    EXPECT_EQ(l.LevelState(), LevelState::Lose);
+    EXPECT_EQ(log->Take(), (std::vector<std::string>{"ended@" + Lose, "lose@" + Lose}));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("not saved"), std::string::npos) << logged[0];
+
+    std::filesystem::remove(blocked);
+    l.ResetToDefault();
+    l.StartLevel();
+    l.LoseLevel();
+    EXPECT_EQ(Saved().AttemptsOnLevel(), 2); // the attempt whose save failed is in it too
+    EXPECT_EQ(logged.size(), 1u);
 }
 
 TEST_F(LevelTest, ProgressSurvivesARestart)
