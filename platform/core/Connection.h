@@ -49,8 +49,13 @@ public:
     Connection& operator=(const Connection&) = delete;
     ~Connection() { End(true); }
 
-    /// Disconnects now, while the subscriber still lives; afterwards this holds nothing.
-    void Disconnect() { End(false); }
+    /// Disconnects now, while the subscriber still lives. The emitter is still told when this is
+    /// destroyed, so a subscriber that disconnects and then dies during a delivery is not called by it.
+    void Disconnect()
+    {
+        if (id_ == 0) return;
+        if (const auto source = source_.lock()) source->Drop(id_, false);
+    }
     /// Whether the handler is still subscribed (false once the emitter is gone).
     bool Connected() const
     {

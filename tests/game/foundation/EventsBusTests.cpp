@@ -139,6 +139,21 @@ TEST_F(EventsBusTest, ASubscriberDestroyedDuringADeliveryIsNeverCalledAgain)
     EXPECT_EQ(bus->HandlerCount<LevelProgressEvent>(), 2u);
 }
 
+TEST_F(EventsBusTest, ASubscriberThatDisconnectsAndThenDiesDuringADeliveryIsNotCalledByIt)
+{
+    auto victim = MakeOwned("victim");
+    Listener killer = Make("killer");
+    killer.during = [&]
+    {
+        victim->connections.front().Disconnect(); // as a component does when disabled...
+        victim.reset();                           // ...just before it is destroyed
+    };
+    Progress(killer);
+    Progress(*victim);
+    Publish(0.1f);
+    EXPECT_EQ(log, std::vector<std::string>{"killer:10"});
+}
+
 TEST_F(EventsBusTest, RemovingTheLastHandlersDuringTheirOwnDeliveryIsSafe)
 {
     Listener killer = Make("killer");
