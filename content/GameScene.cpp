@@ -4,6 +4,7 @@
 #include "content/SortingLayers.h"
 #include "content/screens/Advertisement.h"
 #include "content/templates/Providers.h"
+#include "game/balance/ProvidersInstaller.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
@@ -26,12 +27,12 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     // Every template the game builds from, registered once: they outlive scene reloads.
     Templates::Providers::Register(engine.GetScene(), this->dataRoot / "balance");
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
-    engine.OnTick().Add<&SceneContext::Tick>(&context);
+    tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
 }
 
 GameScene::~GameScene()
 {
-    engine.OnTick().Remove<&SceneContext::Tick>(&context);
+    tick.Disconnect();
     // Quit handlers run while the services still exist; then the services are disposed.
     engine.NotifyQuit();
     context.Shutdown();
@@ -50,6 +51,7 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<PlatformServicesInstaller>(scene, services));
     set.push_back(std::make_unique<SceneInstaller>(*camera));
     set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(dataRoot / "settings")));
+    set.push_back(std::make_unique<ProvidersInstaller>());
     set.push_back(std::make_unique<LevelInstaller>());
     return set;
 }

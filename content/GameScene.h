@@ -41,6 +41,7 @@ private:
     std::filesystem::path dataRoot;
     SingletonHome home;
     SceneContext context;
+    Platform::Connection tick; // ends before the context goes
 };
 
 } // namespace Veltmoor

@@ -16,6 +16,7 @@ public:
 
     /// The loaded controller; owned by the template copy below this object.
     const ::Veltmoor::ProviderController& ProviderController() const { return *providerController; }
+    ::Veltmoor::ProviderController& ProviderController() { return *providerController; }
 
 protected:
     /// Throws ConfigurationError when the scene has no "Providers" template or its copy has no controller.

@@ -21,10 +21,11 @@ void Pool::Initialize(int count, const std::string& templateName)
         ToPool(GetScene().Instantiate(templateName));
 }
 
-Platform::GameObject* Pool::TakeParked()
+Platform::GameObject* Pool::TakeParked(bool (*fits)(const Platform::GameObject&))
 {
     std::erase_if(pool, IsGone);
-    const auto it = std::find_if(pool.begin(), pool.end(), [](const auto& h) { return !h->ActiveSelf(); });
+    const auto it = std::find_if(pool.begin(), pool.end(),
+                                 [fits](const auto& h) { return !h->ActiveSelf() && fits(*h.Get()); });
     if (it == pool.end()) return nullptr;
     Platform::GameObject* object = it->Get();
     pool.erase(it);

@@ -24,11 +24,13 @@ public:
     /// Throws std::out_of_range for an unknown template.
     void Initialize(int count, const std::string& templateName);
 
-    /// A parked object, activated and taken out of the pool, as its component T; nullptr when none is
-    /// parked (the caller then makes one through its factory) or the object has no T.
+    /// The first parked object that has a T, activated and taken out of the pool, as that T; nullptr
+    /// when none has one (the caller then makes one through its factory). Parked objects without a T
+    /// stay parked.
     template <typename T> T* FromPool()
     {
-        Platform::GameObject* object = TakeParked();
+        Platform::GameObject* object =
+            TakeParked([](const Platform::GameObject& o) { return o.GetComponent<T>() != nullptr; });
         return object ? object->GetComponent<T>() : nullptr;
     }
 
@@ -41,7 +43,7 @@ public:
     void Clear();
 
 private:
-    Platform::GameObject* TakeParked();
+    Platform::GameObject* TakeParked(bool (*fits)(const Platform::GameObject&));
 
     int maxPoolSize = 20;
     std::vector<Platform::Handle<Platform::GameObject>> pool;

@@ -10,15 +10,13 @@ SceneContext::SceneContext(Platform::Scene& scene, Platform::Scene::SceneBuilder
     : scene(scene), buildSceneObjects(std::move(buildSceneObjects)), makeInstallers(std::move(installers))
 {
     scene.SetBuilder([this](Platform::Scene& s) { Build(s); });
-    scene.OnUnloading().Add<&SceneContext::Unloading>(this);
-    scene.OnLoaded().Add<&SceneContext::Initialize>(this);
+    unloading = scene.OnUnloading().Connect<&SceneContext::Unloading>(this);
+    loaded = scene.OnLoaded().Connect<&SceneContext::Initialize>(this);
 }
 
 SceneContext::~SceneContext()
 {
     Shutdown();
-    scene.OnUnloading().RemoveTarget(this);
-    scene.OnLoaded().RemoveTarget(this);
     scene.SetBuilder({});
 }
 

@@ -6,6 +6,7 @@
 // services are disposed while the scene objects still exist, then the objects go, then the services.
 // The scene-level singletons survive all of this.
 #include "game/foundation/Installer.h"
+#include "platform/core/Connection.h"
 #include "platform/scene/Scene.h"
 
 #include <functional>
@@ -56,6 +57,7 @@ private:
     InstallerFactory makeInstallers;
     InstallerSet installers;
     std::unique_ptr<Platform::Container> container;
+    Platform::Connection unloading, loaded;
     bool shuttingDown = false;
     bool shutDown = false;
 };

@@ -6,7 +6,8 @@
 // Lookup: Instance() gives the registered T; failing that it adopts a T already placed in the home scene
 // (SingletonHome), and failing that it creates an object named T::ObjectName with a T on it. A second T
 // that wakes up while one is registered destroys its own object. After the app has said it is quitting,
-// Instance() gives nullptr and creates nothing, so teardown code can skip its unsubscriptions.
+// Instance() gives nullptr and creates nothing, so teardown creates no singleton anew (subscriptions need
+// no bus at teardown: they end with their connections).
 #include "game/foundation/SingletonHome.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"

@@ -8,6 +8,7 @@ namespace
 struct HomeState
 {
     Platform::Scene* scene = nullptr;
+    const SingletonHome* home = nullptr;
     std::uint32_t generation = 1;
 };
 
@@ -21,13 +22,16 @@ HomeState& State()
 SingletonHome::SingletonHome(Platform::Scene& scene)
 {
     State().scene = &scene;
+    State().home = this;
     ++State().generation;
 }
 
 SingletonHome::~SingletonHome()
 {
+    if (State().home != this) return; // replaced already: the newer home and its singletons stay
     // The old home's scene may be gone already, so nothing falls back to it: the singletons are forgotten.
     State().scene = nullptr;
+    State().home = nullptr;
     ++State().generation;
 }
 

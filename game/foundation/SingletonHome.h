@@ -20,7 +20,8 @@ class SingletonHome
 {
 public:
     /// Makes `scene` the home of the singletons until this object is destroyed. Only one home exists at
-    /// a time; a second one replaces the first. The scene must outlive this object.
+    /// a time; a second one replaces the first, and the first one's end then changes nothing. The scene
+    /// must outlive this object.
     explicit SingletonHome(Platform::Scene& scene);
     ~SingletonHome();
     SingletonHome(const SingletonHome&) = delete;

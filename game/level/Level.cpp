@@ -1,12 +1,13 @@
 #include "game/level/Level.h"
 
 #include "game/balance/LevelProvider.h"
-#include "game/balance/ProviderManager.h"
-#include "game/foundation/ConfigurationError.h"
+#include "game/balance/ProviderController.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/Loader.h"
+#include "game/foundation/SaveWriteError.h"
 #include "game/foundation/Saver.h"
 #include "game/foundation/events/AchievementEvent.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
 
@@ -15,20 +16,9 @@
 namespace Veltmoor
 {
 
-namespace
-{
-const LevelProvider& LevelRows()
-{
-    ProviderManager* manager = ProviderManager::Instance();
-    if (manager == nullptr)
-        throw ConfigurationError("the level needs the provider manager, and there is none");
-    return manager->ProviderController().LevelProvider();
-}
-} // namespace
-
-Level::Level(LevelSettings& settings, Platform::DataFolder& folder, Platform::Analytics& analytics,
-             Platform::Scene& scene)
-    : Level(settings, LevelRows(), folder, analytics, scene)
+Level::Level(const LevelSettings& settings, const ProviderController& providers, Platform::DataFolder& folder,
+             Platform::Analytics& analytics, Platform::Scene& scene)
+    : Level(settings, providers.LevelProvider(), folder, analytics, scene)
 {
 }
 
@@ -111,7 +101,16 @@ void Level::Restart()
 
 void Level::Save()
 {
-    Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());
+    // A save that cannot be written (full storage, a directory in the way) must not end the game: the
+    // progress stays in memory and the next save writes all of it again.
+    try
+    {
+        Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());
+    }
+    catch (const SaveWriteError& e)
+    {
+        Platform::Log::Error("the level progress was not saved, trying again at the next save: ", e.what());
+    }
 }
 
 void Level::PublishAchievement(const Achievements::Achievement* achievement)

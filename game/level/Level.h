@@ -5,7 +5,8 @@
 // play begins when the boss controller calls InvokeLevelStartedEvent.
 //
 // Each operation sets the state before it raises its callbacks, so subscribers read the new state. A
-// subscriber that calls back into Level runs inside the raising operation.
+// subscriber that calls back into Level runs inside the raising operation. A save that fails is logged and
+// play goes on; the next save writes the whole progress again.
 #include "game/balance/RemoteLevelSettings.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelSettings.h"
@@ -18,6 +19,7 @@ namespace Veltmoor
 {
 
 class LevelProvider;
+class ProviderController;
 
 namespace Platform
 {
@@ -31,13 +33,13 @@ class Level
 public:
     static constexpr int BossEvery = 5;
 
-    using Dependencies =
-        std::tuple<LevelSettings&, Platform::DataFolder&, Platform::Analytics&, Platform::Scene&>;
+    using Dependencies = std::tuple<const LevelSettings&, const ProviderController&, Platform::DataFolder&,
+                                    Platform::Analytics&, Platform::Scene&>;
 
-    /// Loads the saved progress; the level rows come from the provider manager. Nothing is saved here.
-    /// All references must outlive this service. Throws ConfigurationError without a provider manager.
-    Level(LevelSettings& settings, Platform::DataFolder& folder, Platform::Analytics& analytics,
-          Platform::Scene& scene);
+    /// Loads the saved progress; the level rows come from the injected providers. Nothing is saved here.
+    /// All references must outlive this service.
+    Level(const LevelSettings& settings, const ProviderController& providers, Platform::DataFolder& folder,
+          Platform::Analytics& analytics, Platform::Scene& scene);
     /// The same with the level rows given directly.
     Level(const LevelSettings& settings, const LevelProvider& levelProvider, Platform::DataFolder& folder,
           Platform::Analytics& analytics, Platform::Scene& scene);
@@ -73,11 +75,11 @@ public:
     /// Reloads the scene at the end of the frame; everything but the scene-level singletons is rebuilt
     /// from the save files.
     void Restart();
-    /// Whether the level of the last start is a multiple of 5.
-    bool IsBossLevel() const { return cachedLevel % BossEvery == 0; }
+    /// Whether CurrentLevel is a multiple of 5 (before the first start: the saved level).
+    bool IsBossLevel() const { return CurrentLevel() % BossEvery == 0; }
 
-    /// Callbacks, in the order they are declared by the level flow. Handlers must be removed by their
-    /// owners when these go away.
+    /// Callbacks, in the order they are declared by the level flow. Subscribers Connect and keep the
+    /// connection, so a subscriber that goes is never called.
     Platform::Event<>& OnLevelStarted() { return onLevelStarted; }
     Platform::Event<>& OnLevelEnded() { return onLevelEnded; }
     Platform::Event<>& OnLevelLose() { return onLevelLose; }

@@ -2,6 +2,7 @@
 // The saved level progress: the level to play next and the failed attempts on it. MaxLevel (the number
 // of level rows) is set on every load and never saved.
 #include <algorithm>
+#include <limits>
 
 namespace Veltmoor
 {
@@ -24,7 +25,11 @@ public:
     /// Level + 1, kept within 1…MaxLevel.
     int NextLevel() const { return Clamp(level + 1); }
     void IncreaseLevel() { level = NextLevel(); }
-    void IncreaseAttempts() { ++attemptsOnLevel; }
+    /// Stops at the largest int rather than wrapping round to negative attempts.
+    void IncreaseAttempts()
+    {
+        if (attemptsOnLevel < std::numeric_limits<int>::max()) ++attemptsOnLevel;
+    }
     void ClearAttempts() { attemptsOnLevel = 0; }
 
     template <typename Self, typename Archive> static void Members(Self& self, Archive& archive)

@@ -1,4 +1,6 @@
-// Delivery rules of the event bus: order, duplicates, snapshot, exact types, throwing handlers, nesting.
+// Delivery rules of the event bus: order, duplicates, snapshot, exact types, throwing handlers, nesting,
+// and the lifetimes of its connections.
+#include "bench/support/AllocationCounter.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/events/AdsPurchaseEvent.h"
 #include "game/foundation/events/GameCurrencyPurchaseEvent.h"
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,12 +23,14 @@ namespace Veltmoor
 namespace
 {
 
-// A subscriber that records its calls and can run a scripted action inside its handler.
+// A subscriber that records its calls, keeps its subscriptions and can run a scripted action inside its
+// handler.
 struct Listener
 {
     std::string name;
     std::vector<std::string>* log;
-    std::function<void()> during;
+    std::function<void()> during = {};
+    std::vector<Platform::Connection> connections = {};
 
     void OnProgress(const LevelProgressEvent& e)
     {
@@ -39,50 +45,50 @@ struct Listener
 class EventsBusTest : public ::testing::Test
 {
 protected:
-    Listener Make(std::string name) { return Listener{std::move(name), &log, {}}; }
-    void Publish(float progress) { bus.Notify(LevelProgressEvent(progress)); }
+    Listener Make(std::string name) { return Listener{std::move(name), &log}; }
+    std::unique_ptr<Listener> MakeOwned(std::string name)
+    {
+        return std::make_unique<Listener>(Make(std::move(name)));
+    }
+    void Publish(float progress) { bus->Notify(LevelProgressEvent(progress)); }
+    template <auto Method> void Subscribe(Listener& listener)
+    {
+        listener.connections.push_back(bus->Subscribe<Method>(&listener));
+    }
+    void Progress(Listener& listener) { Subscribe<&Listener::OnProgress>(listener); }
 
-    EventsBus bus; // the delivery rules need no scene
-    std::vector<std::string> log;
+    std::vector<std::string> log;                // declared first: listeners log into it until they go
+    std::optional<EventsBus> bus{std::in_place}; // the delivery rules need no scene
 };
 
-TEST_F(EventsBusTest, PublishingWithoutSubscribersDoesNothingAndCreatesNoEntry)
+TEST_F(EventsBusTest, PublishingWithoutSubscribersDoesNothing)
 {
     Publish(0.5f);
-    EXPECT_FALSE(bus.HasEntry<LevelProgressEvent>());
-    EXPECT_EQ(bus.EntryCount(), 0u);
+    EXPECT_EQ(bus->HandlerCount<LevelProgressEvent>(), 0u);
+    EXPECT_FALSE(bus->Subscribe(EventHandler<LevelProgressEvent>{}).Connected()); // empty handler: ignored
+    EXPECT_EQ(bus->HandlerCount<LevelProgressEvent>(), 0u);
 }
 
-TEST_F(EventsBusTest, DuplicatesRunTwiceAndUnsubscribeRemovesOneAtATime)
-{
-    Listener a = Make("a");
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    Publish(0.1f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:10", "a:10"}));
-
-    log.clear();
-    bus.Unsubscribe<&Listener::OnProgress>(&a);
-    Publish(0.2f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:20"}));
-
-    bus.Unsubscribe<&Listener::OnProgress>(&a);
-    EXPECT_FALSE(bus.HasEntry<LevelProgressEvent>());
-    bus.Unsubscribe<&Listener::OnProgress>(&a);          // nothing left: no effect
-    bus.Unsubscribe(EventHandler<LevelProgressEvent>{}); // empty handler: ignored
-    bus.Subscribe(EventHandler<LevelProgressEvent>{});
-    EXPECT_FALSE(bus.HasEntry<LevelProgressEvent>());
-}
-
-TEST_F(EventsBusTest, UnsubscribeTakesTheLastEqualEntry)
+TEST_F(EventsBusTest, DuplicatesRunTwiceAndEachConnectionEndsItsOwnEntry)
 {
     Listener a = Make("a"), b = Make("b");
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    bus.Subscribe<&Listener::OnProgress>(&b);
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    bus.Unsubscribe<&Listener::OnProgress>(&a);
+    Progress(a);
+    Progress(b);
+    Progress(a);
+    Publish(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:10", "b:10", "a:10"}));
+
+    log.clear();
+    a.connections.front().Disconnect(); // the first of the two
+    Publish(0.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:20", "a:20"}));
+
+    a.connections.clear();
+    b.connections.clear();
+    EXPECT_EQ(bus->HandlerCount<LevelProgressEvent>(), 0u);
+    log.clear();
     Publish(0.3f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:30", "b:30"}));
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(EventsBusTest, DeliveryWorksOnASnapshotInSubscriptionOrder)
@@ -90,15 +96,15 @@ TEST_F(EventsBusTest, DeliveryWorksOnASnapshotInSubscriptionOrder)
     Listener a = Make("a"), b = Make("b"), c = Make("c"), late = Make("late");
     a.during = [&]
     {
-        bus.Unsubscribe<&Listener::OnProgress>(&c);
-        bus.Subscribe<&Listener::OnProgress>(&late);
+        c.connections.front().Disconnect(); // c lives on: the snapshot still calls it
+        Progress(late);
     };
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    bus.Subscribe<&Listener::OnProgress>(&b);
-    bus.Subscribe<&Listener::OnProgress>(&c);
+    Progress(a);
+    Progress(b);
+    Progress(c);
 
     Publish(0.01f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:1", "c:1"})); // c removed, still called; late not yet
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:1", "c:1"})); // late not yet
 
     log.clear();
     a.during = nullptr;
@@ -106,28 +112,109 @@ TEST_F(EventsBusTest, DeliveryWorksOnASnapshotInSubscriptionOrder)
     EXPECT_EQ(log, (std::vector<std::string>{"a:2", "b:2", "late:2"}));
 }
 
-TEST_F(EventsBusTest, RemovingTheLastHandlerDuringItsOwnDeliveryIsSafe)
+TEST_F(EventsBusTest, ASubscriberDestroyedDuringADeliveryIsNeverCalledAgain)
+{
+    auto victim = MakeOwned("victim");
+    auto nestedVictim = MakeOwned("nested");
+    Listener killer = Make("killer");
+    int depth = 0;
+    killer.during = [&]
+    {
+        if (depth++ > 0) return;
+        victim.reset();
+        Publish(0.5f); // the nested delivery destroys another, which the outer one then skips too
+    };
+    Listener nestedKiller = Make("nestedKiller");
+    nestedKiller.during = [&]
+    {
+        if (depth == 2) nestedVictim.reset();
+    };
+    Progress(killer);
+    Progress(*victim);
+    Progress(nestedKiller);
+    Progress(*nestedVictim);
+    Publish(0.1f);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"killer:10", "killer:50", "nestedKiller:50", "nestedKiller:10"}));
+    EXPECT_EQ(bus->HandlerCount<LevelProgressEvent>(), 2u);
+}
+
+TEST_F(EventsBusTest, ASubscriberThatDisconnectsAndThenDiesDuringADeliveryIsNotCalledByIt)
+{
+    auto victim = MakeOwned("victim");
+    Listener killer = Make("killer");
+    killer.during = [&]
+    {
+        victim->connections.front().Disconnect(); // as a component does when disabled...
+        victim.reset();                           // ...just before it is destroyed
+    };
+    Progress(killer);
+    Progress(*victim);
+    Publish(0.1f);
+    EXPECT_EQ(log, std::vector<std::string>{"killer:10"});
+}
+
+TEST_F(EventsBusTest, RemovingTheLastHandlersDuringTheirOwnDeliveryIsSafe)
+{
+    Listener killer = Make("killer");
+    auto other = MakeOwned("other");
+    killer.during = [&]
+    {
+        other.reset();
+        killer.connections.clear();
+    };
+    Progress(killer);
+    Progress(*other);
+    Publish(0.05f);
+    EXPECT_EQ(log, (std::vector<std::string>{"killer:5"}));
+    EXPECT_EQ(bus->HandlerCount<LevelProgressEvent>(), 0u);
+}
+
+TEST_F(EventsBusTest, EitherSideMayGoFirst)
+{
+    auto listener = MakeOwned("gone");
+    Listener survivor = Make("survivor");
+    Progress(*listener);
+    Progress(survivor);
+    listener.reset(); // subscriber first: its handler went with it
+    Publish(0.1f);
+    EXPECT_EQ(log, std::vector<std::string>{"survivor:10"});
+
+    bus.reset(); // bus first: the connection knows, and ending it touches nothing
+    EXPECT_FALSE(survivor.connections.front().Connected());
+    survivor.connections.front().Disconnect();
+    survivor.connections.clear();
+}
+
+TEST_F(EventsBusTest, SubscribeAndUnsubscribeCyclesAllocateNothingOnceWarm)
 {
     Listener a = Make("a"), b = Make("b");
-    a.during = [&]
+    const auto cycle = [&]
     {
-        bus.Unsubscribe<&Listener::OnProgress>(&a);
-        bus.Unsubscribe<&Listener::OnProgress>(&b);
+        Progress(a);
+        Progress(b);
+        Publish(0.5f);
+        a.connections.clear(); // the last handlers leave; the type keeps its storage
+        b.connections.clear();
+        log.clear();
     };
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    bus.Subscribe<&Listener::OnProgress>(&b);
-    Publish(0.05f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:5", "b:5"}));
-    EXPECT_FALSE(bus.HasEntry<LevelProgressEvent>());
+    a.connections.reserve(1);
+    b.connections.reserve(1);
+    log.reserve(4);
+    cycle();
+    const long long before = Bench::allocationCount.load();
+    for (int i = 0; i < 100; ++i)
+        cycle();
+    EXPECT_EQ(Bench::allocationCount.load() - before, 0);
 }
 
 TEST_F(EventsBusTest, AThrowingHandlerStopsTheDeliveryAndReachesThePublisher)
 {
     Listener a = Make("a"), b = Make("b"), c = Make("c");
     b.during = [] { throw std::runtime_error("handler failed"); };
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    bus.Subscribe<&Listener::OnProgress>(&b);
-    bus.Subscribe<&Listener::OnProgress>(&c);
+    Progress(a);
+    Progress(b);
+    Progress(c);
     EXPECT_THROW(Publish(0.07f), std::runtime_error);
     EXPECT_EQ(log, (std::vector<std::string>{"a:7", "b:7"}));
 
@@ -137,25 +224,15 @@ TEST_F(EventsBusTest, AThrowingHandlerStopsTheDeliveryAndReachesThePublisher)
     EXPECT_EQ(log, (std::vector<std::string>{"a:8", "b:8", "c:8"}));
 }
 
-TEST_F(EventsBusTest, SameMemberOfTwoObjectsAreDistinctHandlers)
-{
-    Listener a = Make("a"), b = Make("b");
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    bus.Subscribe<&Listener::OnProgress>(&b);
-    bus.Unsubscribe<&Listener::OnProgress>(&a);
-    Publish(0.4f);
-    EXPECT_EQ(log, (std::vector<std::string>{"b:40"}));
-}
-
 TEST_F(EventsBusTest, RecordsReachOnlyHandlersOfTheirExactType)
 {
     Listener a = Make("a");
-    bus.Subscribe<&Listener::OnPurchase>(&a);
-    bus.Subscribe<&Listener::OnAds>(&a);
-    bus.Subscribe<&Listener::OnHaptic>(&a);
-    bus.Notify(AdsPurchaseEvent(nullptr, {}, {}));
-    bus.Notify(GameCurrencyPurchaseEvent(nullptr, {}, {}));
-    bus.Notify(ZombieKilledEvent({1, 2, 3}));
+    Subscribe<&Listener::OnPurchase>(a);
+    Subscribe<&Listener::OnAds>(a);
+    Subscribe<&Listener::OnHaptic>(a);
+    bus->Notify(AdsPurchaseEvent(nullptr, {}, {}));
+    bus->Notify(GameCurrencyPurchaseEvent(nullptr, {}, {}));
+    bus->Notify(ZombieKilledEvent({1, 2, 3}));
     EXPECT_EQ(log, (std::vector<std::string>{"a:ads"}));
 }
 
@@ -167,13 +244,13 @@ TEST_F(EventsBusTest, NestedPublicationIsDeliveredBeforeTheOuterOneGoesOn)
     {
         if (depth++ == 0)
         {
-            bus.Notify(HapticEvent(10, 20));
+            bus->Notify(HapticEvent(10, 20));
             Publish(0.99f); // the same type, nested
         }
     };
-    bus.Subscribe<&Listener::OnProgress>(&a);
-    bus.Subscribe<&Listener::OnProgress>(&b);
-    bus.Subscribe<&Listener::OnHaptic>(&h);
+    Progress(a);
+    Progress(b);
+    Subscribe<&Listener::OnHaptic>(h);
     Publish(0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"a:50", "h:haptic", "a:99", "b:99", "b:50"}));
 }

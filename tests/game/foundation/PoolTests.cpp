@@ -13,6 +13,9 @@ namespace
 class Coin : public Platform::Component
 {
 };
+class Word : public Platform::Component
+{
+};
 
 class PoolTest : public ::testing::Test
 {
@@ -48,6 +51,21 @@ TEST_F(PoolTest, AFullPoolDestroysTheNextObject)
     pool.ToPool(extra);
     EXPECT_EQ(pool.PoolSize(), 20);
     EXPECT_TRUE(extra.IsDestroying());
+}
+
+TEST_F(PoolTest, AskingForAnotherTypeLeavesTheParkedObjectsWithoutIt)
+{
+    Platform::GameObject& coin = NewCoin();
+    Platform::GameObject& word = scene.CreateObject("Word");
+    Word& wordComponent = word.AddComponent<Word>();
+    pool.ToPool(coin);
+    pool.ToPool(word);
+
+    EXPECT_EQ(pool.FromPool<Word>(), &wordComponent); // found behind the coin
+    EXPECT_EQ(pool.FromPool<Word>(), nullptr);
+    EXPECT_EQ(pool.PoolSize(), 1);
+    EXPECT_FALSE(coin.ActiveSelf());
+    EXPECT_EQ(pool.FromPool<Coin>(), coin.GetComponent<Coin>());
 }
 
 TEST_F(PoolTest, ParkingTwiceKeepsOneEntry)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace Veltmoor
 {
 namespace
@@ -59,7 +61,7 @@ TEST_F(SingletonTest, ADuplicateInAReloadedSceneDestroysItselfAndTheFirstKeepsIt
     scene.SetBuilder([](Platform::Scene& s) { s.CreateObject("SceneBus").AddComponent<EventsBus>(); });
     scene.Load();
     EventsBus* first = EventsBus::Instance();
-    first->Subscribe<&Counter::On>(&counter);
+    const Platform::Connection subscription = first->Subscribe<&Counter::On>(&counter);
 
     scene.ReloadScene();
     EndFrame(); // reload: the builder places a second bus
@@ -98,6 +100,24 @@ TEST(SingletonHomeTest, WithoutAHomeThereIsNoInstanceAndANewHomeStartsClean)
     EventsBus* bus = EventsBus::Instance();
     ASSERT_NE(bus, nullptr);
     EXPECT_EQ(&bus->GetScene(), &next);
+}
+
+TEST(SingletonHomeTest, EndingAnOlderHomeLeavesTheNewerOneAndItsSingletons)
+{
+    Platform::Time time;
+    Platform::Scene first{time}, second{time};
+    std::optional<SingletonHome> older{std::in_place, first};
+    SingletonHome newer{second};
+    EventsBus* bus = EventsBus::Instance();
+    ASSERT_NE(bus, nullptr);
+    Counter counter;
+    const Platform::Connection subscription = bus->Subscribe<&Counter::On>(&counter);
+
+    older.reset();
+    EXPECT_EQ(SingletonHome::Current(), &second);
+    ASSERT_EQ(EventsBus::Instance(), bus);
+    EventsBus::Instance()->Notify(LevelProgressEvent(1));
+    EXPECT_EQ(counter.calls, 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The game scene's composition root: installers, start order, ticks, disposal and rebuilding on reload.
-#include "game/balance/ProviderManager.h"
 #include "game/balance/BalanceFolder.h"
+#include "game/balance/ProviderController.h"
+#include "game/balance/ProviderManager.h"
+#include "game/balance/ProvidersInstaller.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/GameCameraData.h"
@@ -112,6 +114,7 @@ protected:
                     s, PlatformServices{temp.Folder(), preferences, analytics, bootClock}));
                 set.push_back(std::make_unique<SceneInstaller>(*camera));
                 set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(settingsFolder)));
+                set.push_back(std::make_unique<ProvidersInstaller>());
                 set.push_back(std::make_unique<LevelInstaller>());
                 set.push_back(std::make_unique<ProbeInstaller>(journal));
                 return set;
@@ -174,6 +177,31 @@ TEST_F(CompositionTest, ARestartDisposesRebuildsFromTheSavesAndKeepsTheSingleton
     context.Shutdown();
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"disposed"}));
     EXPECT_EQ(context.Container(), nullptr);
+}
+
+TEST_F(CompositionTest, TheLevelTakesTheBoundProvidersAndLooksUpNoManager)
+{
+    auto& providers = scene.CreateObject("Test Providers").AddComponent<ProviderController>();
+    providers.Load(BalanceFolder(std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" / "balance"));
+    LevelSettings settings{SaveLoadSettings("Level")};
+    LevelInstaller levelInstaller;
+    Platform::Container container(scene);
+    container.AddInstaller(
+        [&](Platform::Container& c)
+        {
+            PlatformServicesInstaller(scene,
+                                      PlatformServices{temp.Folder(), preferences, analytics, bootClock})
+                .Install(c);
+            c.BindInstance(settings);
+            c.BindInstance(providers);
+        });
+    container.AddInstaller(levelInstaller);
+    container.Start();
+    const Level& level = container.Resolve<Level>();
+    EXPECT_EQ(level.Data().MaxLevel(), providers.LevelProvider().DataCount());
+    EXPECT_GT(level.Data().MaxLevel(), 0);
+    EXPECT_EQ(scene.FindObjectOfType<ProviderManager>(true), nullptr);
+    container.Dispose();
 }
 
 TEST_F(CompositionTest, AMissingOrMistypedSettingStopsStartUpNamingFileAndField)

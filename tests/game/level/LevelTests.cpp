@@ -6,6 +6,7 @@
 #include "game/foundation/SingletonHome.h"
 #include "game/foundation/events/AchievementEvent.h"
 #include "game/level/Level.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/RecordingAnalytics.h"
 #include "platform/time/Time.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,29 +29,19 @@ namespace
 class FlowLog
 {
 public:
-    FlowLog(Level& level, EventsBus& bus) : level(level), bus(bus)
+    // Nothing to undo when it goes: its connections end the subscriptions, whichever side is destroyed
+    // first.
+    FlowLog(Level& level, EventsBus& bus) : level(level)
     {
-        level.OnLevelStarted().Add<&FlowLog::Started>(this);
-        level.OnLevelEnded().Add<&FlowLog::Ended>(this);
-        level.OnLevelLose().Add<&FlowLog::Lose>(this);
-        level.OnLevelWin().Add<&FlowLog::Win>(this);
-        level.OnRewarding().Add<&FlowLog::Rewarding>(this);
-        level.OnRestartPreparing().Add<&FlowLog::RestartPreparing>(this);
-        level.OnBossPreparing().Add<&FlowLog::BossPreparing>(this);
-        level.OnLevelReseted().Add<&FlowLog::Reseted>(this);
-        bus.Subscribe<&FlowLog::Achievement>(this);
-    }
-    ~FlowLog()
-    {
-        level.OnLevelStarted().RemoveTarget(this);
-        level.OnLevelEnded().RemoveTarget(this);
-        level.OnLevelLose().RemoveTarget(this);
-        level.OnLevelWin().RemoveTarget(this);
-        level.OnRewarding().RemoveTarget(this);
-        level.OnRestartPreparing().RemoveTarget(this);
-        level.OnBossPreparing().RemoveTarget(this);
-        level.OnLevelReseted().RemoveTarget(this);
-        bus.Unsubscribe<&FlowLog::Achievement>(this);
+        connections.push_back(level.OnLevelStarted().Connect<&FlowLog::Started>(this));
+        connections.push_back(level.OnLevelEnded().Connect<&FlowLog::Ended>(this));
+        connections.push_back(level.OnLevelLose().Connect<&FlowLog::Lose>(this));
+        connections.push_back(level.OnLevelWin().Connect<&FlowLog::Win>(this));
+        connections.push_back(level.OnRewarding().Connect<&FlowLog::Rewarding>(this));
+        connections.push_back(level.OnRestartPreparing().Connect<&FlowLog::RestartPreparing>(this));
+        connections.push_back(level.OnBossPreparing().Connect<&FlowLog::BossPreparing>(this));
+        connections.push_back(level.OnLevelReseted().Connect<&FlowLog::Reseted>(this));
+        connections.push_back(bus.Subscribe<&FlowLog::Achievement>(this));
     }
     std::vector<std::string> Take() { return std::exchange(entries, {}); }
 
@@ -83,8 +76,8 @@ private:
     }
 
     Level& level;
-    EventsBus& bus;
     std::vector<std::string> entries;
+    std::vector<Platform::Connection> connections;
 };
 
 // Level states as the log writes them.
@@ -248,6 +241,66 @@ TEST_F(LevelTest, ASavedLevelOutsideTheRowsIsPulledBackIn)
         l.StartLevel();
         EXPECT_NE(l.RemoteLevelSettings(), nullptr) << c.saved;
     }
+}
+
+TEST_F(LevelTest, BeforeTheFirstStartTheBossQuestionIsAboutTheSavedLevel)
+{
+    const struct
+    {
+        int saved;
+        bool boss;
+    } cases[] = {{1, false}, {4, false}, {5, true}, {10, true}};
+    for (const auto& c : cases)
+    {
+        SaveProgress(c.saved, 0);
+        EXPECT_EQ(Build().IsBossLevel(), c.boss) << c.saved;
+    }
+}
+
+TEST_F(LevelTest, AttemptsStopAtTheLargestCount)
+{
+    const int most = std::numeric_limits<int>::max();
+    SaveProgress(3, most);
+    Level& l = Build();
+    l.StartLevel();
+    l.LoseLevel();
+    EXPECT_EQ(l.Data().AttemptsOnLevel(), most);
+    EXPECT_EQ(Saved().AttemptsOnLevel(), most);
+    EXPECT_EQ(analytics.Names().back(), "level:3:attempt:" + std::to_string(most));
+}
+
+TEST_F(LevelTest, AFailedSaveIsLoggedPlayGoesOnAndTheNextSaveWritesEverything)
+{
+    static std::vector<std::string>* errors = nullptr;
+    std::vector<std::string> logged;
+    errors = &logged;
+    Platform::Log::SetSink(
+        [](Platform::LogLevel level, std::string_view m)
+        {
+            if (level == Platform::LogLevel::Error) errors->emplace_back(m);
+        });
+    struct RestoreSink
+    {
+        ~RestoreSink() { Platform::Log::SetSink(nullptr); }
+    } restore;
+
+    Level& l = Build();
+    const std::filesystem::path blocked = temp.Folder().Path() / "TGV2ZWw=.json";
+    std::filesystem::create_directory(blocked); // a directory where the save goes
+    l.StartLevel();
+    log->Take();
+    EXPECT_NO_THROW(l.LoseLevel());
+    EXPECT_EQ(l.LevelState(), LevelState::Lose);
+    EXPECT_EQ(log->Take(), (std::vector<std::string>{"ended@" + Lose, "lose@" + Lose}));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("not saved"), std::string::npos) << logged[0];
+
+    std::filesystem::remove(blocked);
+    l.ResetToDefault();
+    l.StartLevel();
+    l.LoseLevel();
+    EXPECT_EQ(Saved().AttemptsOnLevel(), 2); // the attempt whose save failed is in it too
+    EXPECT_EQ(logged.size(), 1u);
 }
 
 TEST_F(LevelTest, ProgressSurvivesARestart)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,7 @@ TEST(Delegate, EqualOnlyWhenTargetAndMethodMatch)
     EXPECT_EQ(D::Bind<&Listener::OnValue>(&a), D::Bind<&Listener::OnValue>(&a));
     EXPECT_FALSE(D::Bind<&Listener::OnValue>(&a) == D::Bind<&Listener::OnValue>(&b));
     EXPECT_FALSE(D::Bind<&Listener::OnValue>(&a) == D::Bind<&Listener::OnOther>(&a));
-    D::Bind<&Listener::OnOther>(&a)(3);
+    D::Bind<&Listener::OnOther> (&a)(3);
     EXPECT_EQ(log, std::vector<std::string>{"a-other:3"});
 }
 
@@ -93,4 +95,87 @@ TEST(Event, ChangesDuringInvoke)
     e2.Remove<&Listener::AddLate>(&adder);
     e2.Invoke(6);
     EXPECT_EQ(log, (std::vector<std::string>{"victim:6"}));
+}
+
+namespace
+{
+// A listener that owns its subscription, as components and services do.
+struct Subscriber
+{
+    std::vector<std::string>* log;
+    std::string name;
+    std::function<void()> during = {};
+    std::unique_ptr<Subscriber>* owner = nullptr; // set: the call destroys this listener
+    Connection connection = {};
+
+    void On(int v)
+    {
+        log->push_back(name + ":" + std::to_string(v));
+        if (during) during();
+        if (owner) owner->reset(); // like `delete this`: nothing is touched afterwards
+    }
+};
+} // namespace
+
+TEST(EventConnection, EndsWithItsOwnerOrOnDisconnectAndMovesWithIt)
+{
+    std::vector<std::string> log;
+    Event<int> e;
+    auto a = std::make_unique<Subscriber>(Subscriber{&log, "a"});
+    Subscriber b{&log, "b"};
+    a->connection = e.Connect<&Subscriber::On>(a.get());
+    b.connection = e.Connect<&Subscriber::On>(&b);
+    a.reset(); // listener first: the dead one is never called
+    e.Invoke(1);
+    EXPECT_EQ(log, std::vector<std::string>{"b:1"});
+
+    Connection moved = std::move(b.connection);
+    EXPECT_FALSE(b.connection.Connected());
+    ASSERT_TRUE(moved.Connected());
+    e.Invoke(2);
+    moved.Disconnect();
+    e.Invoke(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:1", "b:2"}));
+    EXPECT_EQ(e.Count(), 0u);
+
+    // Assigning over a live connection ends the old subscription.
+    Subscriber c{&log, "c"};
+    c.connection = e.Connect<&Subscriber::On>(&c);
+    c.connection = e.Connect<&Subscriber::On>(&b);
+    EXPECT_EQ(e.Count(), 1u);
+    EXPECT_TRUE(e.Connect(Event<int>::Handler{}).Connected() == false);
+}
+
+TEST(EventConnection, OutlivesItsEvent)
+{
+    std::vector<std::string> log;
+    Subscriber a{&log, "a"};
+    auto e = std::make_unique<Event<int>>();
+    a.connection = e->Connect<&Subscriber::On>(&a);
+    Event<int> moved = std::move(*e); // connections follow the listeners
+    moved.Invoke(1);
+    EXPECT_TRUE(a.connection.Connected());
+    e.reset();
+    {
+        Event<int> gone = std::move(moved);
+    }
+    EXPECT_FALSE(a.connection.Connected());
+    a.connection.Disconnect(); // emitter first: ending the connection touches nothing
+    EXPECT_EQ(log, std::vector<std::string>{"a:1"});
+}
+
+TEST(EventConnection, AListenerDestroyedDuringAnInvokeIsNotCalledByIt)
+{
+    std::vector<std::string> log;
+    Event<int> e;
+    auto victim = std::make_unique<Subscriber>(Subscriber{&log, "victim"});
+    Subscriber killer{&log, "killer", [&] { victim.reset(); }};
+    auto self = std::make_unique<Subscriber>(Subscriber{&log, "self"});
+    self->owner = &self; // a listener whose own call destroys it
+    killer.connection = e.Connect<&Subscriber::On>(&killer);
+    self->connection = e.Connect<&Subscriber::On>(self.get());
+    victim->connection = e.Connect<&Subscriber::On>(victim.get());
+    e.Invoke(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"killer:1", "self:1"}));
+    EXPECT_EQ(e.Count(), 1u);
 }
