@@ -4,8 +4,8 @@
 //
 // Changing the scene during a phase is allowed: objects created or enabled during Update start and
 // update from the next frame; objects destroyed during a phase stay until FlushEndOfFrame. Disabling,
-// deactivating or destroying costs O(1) whenever it happens: a per-frame list closes its gaps at the
-// start of its own phase.
+// deactivating or destroying costs O(1) amortised whenever it happens: it leaves a gap in the per-frame
+// lists, and a list closes its gaps at the start of its own phase once they are a quarter of it.
 //
 // A hook that throws (Awake, OnEnable, Start, Update, LateUpdate, FixedUpdate, OnDisable, OnDestroy,
 // the application hooks), like a routine that throws, is logged with its object and hook, and the scene

@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -336,4 +337,38 @@ TEST(Routines, StopAndRestartBetweenFrames)
     tickers[0]->StopRoutine(again);
     f.Frame();
     EXPECT_EQ(f.log.Joined(), "a d f");
+}
+
+// A wait condition is the routine's own code run by the scheduler: when it throws, that routine stops
+// with a logged error, and the others go on, in this frame and later ones.
+TEST(Routines, ThrowingWaitConditionStopsOnlyItsRoutine)
+{
+    struct Waiter : Component
+    {
+        HookLog* log = nullptr;
+        Routine Broken()
+        {
+            co_await WaitUntil{[]() -> bool { throw std::runtime_error("no such door"); }};
+            log->Add("never");
+        }
+        Routine Ticks()
+        {
+            for (;;)
+            {
+                co_await WaitFrame{};
+                log->Add("tick");
+            }
+        }
+    };
+    SceneFixture f;
+    LogCapture capture;
+    Waiter& w = f.scene.CreateObject("w").AddComponent<Waiter>();
+    w.log = &f.log;
+    w.StartRoutine(w.Broken());
+    w.StartRoutine(w.Ticks());
+    EXPECT_NO_THROW(f.Frame());
+    EXPECT_NO_THROW(f.Frame());
+    EXPECT_EQ(f.log.Joined(), "tick tick");
+    EXPECT_EQ(f.scene.Routines().Count(), 1u);
+    EXPECT_THAT(capture.lines(), ::testing::Contains(::testing::HasSubstr("no such door")));
 }
