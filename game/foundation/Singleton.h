@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 
 #include <cstdint>
+#include <exception>
 
 namespace Veltmoor
 {
@@ -35,6 +36,9 @@ public:
         // Registering here, not only in Awake, keeps Instance() usable while the scene is still being
         // built, when the new object's Awake waits for the end of construction.
         found->Register();
+        // The scene logs what a hook throws and goes on, so a set-up that failed in Awake is kept for
+        // this caller: a singleton that cannot set itself up stops whoever needs it.
+        if (found->failure) std::rethrow_exception(found->failure);
         return found;
     }
 
@@ -89,11 +93,13 @@ private:
             // A singleton that failed to set itself up is not left registered half-made.
             State().instance.Reset();
             GetScene().Destroy(GetGameObject());
+            failure = std::current_exception();
             throw;
         }
     }
 
     bool registered = false;
+    std::exception_ptr failure;
 };
 
 } // namespace Veltmoor

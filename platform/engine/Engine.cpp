@@ -153,22 +153,28 @@ bool Engine::RunFrame()
     time_.BeginFrame(FrameSeconds());
 
     // 1. Input
+    profile_.Enter(FramePhase::Input);
     PollEvents();
     ui_.ProcessInput(input_);
 
     // 2. Physics
+    profile_.Enter(FramePhase::Physics);
     physics_.Simulate(time_);
 
     // 3. Update
+    profile_.Enter(FramePhase::Update);
     scene_->RunUpdate();
     onTick_.Invoke();
     scene_->RunLateUpdate();
 
     // 4. Routines, 5. Tweens
+    profile_.Enter(FramePhase::Routines);
     scene_->RunRoutines();
+    profile_.Enter(FramePhase::Tweens);
     tweens_.Update(time_);
 
     // 6. Services
+    profile_.Enter(FramePhase::Services);
     audio_.Update(time_);
     mainThread_.Drain();
     secondAccumulator_ += time_.UnscaledDeltaTime();
@@ -179,6 +185,7 @@ bool Engine::RunFrame()
     }
 
     // 7. Draw
+    profile_.Enter(FramePhase::Draw);
     render_->Render();
     if (!capturePath_.empty())
     {
@@ -190,8 +197,10 @@ bool Engine::RunFrame()
     UpdateViewport();
 
     // 8. Cleanup
+    profile_.Enter(FramePhase::Cleanup);
     scene_->FlushEndOfFrame();
     input_.EndFrame();
+    profile_.EndFrame();
     Pace();
     return !quit_;
 }

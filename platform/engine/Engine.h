@@ -9,10 +9,12 @@
 //   7. Draw      world renderers, then UI canvases; presented to the window
 //   8. Cleanup   deferred destruction, a pending scene reload; fingers that ended are dropped
 // Headless runs use a fixed frame time of 1/target frame rate, so a seeded run repeats exactly.
+// Each phase is timed into Profile().
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Event.h"
 #include "platform/core/Random.h"
 #include "platform/engine/EngineDef.h"
+#include "platform/engine/FrameProfile.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
@@ -61,6 +63,9 @@ public:
     /// Raised about once a second of real time (for slow polls such as due notifications).
     Event<>& OnSecond() { return onSecond_; }
 
+    /// What each phase of the last frame cost.
+    const FrameProfile& Profile() const { return profile_; }
+
     /// Runs one frame through every phase. Returns false once the app has been asked to quit.
     bool RunFrame();
     /// Runs frames until quit, or `maxFrames` frames when it is positive. Returns frames run.
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<Scene> scene_; // last: torn down before the systems its components use
     Event<> onTick_;
     Event<> onSecond_;
+    FrameProfile profile_;
     std::uint64_t lastCounter_ = 0;
     double secondAccumulator_ = 0;
     bool quit_ = false;

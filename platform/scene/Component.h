@@ -73,6 +73,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
 
     enum CallbackBits : std::uint8_t
     {
@@ -92,6 +93,7 @@ private:
     int updateSlot_ = -1;
     int lateSlot_ = -1;
     int fixedSlot_ = -1;
+    std::uint32_t firstRoutine_ = UINT32_MAX; // head of the chain of routines it owns, in its scheduler
 };
 
 } // namespace Veltmoor::Platform

@@ -13,7 +13,8 @@
 namespace Veltmoor::Platform
 {
 
-using RoutineId = std::uint32_t;
+/// Names a started routine; 0 names none. An id outlives its routine safely: stopping it later does nothing.
+using RoutineId = std::uint64_t;
 
 struct WaitFrame
 {
@@ -53,7 +54,7 @@ public:
         float remaining = 0;
         long long sinceFrame = 0;
         std::function<bool()> condition;
-        HandleType child;            // the routine this one is awaiting, if any
+        HandleType child;                     // the routine this one is awaiting, if any
         std::coroutine_handle<> continuation; // who awaits this one
         std::exception_ptr error;
         long long* frameClock = nullptr; // set by the scheduler so waits know the frame they began in
@@ -76,7 +77,10 @@ public:
 
         std::suspend_always await_transform(WaitFrame) { return Begin(WaitKind::Frame, 0); }
         std::suspend_always await_transform(WaitSeconds w) { return Begin(WaitKind::Scaled, w.seconds); }
-        std::suspend_always await_transform(WaitRealSeconds w) { return Begin(WaitKind::Unscaled, w.seconds); }
+        std::suspend_always await_transform(WaitRealSeconds w)
+        {
+            return Begin(WaitKind::Unscaled, w.seconds);
+        }
         std::suspend_always await_transform(WaitUntil w)
         {
             condition = std::move(w.condition);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Veltmoor::Platform
 {
@@ -15,18 +16,7 @@ Scene::Scene(Time& time) : time_(&time) {}
 
 Scene::~Scene()
 {
-    // Destroy hooks may create objects; they are torn down with hooks too. A hook that keeps creating
-    // them is cut off after a few rounds rather than spinning forever.
-    for (int round = 0; !objects_.empty(); ++round)
-    {
-        if (round == 8)
-        {
-            Log::Error("Scene teardown: destroy hooks keep creating objects; ", objects_.size(),
-                       " freed without hooks");
-            break;
-        }
-        DestroyAllNow(true);
-    }
+    TearDownAll(true);
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent)
@@ -48,7 +38,10 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent)
     return object;
 }
 
-void Scene::RegisterTemplate(const std::string& name, TemplateBuilder builder) { templates_[name] = std::move(builder); }
+void Scene::RegisterTemplate(const std::string& name, TemplateBuilder builder)
+{
+    templates_[name] = std::move(builder);
+}
 
 GameObject& Scene::Instantiate(const std::string& name, GameObject* parent)
 {
@@ -72,6 +65,34 @@ GameObject& Scene::Instantiate(const std::string& name, GameObject* parent)
 
 namespace
 {
+// Hooks of every kind follow the routines' rule: what throws is logged, and the scene goes on.
+template <typename... A>
+void CallHook(Component& c, void (Component::*hook)(A...), const char* name, std::type_identity_t<A>... args)
+{
+    try
+    {
+        (c.*hook)(args...);
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error("'", c.GetGameObject().Name(), "' ", name, " threw: ", e.what());
+    }
+    catch (...)
+    {
+        Log::Error("'", c.GetGameObject().Name(), "' ", name, " threw an unknown exception");
+    }
+}
+
+// Marks a per-frame walk for as long as it lives, however it is left.
+struct IterationGuard
+{
+    int& depth;
+    explicit IterationGuard(int& d) : depth(d) { ++depth; }
+    ~IterationGuard() { --depth; }
+    IterationGuard(const IterationGuard&) = delete;
+    IterationGuard& operator=(const IterationGuard&) = delete;
+};
+
 bool Doomed(const GameObject& o)
 {
     for (const Transform* t = &o.GetTransform(); t; t = t->Parent())
@@ -97,7 +118,8 @@ void Scene::EndConstruction(bool failed)
     {
         for (auto& h : batch)
             if (GameObject* o = h.Get(); o && !Doomed(*o))
-                for (std::size_t i = 0; i < o->components_.size(); ++i) Inject(*o->components_[i]);
+                for (std::size_t i = 0; i < o->components_.size(); ++i)
+                    Inject(*o->components_[i]);
     }
     catch (...)
     {
@@ -128,7 +150,7 @@ void Scene::Wake(Component& c)
     if (!c.awoken_)
     {
         c.awoken_ = true;
-        c.Awake();
+        CallHook(c, &Component::Awake, "Awake");
     }
     if (c.enabled_ && !c.destroying_ && c.gameObject_->activeInHierarchy_) Enable(c);
 }
@@ -141,7 +163,7 @@ void Scene::Enable(Component& c)
     if (c.callbacks_ & Component::LateUpdateBit) AddTo(ListKind::Late, c);
     if (c.callbacks_ & Component::FixedUpdateBit) AddTo(ListKind::Fixed, c);
     if (!c.started_) pendingStart_.push_back(c.HandleOf<Component>());
-    c.OnEnable();
+    CallHook(c, &Component::OnEnable, "OnEnable");
 }
 
 void Scene::Disable(Component& c)
@@ -152,7 +174,7 @@ void Scene::Disable(Component& c)
     RemoveFrom(ListKind::Late, c);
     RemoveFrom(ListKind::Fixed, c);
     routines_.StopAll(&c);
-    c.OnDisable();
+    if (!hooksMuted_) CallHook(c, &Component::OnDisable, "OnDisable");
 }
 
 std::vector<Component*>& Scene::List(ListKind kind)
@@ -174,63 +196,64 @@ void Scene::AddTo(ListKind kind, Component& c)
 
 void Scene::RemoveFrom(ListKind kind, Component& c)
 {
+    // O(1): the place becomes a hole, skipped by the walk and closed at the start of the list's phase.
     int& slot = SlotOf(kind, c);
     if (slot < 0) return;
     List(kind)[static_cast<std::size_t>(slot)] = nullptr;
     slot = -1;
-    listHoles_ = true;
-    CompactLists();
+    ++holes_[static_cast<int>(kind)];
 }
 
-void Scene::CompactLists()
+void Scene::CompactList(ListKind kind)
 {
-    if (iterating_ > 0 || !listHoles_) return;
-    for (ListKind kind : {ListKind::Update, ListKind::Late, ListKind::Fixed})
-    {
-        auto& list = List(kind);
-        std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) SlotOf(kind, *list[i]) = static_cast<int>(i);
-    }
-    listHoles_ = false;
+    // Holes are skipped cheaply, so a list is closed up only once a quarter of it is holes: every removal
+    // stays O(1) amortised however many are parked at once, and the update order stays as it was.
+    std::size_t& holes = holes_[static_cast<int>(kind)];
+    auto& list = List(kind);
+    if (iterating_ > 0 || holes * 4 <= list.size()) return;
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        SlotOf(kind, *list[i]) = static_cast<int>(i);
+    holes = 0;
+}
+
+void Scene::RunList(ListKind kind, void (Component::*hook)(), const char* name)
+{
+    CompactList(kind);
+    IterationGuard guard(iterating_);
+    const auto& list = List(kind);
+    const std::size_t count = list.size(); // components listed meanwhile wait for the next walk
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = list[i]; c && c->started_) CallHook(*c, hook, name);
 }
 
 void Scene::RunFixedUpdate()
 {
-    ++iterating_;
-    const std::size_t count = fixedList_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = fixedList_[i]; c && c->started_) c->FixedUpdate();
-    --iterating_;
-    CompactLists();
+    RunList(ListKind::Fixed, &Component::FixedUpdate, "FixedUpdate");
 }
 
 void Scene::RunUpdate()
 {
-    ++iterating_;
-    std::vector<Handle<Component>> starting;
-    starting.swap(pendingStart_);
-    for (auto& h : starting)
     {
-        Component* c = h.Get();
-        if (!c || c->started_ || !c->enabledCalled_ || c->destroying_) continue;
-        c->started_ = true;
-        c->Start();
+        IterationGuard guard(iterating_);
+        // Components enabled by a Start start on the next frame. The list is swapped, not copied, so a
+        // warm frame allocates nothing.
+        starting_.swap(pendingStart_);
+        for (auto& h : starting_)
+        {
+            Component* c = h.Get();
+            if (!c || c->started_ || !c->enabledCalled_ || c->destroying_) continue;
+            c->started_ = true;
+            CallHook(*c, &Component::Start, "Start");
+        }
+        starting_.clear();
     }
-    const std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = updateList_[i]; c && c->started_) c->Update();
-    --iterating_;
-    CompactLists();
+    RunList(ListKind::Update, &Component::Update, "Update");
 }
 
 void Scene::RunLateUpdate()
 {
-    ++iterating_;
-    const std::size_t count = lateList_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = lateList_[i]; c && c->started_) c->LateUpdate();
-    --iterating_;
-    CompactLists();
+    RunList(ListKind::Late, &Component::LateUpdate, "LateUpdate");
 }
 
 void Scene::RunRoutines()
@@ -275,7 +298,7 @@ void Scene::TearDown(Component& c)
     if (c.awoken_)
     {
         c.awoken_ = false;
-        c.OnDestroy();
+        if (!hooksMuted_) CallHook(c, &Component::OnDestroy, "OnDestroy");
     }
 }
 
@@ -285,8 +308,10 @@ void Scene::TearDown(GameObject& object)
     tornDown_.push_back(object.GetHandle());
     // Children go first, last child first, so a parent's OnDestroy still sees nothing half-gone above it.
     const std::vector<Transform*> children = object.transform_.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) TearDown((*it)->GetGameObject());
-    for (std::size_t i = object.components_.size(); i-- > 0;) TearDown(*object.components_[i]);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        TearDown((*it)->GetGameObject());
+    for (std::size_t i = object.components_.size(); i-- > 0;)
+        TearDown(*object.components_[i]);
 }
 
 void Scene::Delete(GameObject& object)
@@ -295,7 +320,8 @@ void Scene::Delete(GameObject& object)
     // their hooks too, and leave the per-frame lists before they are freed.
     TearDown(object);
     const std::vector<Transform*> children = object.transform_.Children();
-    for (Transform* child : children) Delete(child->GetGameObject());
+    for (Transform* child : children)
+        Delete(child->GetGameObject());
     object.transform_.DetachFromParent();
     const std::size_t index = object.sceneIndex_;
     if (index != objects_.size() - 1)
@@ -323,7 +349,8 @@ void Scene::FlushEndOfFrame()
     {
         const float dt = time_->DeltaTime();
         std::vector<Delayed> due;
-        for (auto& d : delayed_) d.remaining -= dt;
+        for (auto& d : delayed_)
+            d.remaining -= dt;
         for (auto& d : delayed_)
             if (d.remaining <= 0 && d.object) due.push_back(d);
         std::erase_if(delayed_, [](const Delayed& d) { return d.remaining <= 0 || !d.object; });
@@ -349,29 +376,48 @@ void Scene::FlushEndOfFrame()
             if (GameObject* o = h.Get()) TearDown(*o);
         DeleteTornDown();
     }
-    CompactLists();
     if (reloadRequested_)
     {
         reloadRequested_ = false;
         reloading_ = true;
         unloading_.Invoke();
-        DestroyAllNow(false);
+        TearDownAll(false);
         reloading_ = false;
         Load();
     }
 }
 
-void Scene::DestroyAllNow(bool includeSurvivors)
+void Scene::TearDownAll(bool includeSurvivors)
 {
+    // Destroy hooks may create objects (a coin dropped by a dying enemy); they belong to what is torn
+    // down, so rounds go on until no new root appears. Hooks that keep creating are cut off after a few
+    // rounds: the rest is freed without hooks rather than kept, or spun on forever.
+    constexpr int MaxRounds = 8;
     std::vector<Handle<GameObject>> roots;
-    for (const auto& o : objects_)
-        if (o->transform_.Parent() == nullptr && (includeSurvivors || !o->survivesReload_)) roots.push_back(o->GetHandle());
-    for (auto& h : roots)
-        if (GameObject* o = h.Get()) TearDown(*o);
-    DeleteTornDown();
+    for (int round = 0;; ++round)
+    {
+        roots.clear();
+        for (const auto& o : objects_)
+            if (o->transform_.Parent() == nullptr && (includeSurvivors || !o->survivesReload_))
+                roots.push_back(o->GetHandle());
+        if (roots.empty()) break;
+        if (round == MaxRounds)
+        {
+            Log::Error("Scene teardown: destroy hooks keep creating objects; ", roots.size(),
+                       " freed without hooks");
+            hooksMuted_ = true;
+        }
+        for (auto& h : roots)
+            if (GameObject* o = h.Get()) TearDown(*o);
+        DeleteTornDown();
+        if (hooksMuted_)
+        {
+            hooksMuted_ = false;
+            break; // with no hooks running, nothing new was made
+        }
+    }
     // Survivors keep their pending delayed destruction.
     std::erase_if(delayed_, [](const Delayed& d) { return !d.object; });
-    CompactLists();
 }
 
 void Scene::Load()
@@ -396,7 +442,8 @@ void Scene::NotifyFocus(bool hasFocus)
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (objects_[i]->activeInHierarchy_)
             for (std::size_t j = 0; j < objects_[i]->components_.size(); ++j)
-                if (Component& c = *objects_[i]->components_[j]; c.enabledCalled_) c.OnApplicationFocus(hasFocus);
+                if (Component& c = *objects_[i]->components_[j]; c.enabledCalled_)
+                    CallHook(c, &Component::OnApplicationFocus, "OnApplicationFocus", hasFocus);
 }
 
 void Scene::NotifyPause(bool paused)
@@ -404,14 +451,16 @@ void Scene::NotifyPause(bool paused)
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (objects_[i]->activeInHierarchy_)
             for (std::size_t j = 0; j < objects_[i]->components_.size(); ++j)
-                if (Component& c = *objects_[i]->components_[j]; c.enabledCalled_) c.OnApplicationPause(paused);
+                if (Component& c = *objects_[i]->components_[j]; c.enabledCalled_)
+                    CallHook(c, &Component::OnApplicationPause, "OnApplicationPause", paused);
 }
 
 void Scene::NotifyQuit()
 {
     for (std::size_t i = 0; i < objects_.size(); ++i)
         for (std::size_t j = 0; j < objects_[i]->components_.size(); ++j)
-            if (Component& c = *objects_[i]->components_[j]; c.awoken_) c.OnApplicationQuit();
+            if (Component& c = *objects_[i]->components_[j]; c.awoken_)
+                CallHook(c, &Component::OnApplicationQuit, "OnApplicationQuit");
 }
 
 } // namespace Veltmoor::Platform

@@ -3,7 +3,14 @@
 // the frame, builds objects from named templates, and reloads itself from its builder.
 //
 // Changing the scene during a phase is allowed: objects created or enabled during Update start and
-// update from the next frame; objects destroyed during a phase stay until FlushEndOfFrame.
+// update from the next frame; objects destroyed during a phase stay until FlushEndOfFrame. Disabling,
+// deactivating or destroying costs O(1) amortised whenever it happens: it leaves a gap in the per-frame
+// lists, and a list closes its gaps at the start of its own phase once they are a quarter of it.
+//
+// A hook that throws (Awake, OnEnable, Start, Update, LateUpdate, FixedUpdate, OnDisable, OnDestroy,
+// the application hooks), like a routine that throws, is logged with its object and hook, and the scene
+// goes on: the component keeps its state (a Start that threw has started) and the other components get
+// their hooks. OnInject is construction, not a hook: a missing binding throws to whoever builds.
 #include "platform/core/Event.h"
 #include "platform/core/TypeId.h"
 #include "platform/scene/GameObject.h"
@@ -62,7 +69,8 @@ public:
     bool HasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
     /// Builds a copy of template `name` under `parent`; every component of the copy is injected, then
     /// awakened, before this returns. Throws std::out_of_range for an unknown name; when the builder or an
-    /// injection throws, the half-built copy is destroyed at the end of the frame and the exception passed on.
+    /// injection throws, the half-built copy is destroyed at the end of the frame and the exception passed
+    /// on.
     GameObject& Instantiate(const std::string& name, GameObject* parent = nullptr);
 
     /// Objects built inside a construction scope (and their components) are injected and awakened
@@ -162,13 +170,17 @@ private:
     void RemoveFrom(ListKind kind, Component& c);
     std::vector<Component*>& List(ListKind kind);
     int& SlotOf(ListKind kind, Component& c);
-    void CompactLists();
+    void CompactList(ListKind kind);
+    /// One per-frame phase: closes the list's holes, then calls `hook` on each started component.
+    void RunList(ListKind kind, void (Component::*hook)(), const char* name);
     void TearDown(GameObject& object);
     void TearDown(Component& c);
     void Delete(GameObject& object);
     /// Deletes every torn-down object, also those a hook moved out of the dying tree meanwhile.
     void DeleteTornDown();
-    void DestroyAllNow(bool includeSurvivors);
+    /// Tears down every root (but the reload survivors unless `includeSurvivors`), and whatever the
+    /// destroy hooks create meanwhile, until no root is left.
+    void TearDownAll(bool includeSurvivors);
 
     Time* time_;
     Injector* injector_ = nullptr;
@@ -176,9 +188,11 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> updateList_, lateList_, fixedList_;
-    bool listHoles_ = false;
+    std::size_t holes_[3] = {0, 0, 0}; // per ListKind: removed places not yet closed up
     int iterating_ = 0;
     std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<Component>> starting_; // the pending starts being run this frame
+    bool hooksMuted_ = false;                 // teardown gave up on hooks that keep creating objects
     std::vector<Handle<GameObject>> pendingLife_;
     int constructionDepth_ = 0;
     std::vector<Handle<GameObject>> destroyQueue_;

@@ -1,6 +1,7 @@
 #pragma once
 // Frame clock of the engine: scaled and unscaled frame time, the global time scale and the fixed step.
 // The frame loop is the only writer; everything else reads.
+#include <cmath>
 
 namespace Veltmoor::Platform
 {
@@ -8,9 +9,10 @@ namespace Veltmoor::Platform
 class Time
 {
 public:
-    /// Seconds of scaled time the last frame took (0 while the time scale is 0).
+    /// Seconds of scaled time the last frame took (0 while the time scale is 0). A long frame counts as at
+    /// most 1/3 s before scaling.
     float DeltaTime() const { return deltaTime_; }
-    /// Seconds of real time the last frame took, whatever the time scale.
+    /// Seconds of real time the last frame took, whatever the time scale, a long stall included.
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     /// Scaled seconds since start.
     double TimeSinceStart() const { return time_; }
@@ -34,11 +36,13 @@ public:
     /// Starts a frame that took `unscaledSeconds` of real time. Called by the frame loop only.
     void BeginFrame(float unscaledSeconds)
     {
-        if (unscaledSeconds < 0) unscaledSeconds = 0;
-        // A long stall (debugger, window drag) must not turn into a burst of catch-up.
-        if (unscaledSeconds > maxDeltaTime_) unscaledSeconds = maxDeltaTime_;
+        // A clock that went backwards (or gave no number) has no elapsed time to offer.
+        if (!std::isfinite(unscaledSeconds) || unscaledSeconds < 0) unscaledSeconds = 0;
+        // A long stall (debugger, window drag) must not turn into a burst of catch-up in gameplay, but
+        // real-time countdowns (an offer, an advertisement) must still see every second of it.
+        const float gameSeconds = unscaledSeconds > maxDeltaTime_ ? maxDeltaTime_ : unscaledSeconds;
         unscaledDeltaTime_ = unscaledSeconds;
-        deltaTime_ = unscaledSeconds * timeScale_;
+        deltaTime_ = gameSeconds * timeScale_;
         unscaledTime_ += unscaledSeconds;
         time_ += deltaTime_;
         ++frameCount_;

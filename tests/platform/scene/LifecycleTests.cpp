@@ -44,14 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
     Scene, Lifecycle,
     ::testing::Values(
         LifecycleCase{"CreatedActive",
-                      [](SceneFixture& f) {
+                      [](SceneFixture& f)
+                      {
                           Make(f, "a");
                           f.Frame();
                           f.Frame();
                       },
                       "a.Awake a.OnEnable a.Start a.Update a.Update"},
         LifecycleCase{"InactiveWaitsForActivation",
-                      [](SceneFixture& f) {
+                      [](SceneFixture& f)
+                      {
                           GameObject& go = Make(f, "a", false);
                           f.Frame();
                           go.SetActive(true);
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "a.Awake a.OnEnable a.Start a.Update"},
         LifecycleCase{"DisabledComponentAwakesButDoesNotEnable",
-                      [](SceneFixture& f) {
+                      [](SceneFixture& f)
+                      {
                           GameObject& go = Make(f, "a", true, false);
                           f.Frame();
                           go.GetComponent<Recorder>()->SetEnabled(true);
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "a.Awake a.OnEnable a.Start a.Update"},
         LifecycleCase{"DeactivateAndReactivate",
-                      [](SceneFixture& f) {
+                      [](SceneFixture& f)
+                      {
                           GameObject& go = Make(f, "a");
                           f.Frame();
                           go.SetActive(false);
@@ -77,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "a.Awake a.OnEnable a.Start a.Update a.OnDisable a.OnEnable a.Update"},
         LifecycleCase{"DestroyIsDeferredToEndOfFrame",
-                      [](SceneFixture& f) {
+                      [](SceneFixture& f)
+                      {
                           GameObject& go = Make(f, "a");
                           f.Frame();
                           f.scene.Destroy(go);
@@ -88,28 +93,32 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "a.Awake a.OnEnable a.Start a.Update marked a.Update a.OnDisable a.OnDestroy"},
         LifecycleCase{"NeverAwakenedGetsNoDestroyHook",
-                      [](SceneFixture& f) {
+                      [](SceneFixture& f)
+                      {
                           GameObject& go = Make(f, "a", false);
                           f.scene.Destroy(go);
                           f.Frame();
                       },
                       ""},
-        LifecycleCase{"ChildrenFollowParentAndDieFirst",
-                      [](SceneFixture& f) {
-                          GameObject* parent;
-                          {
-                              Scene::ConstructionScope scope(f.scene);
-                              parent = &f.scene.CreateObject("p");
-                              parent->AddComponent<Recorder>(f.log, "p");
-                              f.scene.CreateObject("c", parent).AddComponent<Recorder>(f.log, "c");
-                          }
-                          parent->SetActive(false);
-                          f.scene.Destroy(*parent);
-                          f.Frame();
-                      },
-                      "p.Awake p.OnEnable c.Awake c.OnEnable p.OnDisable c.OnDisable c.OnDestroy p.OnDestroy"},
+        LifecycleCase{
+            "ChildrenFollowParentAndDieFirst",
+            [](SceneFixture& f)
+            {
+                GameObject* parent;
+                {
+                    Scene::ConstructionScope scope(f.scene);
+                    parent = &f.scene.CreateObject("p");
+                    parent->AddComponent<Recorder>(f.log, "p");
+                    f.scene.CreateObject("c", parent).AddComponent<Recorder>(f.log, "c");
+                }
+                parent->SetActive(false);
+                f.scene.Destroy(*parent);
+                f.Frame();
+            },
+            "p.Awake p.OnEnable c.Awake c.OnEnable p.OnDisable c.OnDisable c.OnDestroy p.OnDestroy"},
         LifecycleCase{"DestroyAfterDelayUsesScaledTime",
-                      [](SceneFixture& f) {
+                      [](SceneFixture& f)
+                      {
                           GameObject& go = Make(f, "a");
                           f.scene.Destroy(go, 0.1f);
                           f.Frame(0.05f);
@@ -153,7 +162,8 @@ TEST(Scene, IdleComponentsAreNotCalledPerFrame)
     };
     SceneFixture f;
     int calls = 0;
-    for (int i = 0; i < 100; ++i) f.scene.CreateObject("idle").AddComponent<Idle>();
+    for (int i = 0; i < 100; ++i)
+        f.scene.CreateObject("idle").AddComponent<Idle>();
     f.scene.CreateObject("busy").AddComponent<Busy>(calls);
     f.Frame();
     f.Frame();
@@ -182,10 +192,12 @@ TEST(Scene, ReloadKeepsSurvivorsAndRebuildsTheRest)
 {
     SceneFixture f;
     int builds = 0;
-    f.scene.SetBuilder([&](Scene& s) {
-        ++builds;
-        s.CreateObject("level").AddComponent<Recorder>(f.log, "level");
-    });
+    f.scene.SetBuilder(
+        [&](Scene& s)
+        {
+            ++builds;
+            s.CreateObject("level").AddComponent<Recorder>(f.log, "level");
+        });
     f.scene.Load();
     GameObject& keeper = f.scene.CreateObject("keeper");
     keeper.AddComponent<Recorder>(f.log, "keeper");
@@ -210,7 +222,8 @@ TEST(Scene, ReloadKeepsSurvivorsAndRebuildsTheRest)
     EXPECT_EQ(keep->GetTransform().ChildCount(), 1u);
     EXPECT_FALSE(oldLevel);
     EXPECT_NE(f.scene.Find("level"), nullptr);
-    EXPECT_EQ(f.log.Joined(), "level.Start keeper.Start level.Update keeper.Update level.OnDisable level.OnDestroy level.Awake level.OnEnable");
+    EXPECT_EQ(f.log.Joined(), "level.Start keeper.Start level.Update keeper.Update level.OnDisable "
+                              "level.OnDestroy level.Awake level.OnEnable");
 }
 
 TEST(Scene, TemplatesBuildInjectedBeforeAwake)
@@ -228,10 +241,12 @@ TEST(Scene, TemplatesBuildInjectedBeforeAwake)
     } injector;
     SceneFixture f;
     f.scene.SetInjector(&injector);
-    f.scene.RegisterTemplate("probe", [&](GameObject& root) {
-        root.AddComponent<Probe>().log = &f.log;
-        f.scene.CreateObject("part", &root).AddComponent<Probe>().log = &f.log;
-    });
+    f.scene.RegisterTemplate("probe",
+                             [&](GameObject& root)
+                             {
+                                 root.AddComponent<Probe>().log = &f.log;
+                                 f.scene.CreateObject("part", &root).AddComponent<Probe>().log = &f.log;
+                             });
     GameObject& made = f.scene.Instantiate("probe");
     EXPECT_EQ(made.Name(), "probe");
     EXPECT_EQ(f.log.Joined(), "inject inject awake awake");
@@ -280,4 +295,40 @@ TEST(Transform, SiblingOrder)
     EXPECT_EQ(c->SiblingIndex(), 2u);
     c->SetAsFirstSibling();
     EXPECT_EQ(parent.GetTransform().Children(), (std::vector<Transform*>{c, b, a}));
+}
+
+// Parking and unparking between frames leaves gaps in the per-frame lists that are closed later; a
+// component re-enabled before that must still update once a frame, in its new place.
+TEST(Scene, ParkingBetweenFramesKeepsOneUpdateEachInOrder)
+{
+    SceneFixture f;
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"})
+        objects.push_back(&Make(f, name));
+    f.Frame();
+    f.log.lines.clear();
+    for (GameObject* o : {objects[1], objects[2], objects[3], objects[5]})
+        o->SetActive(false);
+    objects[2]->SetActive(true);
+    objects[1]->GetComponent<Recorder>()->SetEnabled(false);
+    objects[1]->SetActive(true); // the component stays disabled
+    for (int i = 0; i < 2; ++i)
+    {
+        f.Frame();
+        f.log.Add("|");
+    }
+    objects[3]->SetActive(true);
+    objects[1]->GetComponent<Recorder>()->SetEnabled(true);
+    objects[0]->SetActive(false); // one gap in a long list: left open for now
+    f.Frame();
+    objects[0]->SetActive(true);
+    f.scene.Destroy(*objects[7]);
+    f.Frame();
+    EXPECT_EQ(f.log.Joined(),
+              "b.OnDisable c.OnDisable d.OnDisable f.OnDisable c.OnEnable "
+              "a.Update e.Update g.Update h.Update c.Update | "
+              "a.Update e.Update g.Update h.Update c.Update | "
+              "d.OnEnable b.OnEnable a.OnDisable e.Update g.Update h.Update c.Update d.Update b.Update "
+              "a.OnEnable e.Update g.Update h.Update c.Update d.Update b.Update a.Update h.OnDisable "
+              "h.OnDestroy");
 }

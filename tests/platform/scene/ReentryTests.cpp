@@ -4,6 +4,7 @@
 
 #include "platform/scene/Injector.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -295,3 +296,71 @@ TEST(Scene, ObjectMadeDuringSceneTeardownIsTornDownToo)
     }
     EXPECT_EQ(log.Joined(), "late.Awake late.OnEnable late.OnDisable late.OnDestroy");
 }
+
+namespace
+{
+struct SpawnCase
+{
+    const char* name;
+    std::function<void(Hook&)> spawn; // run by the old level's OnDestroy during the reload
+    const char* log;                  // what the spawned objects went through; nullptr: cut off
+    std::size_t objectsAfter;         // the rebuilt level plus whatever legitimately survives
+    friend void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Spawns a root object with a recorder; its own OnDestroy spawns the next one `depth` more times.
+void SpawnChain(Scene& scene, HookLog& log, int depth)
+{
+    GameObject& o = scene.CreateObject("spawned");
+    // Added first, torn down last: the recorder has finished when the next one appears.
+    if (depth > 0)
+        o.AddComponent<Hook>("OnDestroy",
+                             [&log, depth](Hook& h) { SpawnChain(h.GetScene(), log, depth - 1); });
+    o.AddComponent<Recorder>(log, "s" + std::to_string(depth));
+}
+} // namespace
+
+class ReloadSpawn : public ::testing::TestWithParam<SpawnCase>
+{
+};
+
+// A coin dropped by a dying enemy while the level restarts belongs to the old level.
+TEST_P(ReloadSpawn, ObjectsSpawnedByTeardownDoNotSurvive)
+{
+    SceneFixture f;
+    LogCapture capture;
+    f.scene.SetBuilder([&f, spawn = GetParam().spawn](Scene& s)
+                       { s.CreateObject("level").AddComponent<Hook>("OnDestroy", spawn).log = &f.log; });
+    f.scene.Load();
+    f.Frame();
+    f.scene.ReloadScene();
+    f.Frame();
+    f.Frame();
+    if (GetParam().log)
+        EXPECT_EQ(f.log.Joined(), GetParam().log);
+    else
+        EXPECT_THAT(capture.lines(), ::testing::Contains(::testing::HasSubstr("keep creating objects")));
+    EXPECT_EQ(f.scene.ObjectCount(), GetParam().objectsAfter);
+    ASSERT_NE(f.scene.Find("level"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scene, ReloadSpawn,
+    ::testing::Values(
+        SpawnCase{"OneRoot", [](Hook& h) { SpawnChain(h.GetScene(), *h.log, 0); },
+                  "s0.Awake s0.OnEnable s0.OnDisable s0.OnDestroy", 1},
+        SpawnCase{"AChainOfRoots", [](Hook& h) { SpawnChain(h.GetScene(), *h.log, 2); },
+                  "s2.Awake s2.OnEnable s2.OnDisable s2.OnDestroy s1.Awake s1.OnEnable s1.OnDisable "
+                  "s1.OnDestroy s0.Awake s0.OnEnable s0.OnDisable s0.OnDestroy",
+                  1},
+        // Past a few rounds the rest is freed without hooks rather than kept.
+        SpawnCase{"AnEndlessChain", [](Hook& h) { SpawnChain(h.GetScene(), *h.log, 100); }, nullptr, 1},
+        SpawnCase{"ASurvivor",
+                  [](Hook& h)
+                  {
+                      GameObject& keeper = h.GetScene().CreateObject("keeper");
+                      keeper.AddComponent<Recorder>(*h.log, "keeper");
+                      h.GetScene().DontDestroyOnLoad(keeper);
+                  },
+                  "keeper.Awake keeper.OnEnable keeper.Start keeper.Update", 2}),
+    [](const auto& info) { return std::string(info.param.name); });

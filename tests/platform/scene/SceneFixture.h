@@ -1,5 +1,6 @@
 #pragma once
 // A scene with a recording component, shared by the scene tests.
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
@@ -16,7 +17,8 @@ struct HookLog
     std::string Joined() const
     {
         std::string out;
-        for (const auto& l : lines) out += (out.empty() ? "" : " ") + l;
+        for (const auto& l : lines)
+            out += (out.empty() ? "" : " ") + l;
         return out;
     }
 };
@@ -35,6 +37,29 @@ public:
 private:
     HookLog* log_;
     std::string name_;
+};
+
+// Collects what is logged while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        Lines().clear();
+        Log::SetSink(&Collect);
+    }
+    ~LogCapture() { Log::SetSink(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const std::vector<std::string>& lines() const { return Lines(); }
+
+private:
+    static std::vector<std::string>& Lines()
+    {
+        static std::vector<std::string> lines; // the sink is a plain function, so it needs a fixed home
+        return lines;
+    }
+    static void Collect(LogLevel, std::string_view message) { Lines().emplace_back(message); }
 };
 
 struct SceneFixture
