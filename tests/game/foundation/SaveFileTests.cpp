@@ -7,14 +7,19 @@
 #include "game/foundation/JsonRecord.h"
 #include "game/foundation/Loader.h"
 #include "game/foundation/SaveFileNames.h"
+#include "game/foundation/SaveWriteError.h"
 #include "game/foundation/Saver.h"
+#include "platform/core/Log.h"
 #include "platform/device/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Veltmoor
@@ -138,6 +143,28 @@ TEST(SaveFileNamesTest, EveryNameIsUsableAndKeepsItsPadding)
     EXPECT_NE(SaveLoadSettings("").Problem(), "");
 }
 
+// Collects what the code under test logs while it lives.
+struct LogCapture
+{
+    LogCapture()
+    {
+        current = this;
+        Platform::Log::SetSink(
+            [](Platform::LogLevel level, std::string_view message)
+            {
+                current->lines.emplace_back(message);
+                if (level == Platform::LogLevel::Error) current->errors.emplace_back(message);
+            });
+    }
+    ~LogCapture() { Platform::Log::SetSink(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+    static inline LogCapture* current = nullptr;
+};
+
 class SaveLoadTest : public ::testing::Test
 {
 protected:
@@ -193,18 +220,24 @@ TEST_F(SaveLoadTest, APlainFileReplacesAnEncodedOneBesideIt)
     EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 5);
 }
 
-TEST_F(SaveLoadTest, BadFilesGiveDefaultsAndAreKeptAside)
+TEST_F(SaveLoadTest, BadFilesGiveDefaultsAndEachIsKeptAsideUnderItsOwnNumber)
 {
     const std::string good = Crypto::EncodeBase64(R"({"Level":9})");
-    for (const std::string& bad :
-         {std::string(), good.substr(0, good.size() - 3), std::string("%%%%"),
-          Crypto::EncodeBase64("not json"), Crypto::EncodeBase64("[]"), std::string("{\"Lev")})
+    const std::vector<std::string> bad = {std::string(),
+                                          good.substr(0, good.size() - 3),
+                                          std::string("%%%%"),
+                                          Crypto::EncodeBase64("not json"),
+                                          Crypto::EncodeBase64("[]"),
+                                          std::string("{\"Lev")};
+    for (std::size_t i = 0; i < bad.size(); ++i)
     {
-        temp.Write(encoded, bad);
-        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 1) << bad;
-        EXPECT_FALSE(temp.Has(encoded)) << bad;
-        EXPECT_EQ(temp.Read(encoded + ".corrupt"), bad);
+        temp.Write(encoded, bad[i]);
+        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 1) << bad[i];
+        EXPECT_FALSE(temp.Has(encoded)) << bad[i];
     }
+    // A later bad file never replaces the copy kept of an earlier one.
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        EXPECT_EQ(temp.Read(encoded + ".corrupt-" + std::to_string(i + 1)), bad[i]);
 }
 
 TEST_F(SaveLoadTest, ABadPlainFileIsKeptAsideAndTheEncodedSaveStillLoads)
@@ -213,10 +246,87 @@ TEST_F(SaveLoadTest, ABadPlainFileIsKeptAsideAndTheEncodedSaveStillLoads)
     saved.level = 6;
     Saver::SaveWithCrypto(folder, saved, settings);
     temp.Write(plain, "{\"Level\":");
+    LogCapture log;
     EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 6);
-    EXPECT_TRUE(temp.Has(plain + ".corrupt"));
+    EXPECT_TRUE(temp.Has(plain + ".corrupt-1"));
     EXPECT_FALSE(temp.Has(plain));
+    // The log says what really happens: the encoded record is loaded, nothing starts from defaults.
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("encoded save"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(log.lines[0].find("defaults"), std::string::npos) << log.lines[0];
 }
+
+// What cannot be read is not damage: it stays where it is, the log names it, and no save replaces it.
+class UnreadableSaveTest : public SaveLoadTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    // Puts the kind of thing the parameter names under `name`; false when this system cannot make it so
+    // (permissions do not stop the superuser).
+    bool Block(const std::string& name)
+    {
+        const std::filesystem::path path = folder.Path() / name;
+        const std::string kind = GetParam();
+        if (kind == "directory") return std::filesystem::create_directory(path);
+        if (kind == "fifo") return ::mkfifo(path.c_str(), 0600) == 0;
+        temp.Write(name, Crypto::EncodeBase64(R"({"Level":9})"));
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        return ::access(path.c_str(), R_OK) != 0;
+    }
+    std::filesystem::file_status StatusOf(const std::string& name) const
+    {
+        return std::filesystem::symlink_status(folder.Path() / name);
+    }
+};
+
+TEST_P(UnreadableSaveTest, IsLeftInPlaceLoggedAndNeverReplaced)
+{
+    if (!Block(encoded)) GTEST_SKIP() << "cannot make an unreadable file here";
+    const auto before = StatusOf(encoded);
+    {
+        LogCapture log;
+        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 1);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(encoded), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("left as it is"), std::string::npos) << log.errors[0];
+    }
+    EXPECT_EQ(StatusOf(encoded).type(), before.type());
+    EXPECT_FALSE(temp.Has(encoded + ".corrupt-1"));
+
+    Progress p;
+    p.level = 2;
+    try
+    {
+        Saver::SaveWithCrypto(folder, p, settings);
+        ADD_FAILURE() << "the save replaced what it could not read";
+    }
+    catch (const SaveWriteError& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("kept rather than replaced"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(StatusOf(encoded).type(), before.type());
+    EXPECT_EQ(StatusOf(encoded).permissions(), before.permissions());
+}
+
+TEST_P(UnreadableSaveTest, AnUnreadableOldPlainFileStaysAndTheEncodedSaveLoads)
+{
+    Progress saved;
+    saved.level = 4;
+    Saver::SaveWithCrypto(folder, saved, settings);
+    if (!Block(plain)) GTEST_SKIP() << "cannot make an unreadable file here";
+    LogCapture log;
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 4);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("encoded save"), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(std::filesystem::exists(StatusOf(plain)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveTest, ::testing::Values("directory", "fifo", "no-permission"),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(SaveLoadTest, RemoveDataDeletesBothAndToleratesNeither)
 {
