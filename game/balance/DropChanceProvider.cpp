@@ -2,6 +2,8 @@
 
 #include "game/balance/CellParser.h"
 
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace Veltmoor
@@ -37,7 +39,7 @@ void DropChanceProvider::AddNewData()
 
 void DropChanceProvider::Validate() const
 {
-    int sum = 0;
+    std::int64_t sum = 0;
     std::set<std::string> ids;
     for (std::size_t i = 0; i < dataList.size(); ++i)
     {
@@ -46,6 +48,10 @@ void DropChanceProvider::Validate() const
             Fail(RowOf(i), "id '" + dataList[i].Id() + "' appears twice");
         if (dataList[i].DropChance() < 0) Fail(RowOf(i), "the drop chance is negative");
         sum += dataList[i].DropChance();
+        // The pick adds every weight up, so the total must stay a number it can hold.
+        if (sum > std::numeric_limits<int>::max())
+            Fail(RowOf(i), "the drop chances add up past the largest total " +
+                               std::to_string(std::numeric_limits<int>::max()) + " at this row");
     }
     if (!dataList.empty() && sum <= 0) Fail(0, "every drop chance is 0, so nothing could ever be chosen");
 }

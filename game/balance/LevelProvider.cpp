@@ -3,6 +3,8 @@
 #include "game/balance/CellParser.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace Veltmoor
 {
@@ -102,7 +104,7 @@ void LevelProvider::Validate() const
         // Boxes take the place of zombies, so a chance of 100 would leave the wave without a zombie.
         if (level.BonusDropChance() < 0 || level.BonusDropChance() > 99)
             Fail(row, "level " + level.Id() + " has a bonus drop chance outside 0…99");
-        int weights = 0;
+        std::int64_t weights = 0;
         for (const auto& info : level.ZombiesInfo())
         {
             if (info.DropChance() < 0) Fail(row, "level " + level.Id() + " has a negative drop chance");
@@ -112,6 +114,9 @@ void LevelProvider::Validate() const
         }
         if (weights <= 0)
             Fail(row, "level " + level.Id() + " has all drop chances 0, so its wave would never end");
+        if (weights > std::numeric_limits<int>::max())
+            Fail(row, "level " + level.Id() + " has drop chances adding up to " + std::to_string(weights) +
+                          ", past the largest total " + std::to_string(std::numeric_limits<int>::max()));
         if (number % BossEvery == 0 && level.BossHp() <= 0)
             Fail(row, "boss level " + level.Id() + " has no BossHP");
     }

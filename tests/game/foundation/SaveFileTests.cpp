@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -120,6 +122,53 @@ TEST(JsonRecordTest, BadTextIsAFormatError)
     for (const char* text :
          {"", "{\"Level\":", "[1]", "null", "{\"Level\":\"two\"}", "{\"Level\":1.5}", "{\"Sound\":1}"})
         EXPECT_THROW(JsonRecord::FromText<Progress>(text), JsonFormatError) << text;
+}
+
+// Numbers past a member's range are clamped, on the way in and on the way out, so a wild value never
+// makes a record that fails to load (and so starts the player over).
+TEST(JsonRecordTest, NumbersPastTheirRangeAreClampedBothWays)
+{
+    constexpr auto int64Max = std::numeric_limits<std::int64_t>::max();
+    constexpr auto floatMax = std::numeric_limits<float>::max();
+    const struct
+    {
+        const char* text;
+        std::int64_t tick;
+        int level;
+        float speed;
+    } cases[] = {
+        {R"({"Tick":9.3e18})", int64Max, 1, 0.1f},
+        {R"({"Tick":9223372036854775808.0})", int64Max, 1, 0.1f}, // 2^63 exactly
+        {R"({"Tick":-1e19})", std::numeric_limits<std::int64_t>::min(), 1, 0.1f},
+        {R"({"Tick":18446744073709551615})", int64Max, 1, 0.1f},
+        {R"({"Level":1e10})", 0, std::numeric_limits<int>::max(), 0.1f},
+        {R"({"Level":-3000000000})", 0, std::numeric_limits<int>::min(), 0.1f},
+        {R"({"Speed":1e39})", 0, 1, floatMax},
+        {R"({"Speed":-1e39})", 0, 1, -floatMax},
+        {R"({"Speed":null,"Level":3})", 0, 3, 0.1f}, // what an infinite speed used to be written as
+    };
+    for (const auto& c : cases)
+    {
+        const Progress p = JsonRecord::FromText<Progress>(c.text);
+        EXPECT_EQ(p.tick, c.tick) << c.text;
+        EXPECT_EQ(p.level, c.level) << c.text;
+        EXPECT_EQ(p.speed, c.speed) << c.text;
+    }
+
+    Progress wild;
+    wild.speed = std::numeric_limits<float>::infinity();
+    wild.ratio = -std::numeric_limits<double>::infinity();
+    Progress notANumber;
+    notANumber.speed = std::numeric_limits<float>::quiet_NaN();
+    notANumber.ratio = std::numeric_limits<double>::quiet_NaN();
+    for (const Progress& p : {wild, notANumber})
+    {
+        const std::string text = JsonRecord::ToText(p);
+        EXPECT_EQ(text.find("null,"), std::string::npos) << text;
+        const Progress back = JsonRecord::FromText<Progress>(text);
+        EXPECT_EQ(back.speed, std::isnan(p.speed) ? 0.0f : floatMax) << text;
+        EXPECT_EQ(back.ratio, std::isnan(p.ratio) ? 0.0 : std::numeric_limits<double>::lowest()) << text;
+    }
 }
 
 TEST(CryptoTest, Base64RoundTripAndErrors)
