@@ -1,6 +1,7 @@
 #include "game/balance/DropChanceProvider.h"
 
 #include "game/balance/CellParser.h"
+#include "game/balance/MessageText.h"
 
 #include <cstdint>
 #include <limits>
@@ -45,7 +46,7 @@ void DropChanceProvider::Validate() const
     {
         if (dataList[i].Id().empty()) Fail(RowOf(i), "the id is empty");
         if (!ids.insert(dataList[i].Id()).second)
-            Fail(RowOf(i), "id '" + dataList[i].Id() + "' appears twice");
+            Fail(RowOf(i), "id " + MessageText::Quoted(dataList[i].Id()) + " appears twice");
         if (dataList[i].DropChance() < 0) Fail(RowOf(i), "the drop chance is negative");
         sum += dataList[i].DropChance();
         // The pick adds every weight up, so the total must stay a number it can hold.

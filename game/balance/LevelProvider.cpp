@@ -1,6 +1,7 @@
 #include "game/balance/LevelProvider.h"
 
 #include "game/balance/CellParser.h"
+#include "game/balance/MessageText.h"
 
 #include <array>
 #include <cstdint>
@@ -91,13 +92,15 @@ void LevelProvider::AddNewData()
 
 void LevelProvider::Validate() const
 {
+    // Without a first level there is nothing to start, and a refreshed sheet would take every level away.
+    if (dataList.empty()) Fail(0, "there are no level rows; the game needs at least level 1");
     for (std::size_t i = 0; i < dataList.size(); ++i)
     {
         const RemoteLevelSettings& level = dataList[i];
         const int number = static_cast<int>(i) + 1;
         const int row = RowOf(i);
         if (level.Id() != std::to_string(number))
-            Fail(row, "level id '" + level.Id() + "' should be " + std::to_string(number) +
+            Fail(row, "level id " + MessageText::Quoted(level.Id()) + " should be " + std::to_string(number) +
                           " (ids run 1, 2, 3 …)");
         if (level.EnemiesOnLevel() <= 0) Fail(row, "level " + level.Id() + " has no enemies to kill");
         if (level.MaxOnScreen() <= 0) Fail(row, "level " + level.Id() + " allows no zombie on screen");

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace Veltmoor
 {
@@ -39,8 +40,12 @@ class CsvFileSource final : public WorksheetSource
 {
 public:
     explicit CsvFileSource(std::filesystem::path file) : file(std::move(file)) {}
+    /// A directory in place of the file is named as such, rather than read as an empty worksheet.
     Platform::WorksheetResult Fetch(BalanceSheet) override
     {
+        std::error_code error;
+        if (std::filesystem::is_directory(file, error))
+            return {std::nullopt, "\"" + file.string() + "\" is a directory, not a CSV file"};
         return Platform::SpreadsheetFeed::ReadFile(file);
     }
 

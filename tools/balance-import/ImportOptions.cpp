@@ -1,6 +1,7 @@
 #include "ImportOptions.h"
 
 #include "game/balance/BalanceImporter.h"
+#include "game/balance/MessageText.h"
 
 namespace Veltmoor::Tools
 {
@@ -57,7 +58,7 @@ ImportOptionsResult ParseImportOptions(const std::vector<std::string>& arguments
             if (!name) return Error("--sheet needs a worksheet name (" + SheetNames() + ")");
             const auto sheet = BalanceSheetFromName(*name);
             if (!sheet || *sheet == BalanceSheet::None)
-                return Error("unknown worksheet '" + *name + "' (" + SheetNames() + ")");
+                return Error("unknown worksheet " + MessageText::Quoted(*name) + " (" + SheetNames() + ")");
             options.sheet = *sheet;
         }
         else if (a == "--file")
@@ -73,7 +74,7 @@ ImportOptionsResult ParseImportOptions(const std::vector<std::string>& arguments
             options.dataFolder = *folder;
         }
         else
-            return Error("unknown option '" + a + "'");
+            return Error("unknown option " + MessageText::Quoted(a));
     }
     if (options.help) return {options, {}};
     if (options.all == (options.sheet != BalanceSheet::None))

@@ -6,6 +6,7 @@
 #include "game/balance/GoldProvider.h"
 #include "game/balance/LevelProvider.h"
 #include "game/balance/LocalizationProvider.h"
+#include "game/balance/MessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,15 @@ TEST(WeightTotalsTest, ATotalPastTheIntRangeIsRefusedAtItsRow)
     EXPECT_EQ(
         refusedAt(chances, {{"Gold", "1"}, {"Laser", std::to_string(std::numeric_limits<int>::max() - 1)}}),
         -1);
+}
+
+TEST(MessageTextTest, ControlBytesAreSpelledOutAndLongTextIsCutOnACharacter)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(MessageText::OneLine("a\nb\r\tc\0d\x1b"s), "a\\nb\\r\\tc\\0d\\x1B");
+    EXPECT_EQ(MessageText::OneLine("уровень", 3), "у…"); // two bytes a letter: the third would split one
+    EXPECT_EQ(MessageText::Quoted(std::string(100, 'x')),
+              "'" + std::string(MessageText::CellBytes, 'x') + "…'");
 }
 
 TEST(LocalizationProviderTest, TextsByLanguage)
