@@ -31,7 +31,8 @@ std::string ImportUsage()
            "\n"
            "  --file CSV    read that worksheet from a local CSV export instead (header row first)\n"
            "  --data DIR    the game's data folder (default: the repository's data/)\n"
-           "The spreadsheet key and address form are in DIR/settings/BalanceImportSettings.json.\n"
+           "The spreadsheet key, address form and worksheet ids (sheetIds) are in\n"
+           "DIR/settings/BalanceImportSettings.json.\n"
            "A worksheet replaces the stored one only when every row parsed; otherwise nothing changes.\n";
 }
 
