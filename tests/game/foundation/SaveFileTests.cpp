@@ -9,14 +9,18 @@
 #include "game/foundation/SaveFileNames.h"
 #include "game/foundation/SaveWriteError.h"
 #include "game/foundation/Saver.h"
+#include "game/foundation/SettingsFolder.h"
 #include "platform/core/Log.h"
 #include "platform/device/PreferenceStore.h"
+
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -183,13 +187,54 @@ TEST(CryptoTest, Base64RoundTripAndErrors)
         EXPECT_THROW(Crypto::DecodeBase64(bad), Base64FormatError) << bad;
 }
 
-TEST(SaveFileNamesTest, EveryNameIsUsableAndKeepsItsPadding)
+TEST(SaveFileNamesTest, EncodedNamesKeepTheirPaddingAndUnusableNamesAreNamed)
 {
-    EXPECT_NO_THROW(SaveFileNames::Check());
     EXPECT_EQ(SaveLoadSettings("Level").EncodedName(), "TGV2ZWw=.json");
     EXPECT_EQ(SaveLoadSettings("Level").PlainName(), "Level.json");
     EXPECT_NE(SaveLoadSettings("\x3f\x3f\x3f").Problem(), ""); // "???" encodes as "Pz8/"
     EXPECT_NE(SaveLoadSettings("").Problem(), "");
+}
+
+// The check reads the names the assets really give, wherever in an asset a save file is described.
+TEST(SaveFileNamesTest, TheStartUpCheckReadsTheAssetsAndRefusesASharedOrUnusableName)
+{
+    EXPECT_NO_THROW(SaveFileNames::Check(
+        SettingsFolder(std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" / "settings")));
+
+    const struct
+    {
+        const char* second;
+        const char* error; // empty: accepted
+    } cases[] = {
+        {R"({"saveLoadSettings":{"fileName":"Score","extensionType":0}})", ""},
+        {R"({"saveLoadSettings":{"fileName":"Level","extensionType":0}})",
+         "ScoreSettings.json: field 'saveLoadSettings.fileName' names the save file 'Level.json' that "
+         "LevelSettings.json (Level) names too"},
+        {R"({"holders":[{"x":1},{"save":{"fileName":"Level","extensionType":0}}]})",
+         "field 'holders[1].save.fileName' names the save file 'Level.json'"},
+        {R"({"saveLoadSettings":{"fileName":"???","extensionType":0}})",
+         "'saveLoadSettings.fileName' is unusable"},
+        {R"({"saveLoadSettings":{"fileName":"Score","extensionType":3}})",
+         "'saveLoadSettings.extensionType'"},
+    };
+    for (const auto& c : cases)
+    {
+        Platform::Testing::TempDir settings;
+        std::ofstream(settings.Path() / "LevelSettings.json")
+            << R"({"startLevelAchievement":"A","saveLoadSettings":{"fileName":"Level","extensionType":0}})";
+        std::ofstream(settings.Path() / "ScoreSettings.json") << c.second;
+        std::ofstream(settings.Path() / "notes.txt") << R"({"fileName":"Level","extensionType":0})";
+        try
+        {
+            SaveFileNames::Check(SettingsFolder(settings.Path()));
+            EXPECT_STREQ(c.error, "") << "accepted " << c.second;
+        }
+        catch (const ConfigurationError& e)
+        {
+            EXPECT_NE(std::string(c.error), "") << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
 }
 
 // Collects what the code under test logs while it lives.
