@@ -27,7 +27,8 @@ std::string Usage()
            "  --data-dir DIR       folder for saves and preferences (default: the per-user data folder)\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --language CODE      use this language instead of the system's (en, ru)\n"
-           "  --ads MODE           advertisement stand-in: complete, close-early, fail-load, fail-show, unavailable\n"
+           "  --ads MODE           advertisement stand-in: complete, close-early, fail-load, fail-show, "
+           "unavailable\n"
            "  --help               show this help\n";
 }
 
@@ -37,7 +38,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) -> bool {
+        auto value = [&](std::string& out) -> bool
+        {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
             out = args[++i];
             return true;
@@ -54,16 +56,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         }
         else if (a == "--seed")
         {
-            if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a whole number 0 or more"};
+            if (!value(v) || !ParseNumber(v, o.seed))
+                return {std::nullopt, "--seed needs a whole number 0 or more"};
             o.seedGiven = true;
         }
         else if (a == "--data-dir")
         {
-            if (!value(o.dataDir)) return {std::nullopt, "--data-dir needs a folder"};
+            // An empty name would quietly mean the default folder: say so instead of guessing.
+            if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         }
         else if (a == "--screenshot")
         {
-            if (!value(o.screenshot)) return {std::nullopt, "--screenshot needs a file name"};
+            if (!value(o.screenshot) || o.screenshot.empty())
+                return {std::nullopt, "--screenshot needs a file name"};
         }
         else if (a == "--language")
         {
@@ -74,7 +79,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             const auto mode = value(v) ? Platform::ParseAdMode(v) : std::nullopt;
             if (!mode)
-                return {std::nullopt, "--ads needs one of complete, close-early, fail-load, fail-show, unavailable"};
+                return {std::nullopt,
+                        "--ads needs one of complete, close-early, fail-load, fail-show, unavailable"};
             o.adsMode = *mode;
         }
         else

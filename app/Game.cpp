@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/SignalStop.h"
 #include "content/GameScene.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -22,7 +24,8 @@ using namespace Platform;
 
 namespace
 {
-/// The shipped data: VELTMOOR_DATA when set, else a data folder beside the executable, else the source tree's.
+/// The shipped data: VELTMOOR_DATA when set, else a data folder beside the executable, else the source
+/// tree's.
 std::filesystem::path ShippedDataRoot()
 {
     if (const char* env = std::getenv("VELTMOOR_DATA"); env && *env) return env;
@@ -35,17 +38,27 @@ std::filesystem::path ShippedDataRoot()
     return VELTMOOR_DEFAULT_DATA_DIR;
 }
 
-/// Runs the frames asked for; false when a screenshot was asked for and could not be written.
+const char* SignalName(int signal)
+{
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
+/// Runs the frames asked for; false when a screenshot was asked for and could not be written. A signal
+/// ends the run between two frames, as closing the window does.
 bool RunFrames(Engine& engine, const Options& options)
 {
     const bool capture = !options.screenshot.empty();
-    if (options.frames > 0)
+    // A counted or captured last frame runs apart, below.
+    const long long looped = options.frames > 0 ? options.frames - 1 : -1;
+    for (long long n = 0; (looped < 0 || n < looped) && !engine.QuitRequested(); ++n)
     {
-        if (options.frames > 1) engine.Run(options.frames - 1);
-    }
-    else
-    {
-        engine.Run();
+        if (const int signal = SignalStop::Received())
+        {
+            Log::Info(SignalName(signal), " received: quitting as if the window were closed");
+            engine.RequestQuit();
+            break;
+        }
+        engine.RunFrame();
     }
     if (capture) engine.CaptureNextFrame(options.screenshot);
     if (capture || options.frames > 0) engine.RunFrame();
@@ -55,6 +68,8 @@ bool RunFrames(Engine& engine, const Options& options)
 
 int RunGame(const Options& options)
 {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SignalStop::Install();
     if (options.headless)
     {
         // No display and no sound card: SDL's dummy drivers keep its subsystems usable.
@@ -81,7 +96,7 @@ int RunGame(const Options& options)
     DesktopAdSettings adSettings;
     adSettings.mode = options.adsMode;
     adSettings.autoClose = options.headless; // nobody is there to press close
-    DesktopRewardedAds ads(adSettings);     // outlives the engine's scene, whose overlay reads it
+    DesktopRewardedAds ads(adSettings);      // outlives the engine's scene, whose overlay reads it
     Engine engine(def);
     try
     {

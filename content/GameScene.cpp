@@ -47,7 +47,7 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     auto* camera = scene.FindObjectOfType<Platform::Camera>(true);
     if (!camera) throw ConfigurationError("the game scene has no camera");
     SceneContext::InstallerSet set;
-    set.push_back(std::make_unique<GameInstaller>(scene.GetTime()));
+    set.push_back(std::make_unique<GameInstaller>(scene.GetTime(), SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<PlatformServicesInstaller>(scene, services));
     set.push_back(std::make_unique<SceneInstaller>(*camera));
     set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(dataRoot / "settings")));

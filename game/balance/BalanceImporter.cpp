@@ -8,6 +8,7 @@
 #include "game/balance/GoldProvider.h"
 #include "game/balance/LevelProvider.h"
 #include "game/balance/LocalizationProvider.h"
+#include "game/balance/MessageText.h"
 #include "game/balance/PacksProvider.h"
 #include "game/balance/SkinsProvider.h"
 #include "platform/device/DataFolder.h"
@@ -43,7 +44,7 @@ BalanceImporter::BalanceImporter(std::filesystem::path dataFolder, BalanceImport
 
 ImportResult BalanceImporter::Failed(BalanceSheet sheet, const std::string& why) const
 {
-    return {sheet, false, false, why + Unchanged};
+    return {sheet, false, false, MessageText::OneLine(why) + Unchanged};
 }
 
 template <typename Provider> ImportResult BalanceImporter::RefreshRows(BalanceSheet sheet, Provider& provider)

@@ -1,5 +1,7 @@
 #include "game/balance/BalanceParseError.h"
 
+#include "game/balance/MessageText.h"
+
 namespace Veltmoor
 {
 
@@ -12,7 +14,8 @@ std::string Message(BalanceSheet sheet, int row, int column, const std::string& 
     if (row > 0) text += ", row " + std::to_string(row);
     if (column > 0)
         text += ", column " + std::to_string(column) + (columnName.empty() ? "" : " (" + columnName + ")");
-    return text + ": " + why;
+    // `why` quotes cells already cut to size; this keeps whatever else it holds on the message's one line.
+    return MessageText::OneLine(text + ": " + why);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "game/balance/CellParser.h"
 
 #include "game/balance/CellError.h"
+#include "game/balance/MessageText.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,7 +22,7 @@ std::string_view Trim(std::string_view s)
 
 std::string Quote(std::string_view s)
 {
-    return "'" + std::string(s) + "'";
+    return MessageText::Quoted(s);
 }
 
 // One optional sign: "+5" reads as 5, but "+-5" is no number (from_chars would take the "-5" after it).

@@ -1,7 +1,10 @@
 #include "game/balance/DropChanceProvider.h"
 
 #include "game/balance/CellParser.h"
+#include "game/balance/MessageText.h"
 
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace Veltmoor
@@ -37,15 +40,19 @@ void DropChanceProvider::AddNewData()
 
 void DropChanceProvider::Validate() const
 {
-    int sum = 0;
+    std::int64_t sum = 0;
     std::set<std::string> ids;
     for (std::size_t i = 0; i < dataList.size(); ++i)
     {
         if (dataList[i].Id().empty()) Fail(RowOf(i), "the id is empty");
         if (!ids.insert(dataList[i].Id()).second)
-            Fail(RowOf(i), "id '" + dataList[i].Id() + "' appears twice");
+            Fail(RowOf(i), "id " + MessageText::Quoted(dataList[i].Id()) + " appears twice");
         if (dataList[i].DropChance() < 0) Fail(RowOf(i), "the drop chance is negative");
         sum += dataList[i].DropChance();
+        // The pick adds every weight up, so the total must stay a number it can hold.
+        if (sum > std::numeric_limits<int>::max())
+            Fail(RowOf(i), "the drop chances add up past the largest total " +
+                               std::to_string(std::numeric_limits<int>::max()) + " at this row");
     }
     if (!dataList.empty() && sum <= 0) Fail(0, "every drop chance is 0, so nothing could ever be chosen");
 }

@@ -4,6 +4,8 @@
 #include "game/balance/UpgradeRowChecks.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace Veltmoor
 {
@@ -80,13 +82,16 @@ void GoldProvider::Validate() const
     for (std::size_t i = 0; i < dataList.size(); ++i)
     {
         const RemoteGoldSettings& gold = dataList[i];
-        int weights = 0;
+        std::int64_t weights = 0;
         for (const auto& coin : gold.GoldsSettings())
         {
             if (coin.DropPercentChance() < 0) Fail(RowOf(i), "a denomination has a negative chance");
             weights += coin.DropPercentChance();
         }
         if (weights <= 0) Fail(RowOf(i), "every denomination has chance 0, so no coin could drop");
+        if (weights > std::numeric_limits<int>::max())
+            Fail(RowOf(i), "the denomination chances add up to " + std::to_string(weights) +
+                               ", past the largest total " + std::to_string(std::numeric_limits<int>::max()));
         if (gold.DropChance() < 0 || gold.DropChance() > 100) Fail(RowOf(i), "DropChance must be 0…100");
         if (gold.GoldCountPerZombie() < 0 || gold.BonusGold() < 0 || gold.OfflineRevenue() < 0)
             Fail(RowOf(i), "gold counts must not be negative");

@@ -1,8 +1,11 @@
 #include "game/balance/LevelProvider.h"
 
 #include "game/balance/CellParser.h"
+#include "game/balance/MessageText.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace Veltmoor
 {
@@ -89,20 +92,22 @@ void LevelProvider::AddNewData()
 
 void LevelProvider::Validate() const
 {
+    // Without a first level there is nothing to start, and a refreshed sheet would take every level away.
+    if (dataList.empty()) Fail(0, "there are no level rows; the game needs at least level 1");
     for (std::size_t i = 0; i < dataList.size(); ++i)
     {
         const RemoteLevelSettings& level = dataList[i];
         const int number = static_cast<int>(i) + 1;
         const int row = RowOf(i);
         if (level.Id() != std::to_string(number))
-            Fail(row, "level id '" + level.Id() + "' should be " + std::to_string(number) +
+            Fail(row, "level id " + MessageText::Quoted(level.Id()) + " should be " + std::to_string(number) +
                           " (ids run 1, 2, 3 …)");
         if (level.EnemiesOnLevel() <= 0) Fail(row, "level " + level.Id() + " has no enemies to kill");
         if (level.MaxOnScreen() <= 0) Fail(row, "level " + level.Id() + " allows no zombie on screen");
         // Boxes take the place of zombies, so a chance of 100 would leave the wave without a zombie.
         if (level.BonusDropChance() < 0 || level.BonusDropChance() > 99)
             Fail(row, "level " + level.Id() + " has a bonus drop chance outside 0…99");
-        int weights = 0;
+        std::int64_t weights = 0;
         for (const auto& info : level.ZombiesInfo())
         {
             if (info.DropChance() < 0) Fail(row, "level " + level.Id() + " has a negative drop chance");
@@ -112,6 +117,9 @@ void LevelProvider::Validate() const
         }
         if (weights <= 0)
             Fail(row, "level " + level.Id() + " has all drop chances 0, so its wave would never end");
+        if (weights > std::numeric_limits<int>::max())
+            Fail(row, "level " + level.Id() + " has drop chances adding up to " + std::to_string(weights) +
+                          ", past the largest total " + std::to_string(std::numeric_limits<int>::max()));
         if (number % BossEvery == 0 && level.BossHp() <= 0)
             Fail(row, "boss level " + level.Id() + " has no BossHP");
     }

@@ -1,6 +1,7 @@
 #include "game/balance/LocalizationProvider.h"
 
 #include "game/balance/BalanceParseError.h"
+#include "game/balance/MessageText.h"
 
 #include <set>
 
@@ -31,7 +32,7 @@ void LocalizationProvider::Import(const std::vector<SheetEntry>& entries)
         if (id.empty()) continue;
         if (!ids.insert(id).second)
             throw BalanceParseError(balanceSheet, static_cast<int>(r) + 2, 1, "Id",
-                                    "id '" + id + "' appears twice");
+                                    "id " + MessageText::Quoted(id) + " appears twice");
         fresh.emplace_back(id, cell(1), cell(2));
     }
     localizations = std::move(fresh);

@@ -2,6 +2,7 @@
 
 #include "game/balance/CellParser.h"
 #include "game/balance/DefinitionsDocument.h"
+#include "game/balance/MessageText.h"
 #include "game/balance/PackId.h"
 #include "game/balance/PurchaseCurrency.h"
 #include "game/balance/ReceivedProduct.h"
@@ -80,7 +81,7 @@ int PacksProvider::Import(const std::vector<SheetEntry>& entries, nlohmann::orde
             });
         if (!found)
             throw BalanceParseError(Sheet(), row, 1, "PackId",
-                                    "no pack definition has the id '" + name + "'");
+                                    "no pack definition has the id " + MessageText::Quoted(name));
         ++count;
     }
     definitions = std::move(updated);

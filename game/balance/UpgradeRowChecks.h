@@ -1,6 +1,7 @@
 #pragma once
 // Checks shared by the upgrade tables: ids 1…N in order and prices that are not negative.
 #include "game/balance/BalanceParseError.h"
+#include "game/balance/MessageText.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ public:
             const std::string expected = std::to_string(i + 1);
             if (rows[i].Id() != expected)
                 throw BalanceParseError(sheet, row, 0, {},
-                                        "upgrade level '" + rows[i].Id() + "' should be " + expected);
+                                        "upgrade level " + MessageText::Quoted(rows[i].Id()) + " should be " +
+                                            expected);
             if (rows[i].Price() < 0) throw BalanceParseError(sheet, row, 0, {}, "the price is negative");
         }
     }

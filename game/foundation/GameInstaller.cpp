@@ -8,7 +8,7 @@ namespace Veltmoor
 
 void GameInstaller::Install(Platform::Container&)
 {
-    SaveFileNames::Check();
+    SaveFileNames::Check(settings);
     time.SetTargetFrameRate(FrameRate);
 }
 

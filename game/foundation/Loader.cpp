@@ -8,38 +8,64 @@
 #include "platform/device/PreferenceStore.h"
 
 #include <optional>
+#include <utility>
 
 namespace Veltmoor
 {
 
 namespace
 {
-// Keeps a file that could not be read for support and gets it out of the way of the next save.
-void SetAside(const Platform::DataFolder& folder, const std::string& name, const std::string& why)
+using Entry = Platform::DataFolder::Entry;
+
+enum class Read
 {
-    const std::string corrupt = name + ".corrupt";
-    const Platform::Status status = folder.Rename(name, corrupt);
-    if (status)
-        Platform::Log::Warning("save file '", name, "' ", why, "; kept as '", corrupt,
-                               "', starting from defaults");
-    else
-        Platform::Log::Error("save file '", name, "' ", why,
-                             " and could not be moved aside: ", status.Error());
+    Missing,
+    Text,
+    Unreadable,
+};
+
+// Reads `name`, telling a missing file from one that is there but cannot be read (`why` says how).
+Read ReadSave(const Platform::DataFolder& folder, const std::string& name, std::string& text,
+              std::string& why)
+{
+    switch (folder.Inspect(name, &why))
+    {
+    case Entry::Missing:
+        return Read::Missing;
+    case Entry::Unreadable:
+        return Read::Unreadable;
+    case Entry::Readable:
+        break;
+    }
+    std::optional<std::string> read = folder.ReadAllText(name, &why);
+    if (read)
+    {
+        text = std::move(*read);
+        return Read::Text;
+    }
+    return folder.Inspect(name) == Entry::Missing ? Read::Missing : Read::Unreadable;
 }
 
-bool ParseOrSetAside(const Platform::DataFolder& folder, const std::string& name, RecordParser& parser)
+void LogUnreadable(const std::string& name, const std::string& why, const char* consequence)
 {
-    std::string error;
-    const std::optional<std::string> text = folder.ReadAllText(name, &error);
-    if (!text)
-    {
-        SetAside(folder, name, "could not be read (" + error + ")");
-        return false;
-    }
-    if (parser.Parse(*text)) return true;
-    SetAside(folder, name, "is not a saved record");
-    return false;
+    Platform::Log::Error("save file '", name, "' ", why,
+                         "; it is left as it is and nothing is saved over it, ", consequence);
 }
+
+// Keeps a damaged file for support, under a numbered name that never replaces an earlier copy, and gets it
+// out of the way of the next save. `consequence` says what the load does instead.
+void SetAside(const Platform::DataFolder& folder, const std::string& name, const std::string& problem,
+              const char* consequence)
+{
+    if (const std::optional<std::string> aside = folder.SetAside(name))
+        Platform::Log::Warning("save file '", name, "' ", problem, "; kept as '", *aside, "', ", consequence);
+    else
+        Platform::Log::Error("save file '", name, "' ", problem, " and could not be moved aside; ",
+                             consequence);
+}
+
+constexpr const char* StartingFresh = "starting from defaults";
+constexpr const char* UsingEncoded = "loading the encoded save beside it instead";
 } // namespace
 
 bool Loader::IsFileExist(const Platform::DataFolder& folder, const SaveLoadSettings& settings)
@@ -56,7 +82,20 @@ bool Loader::LoadPlain(const Platform::DataFolder& folder, const SaveLoadSetting
                        RecordParser& parser)
 {
     const std::string plain = settings.PlainName();
-    return folder.Exists(plain) && ParseOrSetAside(folder, plain, parser);
+    std::string text, why;
+    switch (ReadSave(folder, plain, text, why))
+    {
+    case Read::Missing:
+        return false;
+    case Read::Unreadable:
+        LogUnreadable(plain, why, StartingFresh);
+        return false;
+    case Read::Text:
+        break;
+    }
+    if (parser.Parse(text)) return true;
+    SetAside(folder, plain, "is not a saved record", StartingFresh);
+    return false;
 }
 
 bool Loader::LoadWithCrypto(const Platform::DataFolder& folder, const SaveLoadSettings& settings,
@@ -64,36 +103,52 @@ bool Loader::LoadWithCrypto(const Platform::DataFolder& folder, const SaveLoadSe
 {
     const std::string plain = settings.PlainName();
     const std::string encoded = settings.EncodedName();
+    const bool encodedThere = folder.Inspect(encoded) != Entry::Missing;
 
-    if (folder.Exists(plain) && ParseOrSetAside(folder, plain, parser))
+    std::string text, why;
+    switch (ReadSave(folder, plain, text, why))
     {
-        // The plain file is what an older version wrote last, so it wins over an encoded file beside it.
-        // Its text moves unchanged; the next load finds plain JSON under the encoded name and encodes it.
-        const Platform::Status moved = folder.Rename(plain, encoded);
-        if (!moved)
-            Platform::Log::Warning("could not move '", plain, "' to '", encoded, "': ", moved.Error());
-        return true;
+    case Read::Missing:
+        break;
+    case Read::Unreadable:
+        LogUnreadable(plain, why, encodedThere ? UsingEncoded : StartingFresh);
+        break;
+    case Read::Text:
+        if (parser.Parse(text))
+        {
+            // The plain file is what an older version wrote last, so it wins over an encoded file beside
+            // it. Its text moves unchanged; the next load finds plain JSON under the encoded name and
+            // encodes it.
+            const Platform::Status moved = folder.Rename(plain, encoded);
+            if (!moved)
+                Platform::Log::Warning("could not move '", plain, "' to '", encoded, "': ", moved.Error());
+            return true;
+        }
+        SetAside(folder, plain, "is not a saved record", encodedThere ? UsingEncoded : StartingFresh);
+        break;
     }
-    if (!folder.Exists(encoded)) return false;
 
-    std::string error;
-    const std::optional<std::string> text = folder.ReadAllText(encoded, &error);
-    if (!text)
+    switch (ReadSave(folder, encoded, text, why))
     {
-        SetAside(folder, encoded, "could not be read (" + error + ")");
+    case Read::Missing:
         return false;
+    case Read::Unreadable:
+        LogUnreadable(encoded, why, "starting this run from defaults");
+        return false;
+    case Read::Text:
+        break;
     }
     std::string json;
     try
     {
-        json = Crypto::DecodeBase64(*text);
+        json = Crypto::DecodeBase64(text);
     }
     catch (const Base64FormatError&)
     {
         // Plain JSON left under the encoded name by the first load of an old file: encode it now.
-        if (!parser.Parse(*text))
+        if (!parser.Parse(text))
         {
-            SetAside(folder, encoded, "is neither Base64 nor a saved record");
+            SetAside(folder, encoded, "is neither Base64 nor a saved record", StartingFresh);
             return false;
         }
         try
@@ -115,10 +170,10 @@ bool Loader::LoadWithCrypto(const Platform::DataFolder& folder, const SaveLoadSe
         catch (const Base64FormatError&)
         {
         }
-        return parser.Parse(*text);
+        return parser.Parse(text);
     }
     if (parser.Parse(json)) return true;
-    SetAside(folder, encoded, "does not decode to a saved record");
+    SetAside(folder, encoded, "does not decode to a saved record", StartingFresh);
     return false;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // Reads a record from a JSON object: members are matched by name, absent ones keep the value the record
 // was constructed with, unknown ones are ignored, and collections get the read elements appended. A
-// member of the wrong kind throws JsonFormatError naming it.
+// member of the wrong kind throws JsonFormatError naming it; a number past its member's range is clamped.
 #include "game/foundation/JsonFormatError.h"
 #include "game/foundation/RecordTraits.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -94,33 +96,47 @@ namespace Detail
     throw JsonFormatError("member '" + where + "' is not " + expected);
 }
 
+// A number past an integer member's range is clamped to it: one wild member should not cost the whole
+// record (a failed record starts the player over). Only a fraction is refused: 3.5 is no count.
 template <typename V> V ReadInteger(const nlohmann::ordered_json& json, const std::string& where)
 {
     using Limits = std::numeric_limits<V>;
     if (json.is_number_unsigned())
     {
         const auto v = json.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(Limits::max())) WrongKind(where, "an integer in range");
-        return static_cast<V>(v);
+        return v > static_cast<std::uint64_t>(Limits::max()) ? Limits::max() : static_cast<V>(v);
     }
     if (json.is_number_integer())
     {
         const auto v = json.get<std::int64_t>();
-        if (v < static_cast<std::int64_t>(Limits::min()) ||
-            (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())))
-            WrongKind(where, "an integer in range");
+        if (v < 0 && (!Limits::is_signed || v < static_cast<std::int64_t>(Limits::min())))
+            return Limits::min();
+        if (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max()))
+            return Limits::max();
         return static_cast<V>(v);
     }
     if (json.is_number_float())
     {
-        // 3.0 is accepted as 3, as other writers may have put it; 3.5 is not an integer.
+        // 3.0 is accepted as 3, as other writers may have put it. The limits compare as doubles, where a
+        // 64-bit maximum rounds up to 2^63: a number at it is already past the range.
         const double v = json.get<double>();
-        if (std::floor(v) != v || v < static_cast<double>(Limits::min()) ||
-            v > static_cast<double>(Limits::max()))
-            WrongKind(where, "an integer");
+        if (std::floor(v) != v) WrongKind(where, "an integer");
+        if (v <= static_cast<double>(Limits::min())) return Limits::min();
+        if (v >= static_cast<double>(Limits::max())) return Limits::max();
         return static_cast<V>(v);
     }
     WrongKind(where, "an integer");
+}
+
+/// A float member's value: null (what an earlier build wrote for an infinite value) keeps the record's
+/// own, and a number past a float's range is clamped to it.
+template <typename V> void ReadFloat(const nlohmann::ordered_json& json, V& value, const std::string& where)
+{
+    if (json.is_null()) return;
+    if (!json.is_number()) WrongKind(where, "a number");
+    const double v = json.get<double>();
+    value = static_cast<V>(std::clamp(v, static_cast<double>(std::numeric_limits<V>::lowest()),
+                                      static_cast<double>(std::numeric_limits<V>::max())));
 }
 } // namespace Detail
 
@@ -142,8 +158,7 @@ void RecordReader::Read(const nlohmann::ordered_json& json, V& value, const std:
     }
     else if constexpr (std::is_floating_point_v<V>)
     {
-        if (!json.is_number()) Detail::WrongKind(where, "a number");
-        value = static_cast<V>(json.get<double>());
+        Detail::ReadFloat(json, value, where);
     }
     else if constexpr (std::is_same_v<V, std::string>)
     {

@@ -1,11 +1,16 @@
 #pragma once
 // Writes a record as one JSON object, members in the order the record lists them: integers and enums as
-// numbers, floats in their shortest 32-bit form, collections as arrays, an empty optional as null.
+// numbers, floats in their shortest 32-bit form, collections as arrays, an empty optional as null. JSON has
+// no infinity or NaN (they would come out as null, which no reader takes for a number), so an infinite
+// value is written as the largest finite one of its sign and NaN as 0.
 #include "game/foundation/RecordTraits.h"
 #include "game/foundation/ShortestFloat.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,7 +37,9 @@ public:
         else if constexpr (std::is_enum_v<V>)
             return static_cast<std::underlying_type_t<V>>(value);
         else if constexpr (std::is_same_v<V, float>)
-            return ShortestFloat(value);
+            return ShortestFloat(Finite(value));
+        else if constexpr (std::is_floating_point_v<V>)
+            return Finite(value);
         else if constexpr (std::is_arithmetic_v<V>)
             return value;
         else if constexpr (std::is_same_v<V, std::string>)
@@ -57,6 +64,12 @@ public:
     }
 
 private:
+    template <typename F> static F Finite(F value)
+    {
+        if (std::isnan(value)) return F{0};
+        return std::clamp(value, std::numeric_limits<F>::lowest(), std::numeric_limits<F>::max());
+    }
+
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
 };
 

@@ -24,9 +24,12 @@ std::string SaveLoadSettings::Problem() const
         return "the Base64 form of '" + fileName + "' (" + encoded + ") contains '/'";
     std::string why;
     // Built by appending: GCC 12 warns falsely about overlapping copies in the concatenation chain.
-    const auto quoted = [&why](const std::string& name) { return std::string("'").append(name).append("': ").append(why); };
+    const auto quoted = [&why](const std::string& name)
+    { return std::string("'").append(name).append("': ").append(why); };
     if (!Platform::DataFolder::IsValidName(PlainName(), &why)) return quoted(PlainName());
-    if (!Platform::DataFolder::IsValidName(EncodedName() + ".corrupt", &why)) return quoted(EncodedName());
+    // The longest name a set-aside copy of the encoded file can get.
+    if (!Platform::DataFolder::IsValidName(EncodedName() + ".corrupt-999", &why))
+        return quoted(EncodedName());
     return {};
 }
 

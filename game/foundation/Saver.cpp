@@ -10,6 +10,11 @@ namespace Veltmoor
 
 void Saver::WriteText(const Platform::DataFolder& folder, const std::string& name, std::string_view text)
 {
+    // What could not be read at load may still hold the player's progress: never replace it blindly.
+    std::string why;
+    if (folder.Inspect(name, &why) == Platform::DataFolder::Entry::Unreadable)
+        throw SaveWriteError("not saving '" + name + "': the file there " + why +
+                             ", and it is kept rather than replaced");
     const Platform::Status status = folder.WriteAllText(name, text);
     if (!status) throw SaveWriteError("could not save '" + name + "': " + status.Error());
 }

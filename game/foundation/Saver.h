@@ -1,6 +1,6 @@
 #pragma once
 // Writes progress records into the data folder, encoded or plain, and strings into the preference store.
-// Every write replaces its file atomically.
+// Every write replaces its file atomically, and never replaces what it cannot read (see Loader.h).
 #include "game/foundation/JsonRecord.h"
 #include "game/foundation/SaveLoadSettings.h"
 

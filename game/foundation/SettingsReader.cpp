@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace Veltmoor
 {
@@ -105,12 +106,40 @@ int SettingsReader::GetSortingLayer(std::string_view field,
 
 SaveLoadSettings SettingsReader::GetSaveLoadSettings(std::string_view field) const
 {
-    const SettingsReader s = Child(field);
-    SaveLoadSettings settings(s.GetString("fileName"),
-                              s.GetEnum("extensionType", ExtensionType::json, ExtensionType::json));
+    return Child(field).AsSaveLoadSettings();
+}
+
+SaveLoadSettings SettingsReader::AsSaveLoadSettings() const
+{
+    SaveLoadSettings settings(GetString("fileName"),
+                              GetEnum("extensionType", ExtensionType::json, ExtensionType::json));
     if (const std::string problem = settings.Problem(); !problem.empty())
-        s.Fail("fileName", "is unusable: " + problem);
+        Fail("fileName", "is unusable: " + problem);
     return settings;
+}
+
+std::vector<std::pair<SettingsReader, SaveLoadSettings>> SettingsReader::SaveFiles() const
+{
+    std::vector<std::pair<SettingsReader, SaveLoadSettings>> found;
+    if (json->contains("fileName"))
+    {
+        found.emplace_back(*this, AsSaveLoadSettings());
+        return found;
+    }
+    const auto take = [&found](const SettingsReader& below)
+    {
+        auto more = below.SaveFiles();
+        found.insert(found.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    };
+    for (auto it = json->begin(); it != json->end(); ++it)
+    {
+        if (it->is_object()) take(SettingsReader(root, &*it, file, PathOf(it.key())));
+        if (!it->is_array()) continue;
+        for (std::size_t i = 0; i < it->size(); ++i)
+            if ((*it)[i].is_object())
+                take(SettingsReader(root, &(*it)[i], file, PathOf(it.key() + "[" + std::to_string(i) + "]")));
+    }
+    return found;
 }
 
 SettingsReader SettingsReader::Child(std::string_view field) const

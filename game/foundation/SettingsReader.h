@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Veltmoor::Platform
@@ -52,6 +53,9 @@ public:
     int GetSortingLayer(std::string_view field, const Platform::SortingLayerRegistry& layers) const;
     /// A save file description; also refused when its encoded name would be unusable.
     SaveLoadSettings GetSaveLoadSettings(std::string_view field) const;
+    /// Every save file description (an object with a "fileName") in this object, at any depth and in
+    /// document order, read as GetSaveLoadSettings reads one, each with a reader at it for messages.
+    std::vector<std::pair<SettingsReader, SaveLoadSettings>> SaveFiles() const;
 
     /// The nested object `field`.
     SettingsReader Child(std::string_view field) const;
@@ -67,6 +71,7 @@ private:
     {
     }
     const nlohmann::ordered_json& Field(std::string_view field) const;
+    SaveLoadSettings AsSaveLoadSettings() const;
     std::string PathOf(std::string_view field) const;
 
     std::shared_ptr<const nlohmann::ordered_json> root; // keeps the document alive for child readers

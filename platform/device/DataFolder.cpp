@@ -139,6 +139,32 @@ bool DataFolder::Exists(std::string_view name) const
     return path && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+DataFolder::Entry DataFolder::Inspect(std::string_view name, std::string* why) const
+{
+    auto unreadable = [&](std::string what)
+    {
+        if (why) *why = std::move(what);
+        return Entry::Unreadable;
+    };
+    auto path = PathOf(name);
+    if (!path) return Entry::Missing;
+    struct stat info
+    {
+    };
+    if (::stat(path->c_str(), &info) != 0)
+    {
+        // A dangling link is as good as nothing: a write replaces the link itself.
+        if (errno == ENOENT || errno == ENOTDIR) return Entry::Missing;
+        return unreadable("cannot be looked at: " + ErrnoText(errno));
+    }
+    if (S_ISDIR(info.st_mode)) return unreadable("is a directory");
+    if (S_ISFIFO(info.st_mode)) return unreadable("is a FIFO");
+    if (!S_ISREG(info.st_mode)) return unreadable("is not a regular file");
+    if (::faccessat(AT_FDCWD, path->c_str(), R_OK, AT_EACCESS) != 0)
+        return unreadable("cannot be read: " + ErrnoText(errno));
+    return Entry::Readable;
+}
+
 std::optional<std::string> DataFolder::ReadAllText(std::string_view name, std::string* error) const
 {
     auto fail = [&](std::string why) -> std::optional<std::string>
@@ -150,7 +176,8 @@ std::optional<std::string> DataFolder::ReadAllText(std::string_view name, std::s
     if (!IsValidName(name, &why)) return fail(why);
     const std::filesystem::path path = path_ / std::string(name);
 
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a FIFO under the name is refused below instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return fail("cannot open " + Quote(path) + ": " + ErrnoText(errno));
     struct Closer
     {
@@ -162,7 +189,10 @@ std::optional<std::string> DataFolder::ReadAllText(std::string_view name, std::s
     {
     };
     if (::fstat(fd, &info) != 0) return fail("cannot inspect " + Quote(path) + ": " + ErrnoText(errno));
+    if (S_ISDIR(info.st_mode)) return fail(Quote(path) + " is a directory");
     if (!S_ISREG(info.st_mode)) return fail(Quote(path) + " is not a regular file");
+    // Regular files ignore O_NONBLOCK, but clear it so a read never sees EAGAIN from an odd filesystem.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
     std::string text;
     text.reserve(static_cast<std::size_t>(info.st_size));

@@ -36,10 +36,21 @@ public:
     /// Full path of `name`; nothing when the name is refused.
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 
+    /// What stands under a name, as far as reading it goes.
+    enum class Entry
+    {
+        Missing,    ///< nothing (or a refused name)
+        Readable,   ///< a regular file this process may read
+        Unreadable, ///< something that cannot be read as a file: a directory, a FIFO, no read permission
+    };
+
     /// True when `name` is an existing regular file; false for refused names.
     bool Exists(std::string_view name) const;
-    /// The whole file as bytes; nothing when it is missing, unreadable or the name is refused, and then
-    /// `error` (when given) says why.
+    /// Looks at `name` without opening it; for Unreadable `why` (when given) says what is there, as a
+    /// phrase to follow the name ("is a directory", "cannot be read: Permission denied").
+    Entry Inspect(std::string_view name, std::string* why = nullptr) const;
+    /// The whole file as bytes; nothing when it is missing, unreadable, not a regular file (a FIFO is
+    /// refused without waiting for a writer) or the name is refused, and then `error` (when given) says why.
     std::optional<std::string> ReadAllText(std::string_view name, std::string* error = nullptr) const;
     /// Creates or replaces `name` with `text` atomically (temporary file, fsync, rename, directory fsync).
     /// On failure the previous file is intact and no temporary is left.

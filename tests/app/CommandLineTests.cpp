@@ -19,7 +19,8 @@ GameRun RunGame(const std::string& args)
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 256> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe))
+        out += buffer.data();
     const int raw = pipe ? pclose(pipe) : -1;
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
 }
@@ -32,10 +33,12 @@ TEST(CommandLine, BadOptionsPrintOneLineAndUsageAndExitWith2)
         const char* args;
         const char* message;
     };
-    for (const Case& c : {Case{"--bogus", "unknown option '--bogus'"}, Case{"--frames", "--frames needs"},
-                          Case{"--frames ten", "--frames needs"}, Case{"--frames 0", "--frames needs"},
-                          Case{"--seed -3", "--seed needs"}, Case{"--data-dir", "--data-dir needs"},
-                          Case{"--ads sometimes", "--ads needs one of"}, Case{"--language xx", "--language needs"}})
+    for (const Case& c :
+         {Case{"--bogus", "unknown option '--bogus'"}, Case{"--frames", "--frames needs"},
+          Case{"--frames ten", "--frames needs"}, Case{"--frames 0", "--frames needs"},
+          Case{"--seed -3", "--seed needs"}, Case{"--data-dir", "--data-dir needs"},
+          Case{"--data-dir ''", "--data-dir needs"}, Case{"--screenshot ''", "--screenshot needs"},
+          Case{"--ads sometimes", "--ads needs one of"}, Case{"--language xx", "--language needs"}})
     {
         const GameRun r = RunGame(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
@@ -53,6 +56,7 @@ TEST(CommandLine, HelpExitsCleanly)
 
 TEST(CommandLine, AScreenshotThatCannotBeWrittenFailsTheRun)
 {
-    const GameRun r = RunGame("--headless --frames 2 --data-dir /tmp/veltmoor-cli-data --screenshot /nonexistent-folder/shot.png");
+    const GameRun r = RunGame(
+        "--headless --frames 2 --data-dir /tmp/veltmoor-cli-data --screenshot /nonexistent-folder/shot.png");
     EXPECT_EQ(r.status, 1) << r.output;
 }

@@ -1,6 +1,7 @@
 #include "ImportOptions.h"
 
 #include "game/balance/BalanceImporter.h"
+#include "game/balance/MessageText.h"
 
 namespace Veltmoor::Tools
 {
@@ -30,7 +31,8 @@ std::string ImportUsage()
            "\n"
            "  --file CSV    read that worksheet from a local CSV export instead (header row first)\n"
            "  --data DIR    the game's data folder (default: the repository's data/)\n"
-           "The spreadsheet key and address form are in DIR/settings/BalanceImportSettings.json.\n"
+           "The spreadsheet key, address form and worksheet ids (sheetIds) are in\n"
+           "DIR/settings/BalanceImportSettings.json.\n"
            "A worksheet replaces the stored one only when every row parsed; otherwise nothing changes.\n";
 }
 
@@ -57,7 +59,7 @@ ImportOptionsResult ParseImportOptions(const std::vector<std::string>& arguments
             if (!name) return Error("--sheet needs a worksheet name (" + SheetNames() + ")");
             const auto sheet = BalanceSheetFromName(*name);
             if (!sheet || *sheet == BalanceSheet::None)
-                return Error("unknown worksheet '" + *name + "' (" + SheetNames() + ")");
+                return Error("unknown worksheet " + MessageText::Quoted(*name) + " (" + SheetNames() + ")");
             options.sheet = *sheet;
         }
         else if (a == "--file")
@@ -73,7 +75,7 @@ ImportOptionsResult ParseImportOptions(const std::vector<std::string>& arguments
             options.dataFolder = *folder;
         }
         else
-            return Error("unknown option '" + a + "'");
+            return Error("unknown option " + MessageText::Quoted(a));
     }
     if (options.help) return {options, {}};
     if (options.all == (options.sheet != BalanceSheet::None))

@@ -49,7 +49,7 @@ int main(int argc, char** argv)
         if (options.csvFile)
             source = std::make_unique<CsvFileSource>(*options.csvFile);
         else
-            source = std::make_unique<SpreadsheetSource>(feed, settings.SpreadsheetKey());
+            source = std::make_unique<SpreadsheetSource>(feed, settings);
         BalanceImporter importer(options.dataFolder, settings, *source);
 
         const std::vector<ImportResult> results =

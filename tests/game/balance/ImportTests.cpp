@@ -3,7 +3,9 @@
 #include "game/balance/BalanceImporter.h"
 #include "game/balance/LevelProvider.h"
 #include "game/balance/WorksheetSource.h"
+#include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SettingsFolder.h"
+#include "game/foundation/SettingsReader.h"
 #include "platform/sdk/HttpClient.h"
 #include "platform/sdk/SpreadsheetFeed.h"
 
@@ -16,6 +18,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace Veltmoor
 {
@@ -137,7 +140,7 @@ TEST_F(ImportTest, ANetworkFailureNamesTheWorksheetAndChangesNothing)
     const std::string before = StoredLevels();
     CannedHttp http;
     Platform::SpreadsheetFeed feed(http, "https://sheets.invalid/{key}/{sheet}.csv");
-    SpreadsheetSource network(feed, "abcDEF123");
+    SpreadsheetSource network(feed, BalanceImportSettings("abcDEF123", "", "", ""));
 
     http.result = {std::nullopt, "SSL certificate problem: unable to get local issuer certificate"};
     ImportResult result = Importer(network).Refresh(BalanceSheet::Level);
@@ -220,6 +223,43 @@ TEST(ImportSettingsTest, TheShippedToolSettingsLoad)
     const BalanceImportSettings settings = folder.Load<BalanceImportSettings>();
     EXPECT_FALSE(settings.SkinDefinitions().empty());
     EXPECT_FALSE(settings.PackDefinitions().empty());
+}
+
+// A published spreadsheet's worksheets have ids of their own: --all must fetch each under its real id.
+TEST(ImportSettingsTest, TheSheetIdMapDecidesEachWorksheetsAddress)
+{
+    const auto read = [](const std::string& ids)
+    {
+        return BalanceImportSettings::Read(SettingsReader::FromText(
+            R"({"spreadsheetKey":"abcDEF123","urlFormat":"","skinDefinitions":"s","packDefinitions":"p")" +
+                ids + "}",
+            "BalanceImportSettings.json"));
+    };
+    const BalanceImportSettings settings =
+        read(R"(,"sheetIds":[{"sheet":"Level","id":1843311026},{"sheet":"Gold","id":0}])");
+    CannedHttp http;
+    http.result = {std::nullopt, "offline"};
+    Platform::SpreadsheetFeed feed(http);
+    SpreadsheetSource source(feed, settings);
+    const std::string base = "https://docs.google.com/spreadsheets/d/abcDEF123/export?format=csv&gid=";
+    for (const auto& [sheet, id] :
+         {std::pair{BalanceSheet::Level, "1843311026"}, std::pair{BalanceSheet::Gold, "0"},
+          std::pair{BalanceSheet::Bonuses, "6"}, std::pair{BalanceSheet::Localization, "10"}})
+    {
+        source.Fetch(sheet);
+        EXPECT_EQ(http.lastUrl, base + id) << BalanceSheetName(sheet);
+    }
+    // Without the map every worksheet is fetched under its number, as before.
+    const BalanceImportSettings plain = read("");
+    for (BalanceSheet sheet : BalanceImporter::Sheets)
+        EXPECT_EQ(plain.SheetId(sheet), static_cast<int>(sheet));
+
+    for (const char* bad :
+         {R"(,"sheetIds":[{"sheet":"Levels","id":1}])", R"(,"sheetIds":[{"sheet":"None","id":1}])",
+          R"(,"sheetIds":[{"sheet":"Gold","id":-1}])",
+          R"(,"sheetIds":[{"sheet":"Gold","id":1},{"sheet":"Gold","id":2}])",
+          R"(,"sheetIds":[{"sheet":"Gold"}])"})
+        EXPECT_THROW(read(bad), ConfigurationError) << bad;
 }
 
 TEST_F(ImportTest, RefreshAllGoesOnAfterAFailure)

@@ -6,9 +6,11 @@
 #include "game/balance/GoldProvider.h"
 #include "game/balance/LevelProvider.h"
 #include "game/balance/LocalizationProvider.h"
+#include "game/balance/MessageText.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,49 @@ TEST(DropChanceProviderTest, WeightsInRowOrderAndAllZeroIsRefused)
     EXPECT_EQ(provider.Weights(), (std::vector<int>{3, 0, 5}));
     EXPECT_THROW(provider.Import({{"Gold", "0"}, {"Laser", "0"}}), BalanceParseError);
     EXPECT_EQ(provider.DataCount(), 3);
+}
+
+// Weights that each fit an int but whose total does not: refused, naming the row, never wrapped around.
+TEST(WeightTotalsTest, ATotalPastTheIntRangeIsRefusedAtItsRow)
+{
+    const std::string max = std::to_string(std::numeric_limits<int>::max());
+    SheetEntry heavyLevel = LevelRow(2);
+    heavyLevel[8] = max;
+    heavyLevel[9] = "1";
+    SheetEntry heavyGold = {"2", max, max, "0", "0", "0", "0", "0", "0", "2", "60", "5", "100", "0.5"};
+    const SheetEntry gold = {"1", "50", "30", "20", "0", "0", "0", "0", "0", "2", "60", "0", "100", "0.5"};
+    const auto refusedAt = [](auto& provider, const std::vector<SheetEntry>& sheet)
+    {
+        try
+        {
+            provider.Import(sheet);
+        }
+        catch (const BalanceParseError& e)
+        {
+            EXPECT_NE(std::string(e.what()).find("2147483647"), std::string::npos) << e.what();
+            return e.Row();
+        }
+        return -1;
+    };
+    LevelProvider level;
+    EXPECT_EQ(refusedAt(level, {LevelRow(1), heavyLevel}), 3);
+    GoldProvider goldProvider;
+    EXPECT_EQ(refusedAt(goldProvider, {gold, heavyGold}), 3);
+    DropChanceProvider chances(BalanceSheet::Bonuses);
+    EXPECT_EQ(refusedAt(chances, {{"Gold", "3"}, {"Laser", max}, {"Blizzard", "5"}}), 3);
+    // At the limit itself the total still fits.
+    EXPECT_EQ(
+        refusedAt(chances, {{"Gold", "1"}, {"Laser", std::to_string(std::numeric_limits<int>::max() - 1)}}),
+        -1);
+}
+
+TEST(MessageTextTest, ControlBytesAreSpelledOutAndLongTextIsCutOnACharacter)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(MessageText::OneLine("a\nb\r\tc\0d\x1b"s), "a\\nb\\r\\tc\\0d\\x1B");
+    EXPECT_EQ(MessageText::OneLine("уровень", 3), "у…"); // two bytes a letter: the third would split one
+    EXPECT_EQ(MessageText::Quoted(std::string(100, 'x')),
+              "'" + std::string(MessageText::CellBytes, 'x') + "…'");
 }
 
 TEST(LocalizationProviderTest, TextsByLanguage)

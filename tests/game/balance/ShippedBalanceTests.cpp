@@ -194,6 +194,21 @@ TEST_F(ShippedBalanceTest, AMissingTemplateOrABrokenWorksheetStopsStartUp)
         EXPECT_NE(message.find("row 122"), std::string::npos) << message;
         EXPECT_NE(message.find("EnemiesOnLevel"), std::string::npos) << message;
     }
+
+    // A Level sheet with its header and no level would start the game with nothing to play.
+    std::ofstream(broken / "Level.csv", std::ios::trunc)
+        << "Id,EnemiesOnLevel,MaxOnScreen,BossHP,EnemyHp1,EnemyHp2,EnemyHp3,EnemyHp4,Drop1,Drop2,Drop3,Drop4,"
+           "BonusDropChance,Crystals\n";
+    RegisterProviders(scene, broken);
+    try
+    {
+        ProviderManager::Instance();
+        ADD_FAILURE() << "the game started without a level";
+    }
+    catch (const ConfigurationError& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("no level rows"), std::string::npos) << e.what();
+    }
     std::filesystem::remove_all(broken);
 }
 

@@ -7,14 +7,25 @@
 #include "game/foundation/JsonRecord.h"
 #include "game/foundation/Loader.h"
 #include "game/foundation/SaveFileNames.h"
+#include "game/foundation/SaveWriteError.h"
 #include "game/foundation/Saver.h"
+#include "game/foundation/SettingsFolder.h"
+#include "platform/core/Log.h"
 #include "platform/device/PreferenceStore.h"
+
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Veltmoor
@@ -117,6 +128,53 @@ TEST(JsonRecordTest, BadTextIsAFormatError)
         EXPECT_THROW(JsonRecord::FromText<Progress>(text), JsonFormatError) << text;
 }
 
+// Numbers past a member's range are clamped, on the way in and on the way out, so a wild value never
+// makes a record that fails to load (and so starts the player over).
+TEST(JsonRecordTest, NumbersPastTheirRangeAreClampedBothWays)
+{
+    constexpr auto int64Max = std::numeric_limits<std::int64_t>::max();
+    constexpr auto floatMax = std::numeric_limits<float>::max();
+    const struct
+    {
+        const char* text;
+        std::int64_t tick;
+        int level;
+        float speed;
+    } cases[] = {
+        {R"({"Tick":9.3e18})", int64Max, 1, 0.1f},
+        {R"({"Tick":9223372036854775808.0})", int64Max, 1, 0.1f}, // 2^63 exactly
+        {R"({"Tick":-1e19})", std::numeric_limits<std::int64_t>::min(), 1, 0.1f},
+        {R"({"Tick":18446744073709551615})", int64Max, 1, 0.1f},
+        {R"({"Level":1e10})", 0, std::numeric_limits<int>::max(), 0.1f},
+        {R"({"Level":-3000000000})", 0, std::numeric_limits<int>::min(), 0.1f},
+        {R"({"Speed":1e39})", 0, 1, floatMax},
+        {R"({"Speed":-1e39})", 0, 1, -floatMax},
+        {R"({"Speed":null,"Level":3})", 0, 3, 0.1f}, // what an infinite speed used to be written as
+    };
+    for (const auto& c : cases)
+    {
+        const Progress p = JsonRecord::FromText<Progress>(c.text);
+        EXPECT_EQ(p.tick, c.tick) << c.text;
+        EXPECT_EQ(p.level, c.level) << c.text;
+        EXPECT_EQ(p.speed, c.speed) << c.text;
+    }
+
+    Progress wild;
+    wild.speed = std::numeric_limits<float>::infinity();
+    wild.ratio = -std::numeric_limits<double>::infinity();
+    Progress notANumber;
+    notANumber.speed = std::numeric_limits<float>::quiet_NaN();
+    notANumber.ratio = std::numeric_limits<double>::quiet_NaN();
+    for (const Progress& p : {wild, notANumber})
+    {
+        const std::string text = JsonRecord::ToText(p);
+        EXPECT_EQ(text.find("null,"), std::string::npos) << text;
+        const Progress back = JsonRecord::FromText<Progress>(text);
+        EXPECT_EQ(back.speed, std::isnan(p.speed) ? 0.0f : floatMax) << text;
+        EXPECT_EQ(back.ratio, std::isnan(p.ratio) ? 0.0 : std::numeric_limits<double>::lowest()) << text;
+    }
+}
+
 TEST(CryptoTest, Base64RoundTripAndErrors)
 {
     EXPECT_EQ(Crypto::EncodeBase64("Level"), "TGV2ZWw=");
@@ -129,14 +187,77 @@ TEST(CryptoTest, Base64RoundTripAndErrors)
         EXPECT_THROW(Crypto::DecodeBase64(bad), Base64FormatError) << bad;
 }
 
-TEST(SaveFileNamesTest, EveryNameIsUsableAndKeepsItsPadding)
+TEST(SaveFileNamesTest, EncodedNamesKeepTheirPaddingAndUnusableNamesAreNamed)
 {
-    EXPECT_NO_THROW(SaveFileNames::Check());
     EXPECT_EQ(SaveLoadSettings("Level").EncodedName(), "TGV2ZWw=.json");
     EXPECT_EQ(SaveLoadSettings("Level").PlainName(), "Level.json");
     EXPECT_NE(SaveLoadSettings("\x3f\x3f\x3f").Problem(), ""); // "???" encodes as "Pz8/"
     EXPECT_NE(SaveLoadSettings("").Problem(), "");
 }
+
+// The check reads the names the assets really give, wherever in an asset a save file is described.
+TEST(SaveFileNamesTest, TheStartUpCheckReadsTheAssetsAndRefusesASharedOrUnusableName)
+{
+    EXPECT_NO_THROW(SaveFileNames::Check(
+        SettingsFolder(std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" / "settings")));
+
+    const struct
+    {
+        const char* second;
+        const char* error; // empty: accepted
+    } cases[] = {
+        {R"({"saveLoadSettings":{"fileName":"Score","extensionType":0}})", ""},
+        {R"({"saveLoadSettings":{"fileName":"Level","extensionType":0}})",
+         "ScoreSettings.json: field 'saveLoadSettings.fileName' names the save file 'Level.json' that "
+         "LevelSettings.json (Level) names too"},
+        {R"({"holders":[{"x":1},{"save":{"fileName":"Level","extensionType":0}}]})",
+         "field 'holders[1].save.fileName' names the save file 'Level.json'"},
+        {R"({"saveLoadSettings":{"fileName":"???","extensionType":0}})",
+         "'saveLoadSettings.fileName' is unusable"},
+        {R"({"saveLoadSettings":{"fileName":"Score","extensionType":3}})",
+         "'saveLoadSettings.extensionType'"},
+    };
+    for (const auto& c : cases)
+    {
+        Platform::Testing::TempDir settings;
+        std::ofstream(settings.Path() / "LevelSettings.json")
+            << R"({"startLevelAchievement":"A","saveLoadSettings":{"fileName":"Level","extensionType":0}})";
+        std::ofstream(settings.Path() / "ScoreSettings.json") << c.second;
+        std::ofstream(settings.Path() / "notes.txt") << R"({"fileName":"Level","extensionType":0})";
+        try
+        {
+            SaveFileNames::Check(SettingsFolder(settings.Path()));
+            EXPECT_STREQ(c.error, "") << "accepted " << c.second;
+        }
+        catch (const ConfigurationError& e)
+        {
+            EXPECT_NE(std::string(c.error), "") << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Collects what the code under test logs while it lives.
+struct LogCapture
+{
+    LogCapture()
+    {
+        current = this;
+        Platform::Log::SetSink(
+            [](Platform::LogLevel level, std::string_view message)
+            {
+                current->lines.emplace_back(message);
+                if (level == Platform::LogLevel::Error) current->errors.emplace_back(message);
+            });
+    }
+    ~LogCapture() { Platform::Log::SetSink(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+    static inline LogCapture* current = nullptr;
+};
 
 class SaveLoadTest : public ::testing::Test
 {
@@ -193,18 +314,24 @@ TEST_F(SaveLoadTest, APlainFileReplacesAnEncodedOneBesideIt)
     EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 5);
 }
 
-TEST_F(SaveLoadTest, BadFilesGiveDefaultsAndAreKeptAside)
+TEST_F(SaveLoadTest, BadFilesGiveDefaultsAndEachIsKeptAsideUnderItsOwnNumber)
 {
     const std::string good = Crypto::EncodeBase64(R"({"Level":9})");
-    for (const std::string& bad :
-         {std::string(), good.substr(0, good.size() - 3), std::string("%%%%"),
-          Crypto::EncodeBase64("not json"), Crypto::EncodeBase64("[]"), std::string("{\"Lev")})
+    const std::vector<std::string> bad = {std::string(),
+                                          good.substr(0, good.size() - 3),
+                                          std::string("%%%%"),
+                                          Crypto::EncodeBase64("not json"),
+                                          Crypto::EncodeBase64("[]"),
+                                          std::string("{\"Lev")};
+    for (std::size_t i = 0; i < bad.size(); ++i)
     {
-        temp.Write(encoded, bad);
-        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 1) << bad;
-        EXPECT_FALSE(temp.Has(encoded)) << bad;
-        EXPECT_EQ(temp.Read(encoded + ".corrupt"), bad);
+        temp.Write(encoded, bad[i]);
+        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 1) << bad[i];
+        EXPECT_FALSE(temp.Has(encoded)) << bad[i];
     }
+    // A later bad file never replaces the copy kept of an earlier one.
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        EXPECT_EQ(temp.Read(encoded + ".corrupt-" + std::to_string(i + 1)), bad[i]);
 }
 
 TEST_F(SaveLoadTest, ABadPlainFileIsKeptAsideAndTheEncodedSaveStillLoads)
@@ -213,10 +340,87 @@ TEST_F(SaveLoadTest, ABadPlainFileIsKeptAsideAndTheEncodedSaveStillLoads)
     saved.level = 6;
     Saver::SaveWithCrypto(folder, saved, settings);
     temp.Write(plain, "{\"Level\":");
+    LogCapture log;
     EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 6);
-    EXPECT_TRUE(temp.Has(plain + ".corrupt"));
+    EXPECT_TRUE(temp.Has(plain + ".corrupt-1"));
     EXPECT_FALSE(temp.Has(plain));
+    // The log says what really happens: the encoded record is loaded, nothing starts from defaults.
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("encoded save"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(log.lines[0].find("defaults"), std::string::npos) << log.lines[0];
 }
+
+// What cannot be read is not damage: it stays where it is, the log names it, and no save replaces it.
+class UnreadableSaveTest : public SaveLoadTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    // Puts the kind of thing the parameter names under `name`; false when this system cannot make it so
+    // (permissions do not stop the superuser).
+    bool Block(const std::string& name)
+    {
+        const std::filesystem::path path = folder.Path() / name;
+        const std::string kind = GetParam();
+        if (kind == "directory") return std::filesystem::create_directory(path);
+        if (kind == "fifo") return ::mkfifo(path.c_str(), 0600) == 0;
+        temp.Write(name, Crypto::EncodeBase64(R"({"Level":9})"));
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        return ::access(path.c_str(), R_OK) != 0;
+    }
+    std::filesystem::file_status StatusOf(const std::string& name) const
+    {
+        return std::filesystem::symlink_status(folder.Path() / name);
+    }
+};
+
+TEST_P(UnreadableSaveTest, IsLeftInPlaceLoggedAndNeverReplaced)
+{
+    if (!Block(encoded)) GTEST_SKIP() << "cannot make an unreadable file here";
+    const auto before = StatusOf(encoded);
+    {
+        LogCapture log;
+        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 1);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(encoded), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("left as it is"), std::string::npos) << log.errors[0];
+    }
+    EXPECT_EQ(StatusOf(encoded).type(), before.type());
+    EXPECT_FALSE(temp.Has(encoded + ".corrupt-1"));
+
+    Progress p;
+    p.level = 2;
+    try
+    {
+        Saver::SaveWithCrypto(folder, p, settings);
+        ADD_FAILURE() << "the save replaced what it could not read";
+    }
+    catch (const SaveWriteError& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("kept rather than replaced"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(StatusOf(encoded).type(), before.type());
+    EXPECT_EQ(StatusOf(encoded).permissions(), before.permissions());
+}
+
+TEST_P(UnreadableSaveTest, AnUnreadableOldPlainFileStaysAndTheEncodedSaveLoads)
+{
+    Progress saved;
+    saved.level = 4;
+    Saver::SaveWithCrypto(folder, saved, settings);
+    if (!Block(plain)) GTEST_SKIP() << "cannot make an unreadable file here";
+    LogCapture log;
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 4);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("encoded save"), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(std::filesystem::exists(StatusOf(plain)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveTest, ::testing::Values("directory", "fifo", "no-permission"),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST_F(SaveLoadTest, RemoveDataDeletesBothAndToleratesNeither)
 {

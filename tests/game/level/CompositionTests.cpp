@@ -109,7 +109,7 @@ protected:
             [this, settingsFolder](Platform::Scene& s)
             {
                 SceneContext::InstallerSet set;
-                set.push_back(std::make_unique<GameInstaller>(s.GetTime()));
+                set.push_back(std::make_unique<GameInstaller>(s.GetTime(), SettingsFolder(settingsFolder)));
                 set.push_back(std::make_unique<PlatformServicesInstaller>(
                     s, PlatformServices{temp.Folder(), preferences, analytics, bootClock}));
                 set.push_back(std::make_unique<SceneInstaller>(*camera));

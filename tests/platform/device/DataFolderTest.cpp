@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace Veltmoor::Platform
 {
@@ -163,6 +164,31 @@ TEST_F(DataFolderTest, SetAsideNeverOverwritesAnEarlierCopy)
     EXPECT_EQ(folder.ReadAllText("prefs.json.corrupt-2"), "second");
     EXPECT_FALSE(folder.Exists("prefs.json"));
     EXPECT_FALSE(folder.SetAside("prefs.json")) << "nothing to set aside";
+}
+
+TEST_F(DataFolderTest, InspectTellsWhatStandsUnderANameAndReadingAFifoDoesNotWait)
+{
+    DataFolder folder = Folder();
+    ASSERT_TRUE(folder.WriteAllText("file.json", "x"));
+    std::filesystem::create_directory(folder.Path() / "dir.json");
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder.Path() / "gone", folder.Path() / "dangling.json");
+
+    std::string why;
+    EXPECT_EQ(folder.Inspect("file.json"), DataFolder::Entry::Readable);
+    EXPECT_EQ(folder.Inspect("none.json"), DataFolder::Entry::Missing);
+    EXPECT_EQ(folder.Inspect("dangling.json"), DataFolder::Entry::Missing);
+    EXPECT_EQ(folder.Inspect("../x"), DataFolder::Entry::Missing);
+    EXPECT_EQ(folder.Inspect("dir.json", &why), DataFolder::Entry::Unreadable);
+    EXPECT_EQ(why, "is a directory");
+    EXPECT_EQ(folder.Inspect("fifo.json", &why), DataFolder::Entry::Unreadable);
+    EXPECT_EQ(why, "is a FIFO");
+
+    std::string error;
+    EXPECT_FALSE(folder.ReadAllText("fifo.json", &error)) << "no writer: this would block forever";
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(folder.ReadAllText("dir.json", &error));
+    EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
 }
 
 TEST_F(DataFolderTest, OpenCreatesMissingFoldersAndRefusesAFile)
