@@ -38,8 +38,10 @@ struct ColliderRecord
     Vector2 scale{1.0f, 1.0f};
     ShapeParts shape;
 
-    // Solid colliders: the fixtures, on the Rigidbody's body or on a static body of their own.
+    // Solid colliders: the fixtures, on the body of the nearest Rigidbody up the hierarchy or on a static
+    // body of their own. A collider below its body's object has its parts placed by `offset`.
     Rigidbody* rigidbody = nullptr;
+    b2Transform offset{b2Vec2_zero, b2Rot(0.0f)}; // the collider's frame in its body's frame
     b2Body* staticBody = nullptr;
     std::array<b2Fixture*, ShapeParts::MaxParts> fixtures{};
     int fixtureCount = 0;
@@ -49,7 +51,7 @@ struct ColliderRecord
     b2AABB aabb;
     int proxyId = -1;
 
-    int listIndex = -1; // position in the registry's statics or triggers list
+    int listIndex = -1; // position in the registry's statics, compounds or triggers list
 };
 
 /// Fixture user data: the slot in the low half, the serial in the high half, so the contact filter and

@@ -215,12 +215,22 @@ void PhysicsWorld::RemoveBody(Rigidbody& body)
 
 void PhysicsWorld::AttachColliders(Rigidbody& body)
 {
-    const auto& components = body.GetGameObject().Components();
-    for (const auto& c : components)
-        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->world_ == this &&
-                                                               collider->slot_ != Collider::NoSlot &&
-                                                               !collider->trigger_)
-            colliders_->Bind(collider->slot_, &body);
+    // The body's own colliders and those below it, down to objects that carry a body of their own.
+    std::vector<Transform*> open{&body.GetTransform()};
+    while (!open.empty())
+    {
+        Transform& t = *open.back();
+        open.pop_back();
+        for (const auto& c : t.GetGameObject().Components())
+            if (auto* collider = dynamic_cast<Collider*>(c.get());
+                collider && collider->world_ == this && collider->slot_ != Collider::NoSlot &&
+                !collider->trigger_ && colliders_->At(collider->slot_).rigidbody != &body)
+                colliders_->Bind(collider->slot_, &body);
+        for (Transform* child : t.Children())
+            if (const Rigidbody* rb = child->GetGameObject().GetComponent<Rigidbody>();
+                rb == nullptr || rb->world_ != this || rb->body_ == nullptr)
+                open.push_back(child);
+    }
 }
 
 void PhysicsWorld::DetachColliders(Rigidbody& body)
@@ -245,9 +255,8 @@ void PhysicsWorld::DestroyJointsOf(b2Body& body)
 
 void PhysicsWorld::RegisterCollider(Collider& collider)
 {
-    Rigidbody* rb = collider.GetComponent<Rigidbody>();
-    if (rb != nullptr && (rb->world_ != this || rb->body_ == nullptr)) rb = nullptr;
-    collider.slot_ = colliders_->Register(collider, collider.trigger_ ? nullptr : rb);
+    Rigidbody* rb = collider.trigger_ ? nullptr : colliders_->NearestBody(collider.GetGameObject());
+    collider.slot_ = colliders_->Register(collider, rb);
     TrackScene(collider.GetScene());
 }
 

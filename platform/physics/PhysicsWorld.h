@@ -91,7 +91,8 @@ private:
 
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
-    /// Puts the solid colliders of `body`'s object onto it.
+    /// Puts the solid colliders of `body`'s object, and of the objects below it that have no body of their
+    /// own, onto it.
     void AttachColliders(Rigidbody& body);
     /// Hands the solid colliders on `body` back (they get static bodies at the next step if they stay).
     void DetachColliders(Rigidbody& body);

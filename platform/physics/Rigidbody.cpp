@@ -95,10 +95,9 @@ void Rigidbody::SyncFromTransform()
     if (body_ == nullptr || transform_->Version() == syncedVersion_ || world_->IsStepping()) return;
     const Vector3 p = transform_->Position();
     const float angle = transform_->Angle() * Mathf::Deg2Rad;
-    const Vector2 scale = transform_->LossyScale().XY();
     bool rebuilt = false;
     for (std::uint32_t slot : colliderSlots_)
-        rebuilt = world_->Colliders().SyncScale(slot, scale) || rebuilt;
+        rebuilt = world_->Colliders().SyncScale(slot) || rebuilt;
     if (rebuilt) ApplyMass();
     // A bump of the version that left the pose where physics put it (a z change, a parent moved by a
     // rounding error) must not teleport the body: that would cut its motion short.
