@@ -7,7 +7,9 @@
 // triggers take over moves of their transforms; pending joints are made; b2World::Step (locked: nothing
 // of ours runs inside but the contact filter and a listener that records); dynamic bodies write their
 // poses to their transforms (followers of those transforms catch up); the trigger pass; then collision
-// and trigger callbacks go to the components of both parties.
+// and trigger callbacks go to the components of both parties. Each party's callbacks go to its collider's
+// object, to the object of its Rigidbody when that is another one (a collider on a child object), and to
+// the components further up that ask for them (Component::HearsContactsBelow: a ragdoll's root).
 //
 // Lifetime: Box2D bodies, fixtures and joints exist while their component is enabled (a disabled or
 // destroyed component takes them along). If the world dies first, its components go inert.

@@ -1,6 +1,10 @@
 #include "PhysicsFixture.h"
 
+#include "platform/physics/RevoluteJoint.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Veltmoor::Platform;
 using namespace Veltmoor::Platform::Testing;
@@ -85,4 +89,90 @@ TEST(PhysicsCompound, ChildCollidersChangeBodyWhenBodiesComeGoOrTheTreeChanges)
     own.SetEnabled(false);
     f.Frame();
     EXPECT_EQ(collider.AttachedRigidbody(), &body);
+}
+
+namespace
+{
+/// A ragdoll's root: hears its limbs' contacts and names the limb that was touched.
+class RootProbe final : public Component
+{
+public:
+    explicit RootProbe(EventLog& log) : log_(&log) {}
+    bool HearsContactsBelow() const override { return true; }
+    void OnCollisionEnter(const Collision& c) override
+    {
+        log_->push_back(GetGameObject().Name() + " hears " + c.thisCollider->GetGameObject().Name() +
+                        " hit " + c.GetGameObject().Name());
+    }
+    void OnTriggerEnter(Collider& other) override
+    {
+        log_->push_back(GetGameObject().Name() + " enter " + other.GetGameObject().Name());
+    }
+    void OnTriggerExit(Collider& other) override
+    {
+        log_->push_back(GetGameObject().Name() + " exit " + other.GetGameObject().Name());
+    }
+
+private:
+    EventLog* log_;
+};
+
+long Count(const EventLog& log, const std::string& line)
+{
+    return std::count(log.begin(), log.end(), line);
+}
+} // namespace
+
+TEST(PhysicsCompound, ContactsReachTheBodysObjectAndARootThatAsks)
+{
+    PhysicsFixture f;
+    f.Ground();
+    // Three bodies under a root without one; the torso also carries a hand on a child object.
+    GameObject& zombie = f.scene.CreateObject("zombie");
+    zombie.GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
+    zombie.AddComponent<RootProbe>(f.log);
+    zombie.AddComponent<ContactProbe>(f.log); // does not ask: hears nothing of the limbs
+    auto limb = [&](const std::string& name, Vector2 local, Vector2 size) -> GameObject&
+    {
+        GameObject& go = f.scene.CreateObject(name, &zombie);
+        go.GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
+        go.AddComponent<Rigidbody>();
+        go.AddComponent<BoxCollider>(size);
+        go.AddComponent<ContactProbe>(f.log);
+        return go;
+    };
+    GameObject& torso = limb("torso", {0.0f, 0.0f}, {0.4f, 0.6f});
+    GameObject& head = limb("head", {0.0f, 0.5f}, {0.3f, 0.3f});
+    GameObject& legs = limb("legs", {0.0f, -0.6f}, {0.4f, 0.6f});
+    for (auto [part, anchor] :
+         {std::pair{&head, Vector2{0.0f, -0.15f}}, std::pair{&legs, Vector2{0.0f, 0.3f}}})
+    {
+        auto& joint = part->AddComponent<RevoluteJoint>();
+        joint.SetAnchor(anchor);
+        joint.SetConnectedBody(&f.Body(torso));
+    }
+    GameObject& hand = f.scene.CreateObject("hand", &torso);
+    hand.GetTransform().SetLocalPosition({0.35f, 0.0f, 0.0f});
+    hand.AddComponent<BoxCollider>(Vector2{0.2f, 0.2f});
+    hand.AddComponent<ContactProbe>(f.log);
+    // The hand lands on a post before the legs reach the ground; the head falls through a mist.
+    f.Box("post", {0.4f, 0.7f}, {0.1f, 1.4f}, BodyKind::Static);
+    f.Box("mist", {0.0f, 1.5f}, {2.0f, 0.2f}, BodyKind::Static, true);
+    f.Frames(120);
+
+    EXPECT_GE(Count(f.log, "legs hit ground"), 1);
+    EXPECT_EQ(Count(f.log, "zombie hears legs hit ground"), Count(f.log, "legs hit ground"));
+    EXPECT_GE(Count(f.log, "hand hit post"), 1);
+    EXPECT_EQ(Count(f.log, "torso hit post"), Count(f.log, "hand hit post"))
+        << "the hand's body's object hears the hand";
+    EXPECT_EQ(Count(f.log, "zombie hears hand hit post"), Count(f.log, "hand hit post"))
+        << "once, not again through the torso";
+    EXPECT_EQ(Count(f.log, "head enter mist"), 1);
+    EXPECT_EQ(Count(f.log, "head exit mist"), 1);
+    EXPECT_GE(Count(f.log, "zombie exit mist"), 1);
+    EXPECT_EQ(Count(f.log, "zombie enter mist"),
+              Count(f.log, "mist enter head") + Count(f.log, "mist enter torso") +
+                  Count(f.log, "mist enter legs") + Count(f.log, "mist enter hand"));
+    EXPECT_EQ(Count(f.log, "zombie hit ground"), 0);
+    EXPECT_EQ(Count(f.log, "ground hit zombie"), 0) << "the other party hears only its own collider";
 }
