@@ -260,11 +260,11 @@ void PhysicsWorld::RegisterCollider(Collider& collider)
     TrackScene(collider.GetScene());
 }
 
-void PhysicsWorld::UnregisterCollider(Collider& collider)
+void PhysicsWorld::UnregisterCollider(Collider& collider, bool sceneAlive)
 {
     colliders_->Unregister(collider.slot_);
     collider.slot_ = Collider::NoSlot;
-    UntrackScene(collider.GetScene());
+    UntrackScene(collider.GetScene(), sceneAlive);
 }
 
 void PhysicsWorld::AddJoint(RevoluteJoint& joint)
@@ -306,12 +306,12 @@ void PhysicsWorld::TrackScene(Scene& scene)
     scene.OnLayerChanged().Add<&PhysicsWorld::OnLayerChanged>(this);
 }
 
-void PhysicsWorld::UntrackScene(Scene& scene)
+void PhysicsWorld::UntrackScene(Scene& scene, bool sceneAlive)
 {
     for (std::size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].scene == &scene && --scenes_[i].colliders == 0)
         {
-            scene.OnLayerChanged().Remove<&PhysicsWorld::OnLayerChanged>(this);
+            if (sceneAlive) scene.OnLayerChanged().Remove<&PhysicsWorld::OnLayerChanged>(this);
             scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }

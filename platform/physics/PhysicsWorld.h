@@ -12,7 +12,8 @@
 // the components further up that ask for them (Component::HearsContactsBelow: a ragdoll's root).
 //
 // Lifetime: Box2D bodies, fixtures and joints exist while their component is enabled (a disabled or
-// destroyed component takes them along). If the world dies first, its components go inert.
+// destroyed component takes them along, also one destroyed without being disabled first, as a scene torn
+// down without hooks does). If the world dies first, its components go inert.
 #include "platform/core/Delegate.h"
 #include "platform/physics/PhysicsSettings.h"
 
@@ -100,14 +101,16 @@ private:
     void DetachColliders(Rigidbody& body);
     void DestroyJointsOf(b2Body& body);
     void RegisterCollider(Collider& collider);
-    void UnregisterCollider(Collider& collider);
+    /// `sceneAlive` false: called from a destructor while the scene may be tearing down (its events may be
+    /// gone already), so the scene is not touched.
+    void UnregisterCollider(Collider& collider, bool sceneAlive = true);
     void AddJoint(RevoluteJoint& joint);
     void RemoveJoint(RevoluteJoint& joint);
     void MarkJointsDirty() { jointsDirty_ = true; }
     b2Body& AnchorBody();
 
     void TrackScene(Scene& scene);
-    void UntrackScene(Scene& scene);
+    void UntrackScene(Scene& scene, bool sceneAlive);
     void OnLayerChanged(GameObject& object);
 
     PhysicsSettings settings_;

@@ -15,7 +15,13 @@
 namespace Veltmoor::Platform
 {
 
-RevoluteJoint::~RevoluteJoint() = default;
+RevoluteJoint::~RevoluteJoint()
+{
+    // Destroyed without OnDisable (a scene freeing what its hooks keep making): the world must not keep it.
+    if (world_ == nullptr) return;
+    DestroyJoint();
+    world_->RemoveJoint(*this);
+}
 
 void RevoluteJoint::OnEnable()
 {

@@ -32,7 +32,11 @@ bool Finite(Vector2 v)
 }
 } // namespace
 
-Rigidbody::~Rigidbody() = default;
+Rigidbody::~Rigidbody()
+{
+    // Destroyed without OnDisable (a scene freeing what its hooks keep making): the world must not keep it.
+    if (world_ != nullptr && body_ != nullptr) ReleaseBody();
+}
 
 void Rigidbody::OnEnable()
 {
@@ -57,6 +61,11 @@ void Rigidbody::OnDisable()
 {
     if (world_ == nullptr || body_ == nullptr) return;
     if (world_->RefuseWhileStepping("Disabling a Rigidbody")) return;
+    ReleaseBody();
+}
+
+void Rigidbody::ReleaseBody()
+{
     world_->DetachColliders(*this);
     world_->DestroyJointsOf(*body_);
     world_->Native().DestroyBody(body_);

@@ -93,6 +93,8 @@ private:
     friend class PhysicsDetail::ColliderRegistry;
 
     void CreateBody();
+    /// Takes the body, its joints and its colliders' fixtures out of the world.
+    void ReleaseBody();
     /// Copies a move of the transform (or of a parent) that physics did not make onto the body.
     void SyncFromTransform();
     /// Writes the body's pose to the transform when it moved (or always, with `force`); true when written.
