@@ -47,6 +47,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings
     triggerPass_ = std::make_unique<TriggerPass>();
     bodies_.reserve(256);
     joints_.reserve(256);
+    movers_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -59,6 +60,7 @@ PhysicsWorld::~PhysicsWorld()
         rb->body_ = nullptr;
         rb->listIndex_ = -1;
         rb->colliderSlots_.clear();
+        rb->moveQueued_ = false;
     }
     for (RevoluteJoint* j : joints_)
     {
@@ -109,10 +111,17 @@ void PhysicsWorld::Step(float dt)
     SyncFromTransforms(true);
     if (jointsDirty_) BuildJoints();
 
+    for (Rigidbody* rb : movers_)
+        rb->StartMove(dt);
+
     recorder_->Clear();
     stepping_ = true;
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
     stepping_ = false;
+
+    for (Rigidbody* rb : movers_)
+        rb->EndMove();
+    movers_.clear();
 
     WritePoses();
     SyncFromTransforms(false); // kinematic bodies, static colliders and triggers under moved bodies
@@ -238,6 +247,11 @@ void PhysicsWorld::DetachColliders(Rigidbody& body)
     for (std::uint32_t slot : body.colliderSlots_)
         colliders_->Orphan(slot);
     body.colliderSlots_.clear();
+}
+
+void PhysicsWorld::CancelMove(Rigidbody& body)
+{
+    std::erase(movers_, &body);
 }
 
 void PhysicsWorld::DestroyJointsOf(b2Body& body)

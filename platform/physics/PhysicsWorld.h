@@ -4,7 +4,8 @@
 // components with scene.SetSystem<PhysicsWorld>(&world) before the scene is loaded.
 //
 // One step, in this order: the per-step callback (the scene's FixedUpdate); bodies, static colliders and
-// triggers take over moves of their transforms; pending joints are made; b2World::Step (locked: nothing
+// triggers take over moves of their transforms; pending joints are made; MovePosition and MoveRotation
+// set their bodies' velocities for the step; b2World::Step (locked: nothing
 // of ours runs inside but the contact filter and a listener that records); dynamic bodies write their
 // poses to their transforms (followers of those transforms catch up); the trigger pass; then collision
 // and trigger callbacks go to the components of both parties. Each party's callbacks go to its collider's
@@ -100,6 +101,8 @@ private:
     /// Hands the solid colliders on `body` back (they get static bodies at the next step if they stay).
     void DetachColliders(Rigidbody& body);
     void DestroyJointsOf(b2Body& body);
+    void QueueMove(Rigidbody& body) { movers_.push_back(&body); }
+    void CancelMove(Rigidbody& body);
     void RegisterCollider(Collider& collider);
     /// `sceneAlive` false: called from a destructor while the scene may be tearing down (its events may be
     /// gone already), so the scene is not touched.
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<PhysicsDetail::TriggerPass> triggerPass_;
     std::vector<Rigidbody*> bodies_;
     std::vector<RevoluteJoint*> joints_;
+    std::vector<Rigidbody*> movers_; // bodies with a MovePosition or MoveRotation for the next step
     b2Body* anchorBody_ = nullptr;
     struct SceneLink
     {

@@ -66,6 +66,8 @@ void Rigidbody::OnDisable()
 
 void Rigidbody::ReleaseBody()
 {
+    if (moveQueued_) world_->CancelMove(*this);
+    moveQueued_ = movePosition_ = moveRotation_ = false;
     world_->DetachColliders(*this);
     world_->DestroyJointsOf(*body_);
     world_->Native().DestroyBody(body_);
@@ -253,6 +255,61 @@ void Rigidbody::SetRotation(float degrees)
     Transform& t = GetTransform();
     t.SetPositionAndAngle(t.Position(), degrees);
     SyncFromTransform();
+}
+
+void Rigidbody::MovePosition(Vector2 world)
+{
+    if (!Finite(world)) return;
+    if (body_ == nullptr || !kinematic_)
+    {
+        SetPosition(world);
+        return;
+    }
+    moveTarget_ = world;
+    movePosition_ = true;
+    if (!moveQueued_) world_->QueueMove(*this);
+    moveQueued_ = true;
+}
+
+void Rigidbody::MoveRotation(float degrees)
+{
+    if (!std::isfinite(degrees)) return;
+    if (body_ == nullptr || !kinematic_)
+    {
+        SetRotation(degrees);
+        return;
+    }
+    moveAngle_ = degrees * Mathf::Deg2Rad;
+    moveRotation_ = true;
+    if (!moveQueued_) world_->QueueMove(*this);
+    moveQueued_ = true;
+}
+
+void Rigidbody::StartMove(float dt)
+{
+    ownVelocity_ = FromB2(body_->GetLinearVelocity());
+    ownAngularVelocity_ = body_->GetAngularVelocity();
+    if (!kinematic_) return; // made dynamic since: the move is dropped
+    if (movePosition_)
+        body_->SetLinearVelocity(ToB2((moveTarget_ - FromB2(body_->GetPosition())) * (1.0f / dt)));
+    if (moveRotation_) body_->SetAngularVelocity((moveAngle_ - body_->GetAngle()) / dt);
+    body_->SetAwake(true);
+}
+
+void Rigidbody::EndMove()
+{
+    if (kinematic_)
+    {
+        // Box2D moves a body at most 2 m and a quarter turn per step; a longer move jumps the rest.
+        const b2Vec2 target = movePosition_ ? ToB2(moveTarget_) : body_->GetPosition();
+        const float angle = moveRotation_ ? moveAngle_ : body_->GetAngle();
+        if (b2DistanceSquared(target, body_->GetPosition()) > 1e-8f ||
+            std::fabs(angle - body_->GetAngle()) > 1e-4f)
+            body_->SetTransform(target, angle);
+        body_->SetLinearVelocity(ToB2(ownVelocity_));
+        body_->SetAngularVelocity(ownAngularVelocity_);
+    }
+    moveQueued_ = movePosition_ = moveRotation_ = false;
 }
 
 Vector2 Rigidbody::Velocity() const

@@ -57,6 +57,16 @@ public:
     float Rotation() const;
     void SetRotation(float degrees);
 
+    /// Drives a kinematic body to `world` (metres) over the next physics step by velocity, so it pushes
+    /// what is in its way as a moving body does instead of teleporting through it; its own velocity is back
+    /// after that step. The last target given before the step wins. Called from FixedUpdate, it is that
+    /// step. Box2D moves a body at most 2 m (and a quarter turn) per step: a longer move jumps the rest at
+    /// the end of the step. A dynamic body, or one not in a world, is teleported as by SetPosition.
+    void MovePosition(Vector2 world);
+    /// As MovePosition, for the world angle in degrees (the body turns by the plain difference, so 350
+    /// from 10 is most of a turn; read Rotation() and add to turn a little).
+    void MoveRotation(float degrees);
+
     /// m/s.
     Vector2 Velocity() const;
     /// A 3D velocity from game code passes its .XY(): z is out of the plane.
@@ -102,6 +112,10 @@ private:
     /// Sets Box2D's mass data from the attached colliders' shapes, scaled to `mass_`.
     void ApplyMass();
     void ApplyGravity();
+    /// Sets the velocities that reach the targets of MovePosition and MoveRotation in a step of `dt`.
+    void StartMove(float dt);
+    /// After that step: the body's own velocities come back.
+    void EndMove();
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
@@ -115,8 +129,14 @@ private:
     float gravityScale_ = 1.0f;
     float linearDamping_ = 0.0f;
     float angularDamping_ = 0.05f;
-    Vector2 velocity_;             // kept while there is no body
-    float angularVelocity_ = 0.0f; // degrees per second, kept while there is no body
+    Vector2 velocity_; // kept while there is no body
+    // MovePosition and MoveRotation waiting for the next step, and the velocities they set aside for it.
+    bool moveQueued_ = false, movePosition_ = false, moveRotation_ = false;
+    Vector2 moveTarget_;
+    float moveAngle_ = 0.0f; // radians
+    Vector2 ownVelocity_;
+    float ownAngularVelocity_ = 0.0f; // radians per second
+    float angularVelocity_ = 0.0f;    // degrees per second, kept while there is no body
 
     // What physics last wrote to, or read from, the transform; a different version means someone else moved
     // it.
