@@ -254,6 +254,18 @@ void PhysicsWorld::CancelMove(Rigidbody& body)
     std::erase(movers_, &body);
 }
 
+void PhysicsWorld::RescaleJointsOf(b2Body& body)
+{
+    // Each joint is made again, which puts it at the head of the list: walk on from the saved next.
+    for (b2JointEdge* edge = body.GetJointList(); edge != nullptr;)
+    {
+        b2JointEdge* next = edge->next;
+        if (auto* owner = reinterpret_cast<RevoluteJoint*>(edge->joint->GetUserData().pointer))
+            owner->Rescale();
+        edge = next;
+    }
+}
+
 void PhysicsWorld::DestroyJointsOf(b2Body& body)
 {
     for (b2JointEdge* edge = body.GetJointList(); edge != nullptr;)

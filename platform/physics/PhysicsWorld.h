@@ -101,6 +101,8 @@ private:
     /// Hands the solid colliders on `body` back (they get static bodies at the next step if they stay).
     void DetachColliders(Rigidbody& body);
     void DestroyJointsOf(b2Body& body);
+    /// Places the anchors of `body`'s joints again after its scale changed.
+    void RescaleJointsOf(b2Body& body);
     void QueueMove(Rigidbody& body) { movers_.push_back(&body); }
     void CancelMove(Rigidbody& body);
     void RegisterCollider(Collider& collider);

@@ -96,6 +96,7 @@ void Rigidbody::CreateBody()
     body_ = world_->Native().CreateBody(&def);
     syncedVersion_ = transform_->Version();
     syncedZ_ = p.z;
+    scale_ = transform_->LossyScale().XY();
     writtenX_ = p.x;
     writtenY_ = p.y;
     writtenAngle_ = angle;
@@ -110,6 +111,11 @@ void Rigidbody::SyncFromTransform()
     for (std::uint32_t slot : colliderSlots_)
         rebuilt = world_->Colliders().SyncScale(slot) || rebuilt;
     if (rebuilt) ApplyMass();
+    if (const Vector2 scale = transform_->LossyScale().XY(); scale != scale_)
+    {
+        scale_ = scale;
+        world_->RescaleJointsOf(*body_);
+    }
     // A bump of the version that left the pose where physics put it (a z change, a parent moved by a
     // rounding error) must not teleport the body: that would cut its motion short.
     const bool moved = !Near(p.x, writtenX_) || !Near(p.y, writtenY_) || !Near(angle, writtenAngle_);

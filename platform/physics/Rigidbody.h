@@ -142,6 +142,7 @@ private:
     // it.
     std::uint32_t syncedVersion_ = 0;
     float syncedZ_ = 0.0f;
+    Vector2 scale_{1.0f, 1.0f}; // world scale the joints' anchors were placed at
     float writtenX_ = 0.0f, writtenY_ = 0.0f, writtenAngle_ = 0.0f;
 };
 
