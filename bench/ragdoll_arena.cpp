@@ -1,8 +1,9 @@
 // The ragdoll arena: N ragdolls fall into a walled pit while 60 transform-moved trigger shells sweep up
 // through them. The same scene runs once through our physics layer (game objects, Rigidbody, colliders,
 // joints, the trigger pass, per-body component callbacks, driven by PhysicsWorld with a real Scene and
-// Time) and once on raw Box2D, so the layer's cost reads as a ratio. Each run checks the initial-state
-// checksum and that the ragdolls really settled, so a broken scene cannot pass for a fast one.
+// Time) and once in the fastest plain Box2D form of the same scene, so the layer's cost reads as a ratio.
+// Each run checks the initial-state checksum and that the ragdolls really settled, so a broken scene cannot
+// pass for a fast one.
 #include "platform/core/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -205,16 +206,16 @@ struct RunReport
 
 // ---- Raw Box2D -----------------------------------------------------------------------------------------
 
-/// `kinematicShells` is a stricter baseline than the scene asks for: the shells fly as kinematic bodies, so
-/// Box2D can predict their motion in its broad phase, and the per-frame callback only wraps them.
-template <bool kinematicShells> class RawArena final : public b2ContactListener
+/// The fastest plain Box2D form of the scene: the ragdolls are bodies, the shells are not. Each shell is a
+/// box query against the broad phase's tree followed by the exact overlap test of the two shapes, diffed
+/// with the previous step's overlaps to count enters, which is the least any trigger needs.
+class RawArena
 {
 public:
     RawArena(const ArenaStart& start, bool allowSleeping) : world_(b2Vec2(0.0f, -9.81f))
     {
         world_.SetAllowSleeping(allowSleeping);
-        world_.SetContactListener(this);
-        constexpr std::uint16_t ArenaBit = 1, PartBit = 2, ShellBit = 4;
+        constexpr std::uint16_t ArenaBit = 1;
 
         b2BodyDef arenaDef;
         b2Body* arena = world_.CreateBody(&arenaDef);
@@ -250,7 +251,8 @@ public:
                 fixture.friction = PartFriction;
                 fixture.restitution = PartRestitution;
                 fixture.filter.categoryBits = PartBit;
-                fixture.filter.maskBits = ArenaBit | ShellBit;
+                fixture.filter.maskBits = ArenaBit;
+                fixture.userData.pointer = bodies_.size();
                 parts[i]->CreateFixture(&fixture);
                 bodies_.push_back(parts[i]);
             }
@@ -265,46 +267,20 @@ public:
                 world_.CreateJoint(&def);
             }
         }
-        for (const b2Vec2& at : start.shells)
-        {
-            b2BodyDef def; // static, moved by hand: a trigger the game places, not a body physics moves
-            def.position = at;
-            if (kinematicShells)
-            {
-                def.type = b2_kinematicBody;
-                def.linearVelocity.Set(0.0f, ShellSpeed);
-            }
-            b2Body* shell = world_.CreateBody(&def);
-            b2PolygonShape shape;
-            shape.SetAsBox(ShellHalf.x, ShellHalf.y);
-            b2FixtureDef fixture;
-            fixture.shape = &shape;
-            fixture.isSensor = true;
-            fixture.filter.categoryBits = ShellBit;
-            fixture.filter.maskBits = PartBit;
-            shell->CreateFixture(&fixture);
-            shells_.push_back(shell);
-        }
+        shellShape_.SetAsBox(ShellHalf.x, ShellHalf.y);
+        shells_ = start.shells;
         positions_.resize(bodies_.size());
-    }
-
-    void BeginContact(b2Contact* contact) override
-    {
-        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) ++shellHits_;
+        current_.reserve(256);
+        previous_.reserve(256);
     }
 
     void Frame()
     {
         world_.Step(FixedStep, 8, 3);
         ++steps_;
-        for (b2Body* shell : shells_)
-        {
-            const b2Vec2 p = shell->GetPosition();
-            if (!kinematicShells)
-                shell->SetTransform(b2Vec2(p.x, ShellStep(p.y)), 0.0f);
-            else if (p.y > ArenaHeight)
-                shell->SetTransform(b2Vec2(p.x, p.y - ArenaHeight), 0.0f);
-        }
+        FindOverlaps();
+        for (b2Vec2& shell : shells_)
+            shell.y = ShellStep(shell.y);
         for (std::size_t i = 0; i < bodies_.size(); ++i)
             positions_[i] = bodies_[i]->GetPosition();
     }
@@ -316,13 +292,7 @@ public:
             out.push_back(b->GetPosition());
         return out;
     }
-    std::vector<b2Vec2> ShellPositions() const
-    {
-        std::vector<b2Vec2> out;
-        for (const b2Body* b : shells_)
-            out.push_back(b->GetPosition());
-        return out;
-    }
+    std::vector<b2Vec2> ShellPositions() const { return shells_; }
     /// What the per-body callback wrote at the last frame.
     std::vector<b2Vec2> Probed() const { return positions_; }
     long long ShellHits() const { return shellHits_; }
@@ -334,10 +304,61 @@ public:
     }
 
 private:
+    static constexpr std::uint16_t PartBit = 2;
+
+    struct Query
+    {
+        const b2BroadPhase& broadPhase;
+        const b2PolygonShape& shape;
+        const b2Transform& pose;
+        const b2AABB& box;
+        std::uint64_t shell;
+        std::vector<std::uint64_t>& out;
+
+        bool QueryCallback(int proxyId)
+        {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            b2Fixture* fixture = proxy->fixture;
+            if ((fixture->GetFilterData().categoryBits & PartBit) == 0) return true;
+            if (!b2TestOverlap(proxy->aabb, box)) return true;
+            if (!b2TestOverlap(&shape, 0, fixture->GetShape(), proxy->childIndex, pose,
+                               fixture->GetBody()->GetTransform()))
+                return true;
+            out.push_back(shell << 32 | fixture->GetUserData().pointer);
+            return true;
+        }
+    };
+
+    void FindOverlaps()
+    {
+        current_.clear();
+        const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+        for (std::size_t i = 0; i < shells_.size(); ++i)
+        {
+            const b2Transform pose(shells_[i], b2Rot(0.0f));
+            b2AABB box;
+            shellShape_.ComputeAABB(&box, pose, 0);
+            Query query{broadPhase, shellShape_, pose, box, i, current_};
+            broadPhase.Query(&query, box);
+        }
+        std::sort(current_.begin(), current_.end());
+        // Enters: overlaps now that were not there at the previous step.
+        std::size_t j = 0;
+        for (const std::uint64_t key : current_)
+        {
+            while (j < previous_.size() && previous_[j] < key)
+                ++j;
+            if (j == previous_.size() || previous_[j] != key) ++shellHits_;
+        }
+        previous_.swap(current_);
+    }
+
     b2World world_;
+    b2PolygonShape shellShape_;
     std::vector<b2Body*> bodies_;
-    std::vector<b2Body*> shells_;
+    std::vector<b2Vec2> shells_;
     std::vector<b2Vec2> positions_;
+    std::vector<std::uint64_t> current_, previous_;
     long long shellHits_ = 0;
     long long steps_ = 0;
 };
@@ -589,11 +610,7 @@ template <typename Arena> void BM_RagdollArena(benchmark::State& state)
 
 void RawBox2d(benchmark::State& state)
 {
-    BM_RagdollArena<RawArena<false>>(state);
-}
-void RawKinematicShells(benchmark::State& state)
-{
-    BM_RagdollArena<RawArena<true>>(state);
+    BM_RagdollArena<RawArena>(state);
 }
 void OurLayer(benchmark::State& state)
 {
@@ -612,7 +629,6 @@ void Configure(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(RawBox2d)->Apply(Configure);
-BENCHMARK(RawKinematicShells)->Apply(Configure);
 BENCHMARK(OurLayer)->Apply(Configure);
 
 /// The console report, then a table of our layer's cost against raw Box2D (medians of ms per frame).
@@ -636,19 +652,15 @@ public:
         std::cout << "\nms per frame (median of 3 runs of " << FrameCount
                   << " frames); ratio = our layer / raw\n"
                   << std::left << std::setw(16) << "scene" << std::setw(10) << "raw" << std::setw(11)
-                  << "our layer" << std::setw(8) << "ratio" << std::setw(19) << "raw, kinem. shells"
+                  << "our layer"
                   << "ratio\n";
         for (const std::string& args : order_)
         {
             const auto& byName = medians_.at(args);
-            const auto raw = byName.find("RawBox2d"), kin = byName.find("RawKinematicShells"),
-                       ours = byName.find("OurLayer");
+            const auto raw = byName.find("RawBox2d"), ours = byName.find("OurLayer");
             if (raw == byName.end() || ours == byName.end()) continue;
             std::cout << std::setw(16) << args << std::fixed << std::setprecision(3) << std::setw(10)
-                      << raw->second << std::setw(11) << ours->second << std::setw(8)
-                      << ours->second / raw->second;
-            if (kin != byName.end()) std::cout << std::setw(19) << kin->second << ours->second / kin->second;
-            std::cout << "\n";
+                      << raw->second << std::setw(11) << ours->second << ours->second / raw->second << "\n";
         }
     }
 

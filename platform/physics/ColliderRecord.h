@@ -46,10 +46,14 @@ struct ColliderRecord
     std::array<b2Fixture*, ShapeParts::MaxParts> fixtures{};
     int fixtureCount = 0;
 
-    // Triggers: world pose, tight box and node in the trigger tree.
+    // Triggers: world pose, tight box and node in the trigger tree (moved there only when the tree is
+    // read: `treeCenter` is where the tree last had it).
     b2Transform pose;
+    float angle = 0.0f; // of `pose`, radians
     b2AABB aabb;
     int proxyId = -1;
+    b2Vec2 treeCenter{0.0f, 0.0f};
+    bool treeStale = false;
 
     int listIndex = -1; // position in the registry's statics, compounds or triggers list
 };

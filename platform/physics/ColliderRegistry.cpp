@@ -71,6 +71,7 @@ std::uint32_t ColliderRegistry::Register(Collider& collider, Rigidbody* body)
         r.aabb = r.shape.ComputeAABB(r.pose);
         r.proxyId =
             triggerTree_.CreateProxy(r.aabb, reinterpret_cast<void*>(static_cast<std::uintptr_t>(slot)));
+        r.treeCenter = r.aabb.GetCenter();
         AddTo(triggers_, slot);
     }
     else
@@ -102,6 +103,7 @@ void ColliderRegistry::ReadTransform(ColliderRecord& r)
 {
     r.syncedVersion = r.transform->Version();
     r.pose = PoseOf(*r.transform);
+    r.angle = r.transform->Angle() * Mathf::Deg2Rad;
     r.scale = r.transform->LossyScale().XY();
 }
 
@@ -209,7 +211,7 @@ void ColliderRegistry::Rebuild(std::uint32_t slot)
     BuildShape(r);
     if (r.trigger)
     {
-        MoveProxy(r, r.shape.ComputeAABB(r.pose));
+        MoveProxy(slot, r.shape.ComputeAABB(r.pose));
         return;
     }
     if (r.staticBody != nullptr)
@@ -325,21 +327,48 @@ void ColliderRegistry::SyncFollowers()
     {
         ColliderRecord& r = records_[slot];
         if (r.transform->Version() == r.syncedVersion) continue;
-        if (r.transform->LossyScale().XY() != r.scale)
+        const Vector2 scale = r.transform->LossyScale().XY();
+        if (scale != r.scale)
         {
             Rebuild(slot);
             continue;
         }
-        ReadTransform(r);
-        MoveProxy(r, r.shape.ComputeAABB(r.pose));
+        r.syncedVersion = r.transform->Version();
+        const Vector3 p = r.transform->Position();
+        r.pose.p.Set(p.x, p.y);
+        // Most triggers only slide: the rotation is worked out again only when the angle changed.
+        if (const float angle = r.transform->Angle() * Mathf::Deg2Rad; angle != r.angle)
+        {
+            r.angle = angle;
+            r.pose.q.Set(angle);
+        }
+        MoveProxy(slot, r.shape.ComputeAABB(r.pose));
     }
 }
 
-void ColliderRegistry::MoveProxy(ColliderRecord& r, const b2AABB& aabb)
+void ColliderRegistry::MoveProxy(std::uint32_t slot, const b2AABB& aabb)
 {
-    const b2Vec2 displacement = aabb.GetCenter() - r.aabb.GetCenter();
+    ColliderRecord& r = records_[slot];
     r.aabb = aabb;
-    triggerTree_.MoveProxy(r.proxyId, aabb, displacement);
+    if (r.treeStale) return;
+    r.treeStale = true;
+    staleProxies_.push_back(slot);
+    // Triggers that come and go between reads leave entries behind; keep the list bounded.
+    if (staleProxies_.size() > 2 * triggers_.size() + 64) RefreshTriggerTree();
+}
+
+void ColliderRegistry::RefreshTriggerTree()
+{
+    for (std::uint32_t slot : staleProxies_)
+    {
+        ColliderRecord& r = records_[slot];
+        if (r.owner == nullptr || !r.trigger || !r.treeStale) continue; // left, or moved in already
+        const b2Vec2 center = r.aabb.GetCenter();
+        triggerTree_.MoveProxy(r.proxyId, r.aabb, center - r.treeCenter);
+        r.treeCenter = center;
+        r.treeStale = false;
+    }
+    staleProxies_.clear();
 }
 
 void ColliderRegistry::ForgetOwners()

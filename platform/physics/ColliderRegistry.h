@@ -53,7 +53,10 @@ public:
     /// being destroyed); otherwise nullptr.
     Collider* Resolve(std::uint32_t slot, std::uint32_t serial) const;
     const std::vector<std::uint32_t>& Triggers() const { return triggers_; }
+    /// The tree of trigger boxes, for trigger-against-trigger queries; call RefreshTriggerTree first. Moved
+    /// triggers reach it only then, so scenes where no trigger meets another do not pay for keeping it.
     const b2DynamicTree& TriggerTree() const { return triggerTree_; }
+    void RefreshTriggerTree();
     /// Bit i set: some solid collider (or trigger) is on layer i.
     std::uint32_t SolidLayers() const { return solidLayers_; }
     std::uint32_t TriggerLayers() const { return triggerLayers_; }
@@ -64,7 +67,8 @@ private:
     void BuildShape(ColliderRecord& r);
     void CreateFixtures(std::uint32_t slot, b2Body& body);
     void DestroyFixtures(ColliderRecord& r);
-    void MoveProxy(ColliderRecord& r, const b2AABB& aabb);
+    /// A trigger's new box: kept at once, handed to the tree at the next RefreshTriggerTree.
+    void MoveProxy(std::uint32_t slot, const b2AABB& aabb);
     void CountLayer(const ColliderRecord& r, int delta);
     void AddTo(std::vector<std::uint32_t>& list, std::uint32_t slot);
     void RemoveFrom(std::vector<std::uint32_t>& list, std::uint32_t slot);
@@ -72,11 +76,12 @@ private:
     b2World& world_;
     std::vector<ColliderRecord> records_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> statics_;   // solid colliders on their own static bodies
-    std::vector<std::uint32_t> compounds_; // solid colliders on the body of an ancestor object
-    std::vector<std::uint32_t> triggers_;  // triggers, for the trigger pass
-    std::vector<std::uint32_t> orphans_;   // solid colliders whose body went away
-    std::vector<std::uint32_t> rebind_;    // scratch: colliders that change body during SyncFollowers
+    std::vector<std::uint32_t> statics_;      // solid colliders on their own static bodies
+    std::vector<std::uint32_t> compounds_;    // solid colliders on the body of an ancestor object
+    std::vector<std::uint32_t> triggers_;     // triggers, for the trigger pass
+    std::vector<std::uint32_t> orphans_;      // solid colliders whose body went away
+    std::vector<std::uint32_t> rebind_;       // scratch: colliders that change body during SyncFollowers
+    std::vector<std::uint32_t> staleProxies_; // triggers moved since the tree last had them
     b2DynamicTree triggerTree_;
     std::array<int, 32> solidCount_{}, triggerCount_{};
     std::uint32_t solidLayers_ = 0, triggerLayers_ = 0;

@@ -7,6 +7,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace Veltmoor::Platform::PhysicsDetail
 {
@@ -86,9 +87,16 @@ TriggerPass::TriggerPass()
         v->reserve(256);
 }
 
-void TriggerPass::Run(const b2World& world, const ColliderRegistry& colliders, const LayerMatrix& layers)
+void TriggerPass::Run(const b2World& world, ColliderRegistry& colliders, const LayerMatrix& layers)
 {
     current_.clear();
+    // The trigger tree is only read when some trigger meets another.
+    for (std::uint32_t bits = colliders.TriggerLayers(); bits != 0; bits &= bits - 1)
+        if ((layers.Mask(std::countr_zero(bits)) & colliders.TriggerLayers()) != 0)
+        {
+            colliders.RefreshTriggerTree();
+            break;
+        }
     const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
     for (std::uint32_t slot : colliders.Triggers())
     {

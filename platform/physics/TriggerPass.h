@@ -30,7 +30,7 @@ public:
     TriggerPass();
 
     /// Finds the overlaps of this step and what changed since the previous one.
-    void Run(const b2World& world, const ColliderRegistry& colliders, const LayerMatrix& layers);
+    void Run(const b2World& world, ColliderRegistry& colliders, const LayerMatrix& layers);
 
     /// Pairs that overlap now and did not at the previous step (or whose parties are new).
     const std::vector<TriggerPair>& Enters() const { return enters_; }
