@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -583,55 +582,60 @@ std::string Verify(const RunReport& r, int ragdolls)
     return problems.str();
 }
 
-template <typename Arena> void BM_RagdollArena(benchmark::State& state)
+constexpr int Rounds = 3;
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+/// Raw Box2D and our layer take turns, round by round, so that a change in the machine's load falls on
+/// both alike; each reports the median of its rounds.
+void RagdollArena(benchmark::State& state)
 {
     const int ragdolls = int(state.range(0));
     const bool allowSleeping = state.range(1) != 0;
-    RunReport report;
+    RunReport raw, ours;
+    std::vector<double> rawSeconds, ourSeconds;
     for (auto _ : state)
     {
-        report = Run<Arena>(ragdolls, allowSleeping);
-        state.SetIterationTime(report.seconds);
+        for (int round = 0; round < Rounds; ++round)
+        {
+            raw = Run<RawArena>(ragdolls, allowSleeping);
+            ours = Run<LayerArena>(ragdolls, allowSleeping);
+            rawSeconds.push_back(raw.seconds);
+            ourSeconds.push_back(ours.seconds);
+        }
+        state.SetIterationTime(Median(ourSeconds));
     }
-    if (const std::string problems = Verify(report, ragdolls); !problems.empty())
-    {
-        state.SkipWithError(problems.c_str());
-        return;
-    }
-    state.counters["ms_per_frame"] = report.seconds * 1000.0 / FrameCount;
-    state.counters["mean_h_end"] = report.meanEnd;
-    state.counters["max_h_end"] = report.highestEnd;
-    state.counters["head_reach"] = report.headReach;
-    state.counters["shell_hits"] = double(report.shellHits);
-    state.counters["checksum"] = report.checksum;
-    state.counters["awake_end"] = report.awakeEnd;
-    state.counters["allocs"] = double(report.allocations);
+    for (const auto& [name, report] : {std::pair{"raw", &raw}, std::pair{"our layer", &ours}})
+        if (const std::string problems = Verify(*report, ragdolls); !problems.empty())
+        {
+            state.SkipWithError((std::string(name) + ": " + problems).c_str());
+            return;
+        }
+    state.counters["raw_ms"] = Median(rawSeconds) * 1000.0 / FrameCount;
+    state.counters["ours_ms"] = Median(ourSeconds) * 1000.0 / FrameCount;
+    state.counters["ratio"] = Median(ourSeconds) / Median(rawSeconds);
+    state.counters["mean_h_end"] = ours.meanEnd;
+    state.counters["max_h_end"] = ours.highestEnd;
+    state.counters["head_reach"] = ours.headReach;
+    state.counters["shell_hits"] = double(ours.shellHits);
+    state.counters["raw_hits"] = double(raw.shellHits);
+    state.counters["checksum"] = ours.checksum;
+    state.counters["awake_end"] = ours.awakeEnd;
+    state.counters["allocs"] = double(ours.allocations);
 }
 
-void RawBox2d(benchmark::State& state)
-{
-    BM_RagdollArena<RawArena>(state);
-}
-void OurLayer(benchmark::State& state)
-{
-    BM_RagdollArena<LayerArena>(state);
-}
+BENCHMARK(RagdollArena)
+    ->ArgsProduct({{10, 50, 100}, {0, 1}})
+    ->ArgNames({"N", "sleep"})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
-void Configure(benchmark::internal::Benchmark* b)
-{
-    b->ArgsProduct({{10, 50, 100}, {0, 1}})
-        ->ArgNames({"N", "sleep"})
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(RawBox2d)->Apply(Configure);
-BENCHMARK(OurLayer)->Apply(Configure);
-
-/// The console report, then a table of our layer's cost against raw Box2D (medians of ms per frame).
+/// The console report, then a table of our layer's cost against raw Box2D.
 class RatioReporter final : public benchmark::ConsoleReporter
 {
 public:
@@ -639,34 +643,30 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                if (const auto it = r.counters.find("ms_per_frame"); it != r.counters.end())
-                {
-                    if (!medians_.count(r.run_name.args)) order_.push_back(r.run_name.args);
-                    medians_[r.run_name.args][r.run_name.function_name] = it->second.value;
-                }
+            if (!r.error_occurred && r.counters.count("ratio"))
+                rows_.push_back({r.run_name.args, r.counters.at("raw_ms").value,
+                                 r.counters.at("ours_ms").value, r.counters.at("ratio").value});
     }
 
     void PrintRatios() const
     {
-        std::cout << "\nms per frame (median of 3 runs of " << FrameCount
-                  << " frames); ratio = our layer / raw\n"
+        std::cout << "\nms per frame (median of " << Rounds << " runs of " << FrameCount
+                  << " frames, taking turns); ratio = our layer / raw\n"
                   << std::left << std::setw(16) << "scene" << std::setw(10) << "raw" << std::setw(11)
                   << "our layer"
                   << "ratio\n";
-        for (const std::string& args : order_)
-        {
-            const auto& byName = medians_.at(args);
-            const auto raw = byName.find("RawBox2d"), ours = byName.find("OurLayer");
-            if (raw == byName.end() || ours == byName.end()) continue;
-            std::cout << std::setw(16) << args << std::fixed << std::setprecision(3) << std::setw(10)
-                      << raw->second << std::setw(11) << ours->second << ours->second / raw->second << "\n";
-        }
+        for (const Row& row : rows_)
+            std::cout << std::setw(16) << row.args << std::fixed << std::setprecision(3) << std::setw(10)
+                      << row.raw << std::setw(11) << row.ours << row.ratio << "\n";
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> medians_;
-    std::vector<std::string> order_; // scenes in the order they ran
+    struct Row
+    {
+        std::string args;
+        double raw, ours, ratio;
+    };
+    std::vector<Row> rows_;
 };
 
 } // namespace

@@ -51,6 +51,7 @@ struct ColliderRecord
     b2Transform pose;
     float angle = 0.0f; // of `pose`, radians
     b2AABB aabb;
+    b2AABB turnedBox; // the box at `pose`'s rotation around the origin: a trigger that only slides shifts it
     int proxyId = -1;
     b2Vec2 treeCenter{0.0f, 0.0f};
     bool treeStale = false;

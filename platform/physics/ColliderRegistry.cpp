@@ -69,6 +69,7 @@ std::uint32_t ColliderRegistry::Register(Collider& collider, Rigidbody* body)
     if (r.trigger)
     {
         r.aabb = r.shape.ComputeAABB(r.pose);
+        r.turnedBox = r.shape.ComputeAABB(b2Transform(b2Vec2_zero, r.pose.q));
         r.proxyId =
             triggerTree_.CreateProxy(r.aabb, reinterpret_cast<void*>(static_cast<std::uintptr_t>(slot)));
         r.treeCenter = r.aabb.GetCenter();
@@ -211,6 +212,7 @@ void ColliderRegistry::Rebuild(std::uint32_t slot)
     BuildShape(r);
     if (r.trigger)
     {
+        r.turnedBox = r.shape.ComputeAABB(b2Transform(b2Vec2_zero, r.pose.q));
         MoveProxy(slot, r.shape.ComputeAABB(r.pose));
         return;
     }
@@ -336,13 +338,18 @@ void ColliderRegistry::SyncFollowers()
         r.syncedVersion = r.transform->Version();
         const Vector3 p = r.transform->Position();
         r.pose.p.Set(p.x, p.y);
-        // Most triggers only slide: the rotation is worked out again only when the angle changed.
+        // Most triggers only slide: the rotation and the box's shape are worked out again only when the
+        // angle changed.
         if (const float angle = r.transform->Angle() * Mathf::Deg2Rad; angle != r.angle)
         {
             r.angle = angle;
             r.pose.q.Set(angle);
+            r.turnedBox = r.shape.ComputeAABB(b2Transform(b2Vec2_zero, r.pose.q));
         }
-        MoveProxy(slot, r.shape.ComputeAABB(r.pose));
+        b2AABB box;
+        box.lowerBound = r.turnedBox.lowerBound + r.pose.p;
+        box.upperBound = r.turnedBox.upperBound + r.pose.p;
+        MoveProxy(slot, box);
     }
 }
 
