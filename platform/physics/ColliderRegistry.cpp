@@ -39,6 +39,8 @@ ColliderRegistry::ColliderRegistry(b2World& world) : world_(world)
     statics_.reserve(64);
     compounds_.reserve(64);
     triggers_.reserve(64);
+    staleProxies_.reserve(128);
+    rebind_.reserve(16);
 }
 
 std::uint32_t ColliderRegistry::Register(Collider& collider, Rigidbody* body)

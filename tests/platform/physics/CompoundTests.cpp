@@ -155,7 +155,11 @@ TEST(PhysicsCompound, ContactsReachTheBodysObjectAndARootThatAsks)
     hand.GetTransform().SetLocalPosition({0.35f, 0.0f, 0.0f});
     hand.AddComponent<BoxCollider>(Vector2{0.2f, 0.2f});
     hand.AddComponent<ContactProbe>(f.log);
-    // The hand lands on a post before the legs reach the ground; the head falls through a mist.
+    GameObject& reach = f.scene.CreateObject("reach", &torso); // a trigger below the torso, no components
+    reach.GetTransform().SetLocalPosition({0.35f, -0.3f, 0.0f});
+    reach.AddComponent<BoxCollider>(Vector2{0.1f, 0.1f}).SetTrigger(true);
+    // The reach, then the hand, meet a post before the legs reach the ground; the head falls through a
+    // mist.
     f.Box("post", {0.4f, 0.7f}, {0.1f, 1.4f}, BodyKind::Static);
     f.Box("mist", {0.0f, 1.5f}, {2.0f, 0.2f}, BodyKind::Static, true);
     f.Frames(120);
@@ -167,12 +171,15 @@ TEST(PhysicsCompound, ContactsReachTheBodysObjectAndARootThatAsks)
         << "the hand's body's object hears the hand";
     EXPECT_EQ(Count(f.log, "zombie hears hand hit post"), Count(f.log, "hand hit post"))
         << "once, not again through the torso";
+    EXPECT_EQ(Count(f.log, "torso enter post"), 1) << "a trigger below the torso reports to it";
+    EXPECT_EQ(Count(f.log, "zombie enter post"), 1);
     EXPECT_EQ(Count(f.log, "head enter mist"), 1);
     EXPECT_EQ(Count(f.log, "head exit mist"), 1);
     EXPECT_GE(Count(f.log, "zombie exit mist"), 1);
     EXPECT_EQ(Count(f.log, "zombie enter mist"),
               Count(f.log, "mist enter head") + Count(f.log, "mist enter torso") +
-                  Count(f.log, "mist enter legs") + Count(f.log, "mist enter hand"));
+                  Count(f.log, "mist enter legs") + Count(f.log, "mist enter hand") +
+                  Count(f.log, "mist enter reach"));
     EXPECT_EQ(Count(f.log, "zombie hit ground"), 0);
     EXPECT_EQ(Count(f.log, "ground hit zombie"), 0) << "the other party hears only its own collider";
 }
