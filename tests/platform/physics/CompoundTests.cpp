@@ -2,12 +2,14 @@
 
 #include "platform/physics/RevoluteJoint.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using namespace Veltmoor::Platform;
 using namespace Veltmoor::Platform::Testing;
+using ::testing::UnorderedElementsAre;
 
 TEST(PhysicsCompound, ChildCollidersJoinTheNearestBodyUpTheTree)
 {
@@ -182,4 +184,18 @@ TEST(PhysicsCompound, ContactsReachTheBodysObjectAndARootThatAsks)
                   Count(f.log, "mist enter reach"));
     EXPECT_EQ(Count(f.log, "zombie hit ground"), 0);
     EXPECT_EQ(Count(f.log, "ground hit zombie"), 0) << "the other party hears only its own collider";
+}
+
+TEST(PhysicsCompound, ATriggerBelowABodyDoesNotReportThatBodysColliders)
+{
+    PhysicsFixture f(Weightless());
+    GameObject& pelvis = f.Box("pelvis", {0.0f, 0.0f}, {1.0f, 1.0f}, BodyKind::Dynamic);
+    GameObject& arm = f.scene.CreateObject("arm", &pelvis);
+    arm.GetTransform().SetLocalPosition({0.8f, 0.0f, 0.0f});
+    arm.AddComponent<BoxCollider>(Vector2{0.6f, 0.2f});
+    GameObject& zone = f.scene.CreateObject("zone", &pelvis); // overlaps the pelvis and the arm
+    zone.AddComponent<BoxCollider>(Vector2{3.0f, 3.0f}).SetTrigger(true);
+    f.Box("stranger", {1.2f, 1.2f}, {0.5f, 0.5f}, BodyKind::Static);
+    f.Frame();
+    EXPECT_THAT(f.log, UnorderedElementsAre("pelvis enter stranger", "stranger enter zone"));
 }
