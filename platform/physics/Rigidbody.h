@@ -1,7 +1,9 @@
 #pragma once
 // A moving physics body on a game object. Dynamic bodies are moved by the simulation and drive their
 // object's transform; kinematic bodies follow their transform (and their own velocity, if given one) and
-// push dynamic bodies without being pushed. Moving the transform of either (or of a parent) teleports it.
+// push dynamic bodies without being pushed. Moving the transform of either (or of a parent) teleports it;
+// MovePosition and MoveRotation move a kinematic body through what is in its way instead. The body also
+// carries the solid colliders of the objects below it that have no body of their own.
 //
 // Units: metres, seconds, kilograms, degrees. Settings made while the component has no body (disabled,
 // or no PhysicsWorld in the scene) are kept and applied when it gets one.
