@@ -131,8 +131,9 @@ void PhysicsWorld::Step(float dt)
 
 void PhysicsWorld::SyncFromTransforms(bool dynamicToo)
 {
-    for (Rigidbody* rb : bodies_)
-        if (dynamicToo || rb->kinematic_) rb->SyncFromTransform();
+    if (dynamicToo || kinematicBodies_ > 0)
+        for (Rigidbody* rb : bodies_)
+            if (dynamicToo || rb->kinematic_) rb->SyncFromTransform();
     colliders_->SyncFollowers();
 }
 
@@ -210,11 +211,13 @@ void PhysicsWorld::AddBody(Rigidbody& body)
 {
     body.listIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
+    if (body.kinematic_) ++kinematicBodies_;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body)
 {
     if (body.listIndex_ < 0) return;
+    if (body.kinematic_) --kinematicBodies_;
     Rigidbody* last = bodies_.back();
     bodies_[static_cast<std::size_t>(body.listIndex_)] = last;
     last->listIndex_ = body.listIndex_;

@@ -125,6 +125,7 @@ private:
     std::unique_ptr<PhysicsDetail::ColliderRegistry> colliders_;
     std::unique_ptr<PhysicsDetail::TriggerPass> triggerPass_;
     std::vector<Rigidbody*> bodies_;
+    int kinematicBodies_ = 0; // among bodies_: without any, the pass after the step skips the bodies
     std::vector<RevoluteJoint*> joints_;
     std::vector<Rigidbody*> movers_; // bodies with a MovePosition or MoveRotation for the next step
     b2Body* anchorBody_ = nullptr;

@@ -189,6 +189,7 @@ void Rigidbody::SetKinematic(bool kinematic)
     kinematic_ = kinematic;
     if (kinematic) Freeze();
     if (body_ == nullptr) return;
+    world_->kinematicBodies_ += kinematic ? 1 : -1;
     SyncFromTransform();
     body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
     ApplyMass(); // SetType recomputed mass from densities, which we keep at zero
