@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +29,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 using namespace Veltmoor::Platform;
 
@@ -532,6 +533,14 @@ double MeanHeight(const std::vector<b2Vec2>& parts)
     return parts.empty() ? 0 : sum / double(parts.size());
 }
 
+/// Processor time of this thread: on a shared machine, time spent waiting for a core is not the scene's.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
 template <typename Arena> RunReport Run(int ragdolls, bool allowSleeping)
 {
     const ArenaStart start = DrawStart(ragdolls);
@@ -545,10 +554,10 @@ template <typename Arena> RunReport Run(int ragdolls, bool allowSleeping)
     report.meanStart = MeanHeight(parts0);
 
     const long long allocationsBefore = allocations.load();
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = ThreadSeconds();
     for (int frame = 0; frame < FrameCount; ++frame)
         arena.Frame();
-    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    report.seconds = ThreadSeconds() - begin;
     report.allocations = allocations.load() - allocationsBefore;
 
     // The end state as the per-body callbacks saw it, which also shows they ran.
@@ -650,7 +659,7 @@ public:
 
     void PrintRatios() const
     {
-        std::cout << "\nms per frame (median of " << Rounds << " runs of " << FrameCount
+        std::cout << "\nms of processor time per frame (median of " << Rounds << " runs of " << FrameCount
                   << " frames, taking turns); ratio = our layer / raw\n"
                   << std::left << std::setw(16) << "scene" << std::setw(10) << "raw" << std::setw(11)
                   << "our layer"
