@@ -26,6 +26,10 @@ bool Near(float a, float b)
 {
     return std::fabs(a - b) <= 1e-5f * (1.0f + std::fabs(b));
 }
+float SafeDiv(float a, float b)
+{
+    return std::fabs(b) > 1e-12f ? a / b : 0.0f;
+}
 bool Finite(Vector2 v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y);
@@ -137,7 +141,34 @@ bool Rigidbody::WritePose(bool force)
     const b2Vec2& p = body_->GetPosition();
     const float angle = body_->GetAngle();
     if (!force && p.x == writtenX_ && p.y == writtenY_ && angle == writtenAngle_) return false;
-    transform_->SetPositionAndAngle({p.x, p.y, syncedZ_}, angle * Mathf::Rad2Deg);
+    const Transform* parent = transform_->Parent();
+    if (parent == nullptr)
+    {
+        transform_->SetPositionAndAngle({p.x, p.y, syncedZ_}, angle * Mathf::Rad2Deg);
+    }
+    else
+    {
+        // The same sums as Transform::SetPositionAndAngle, with the parent's inverse kept while it stays.
+        ParentFrame& f = parentFrame_;
+        if (f.parent != parent || f.version != parent->Version() || transform_->Version() != syncedVersion_)
+        {
+            f.parent = parent;
+            f.version = parent->Version();
+            f.position = parent->Position();
+            f.scale = parent->LossyScale();
+            f.degrees = parent->EulerAngles().z;
+            const float r = -f.degrees * Mathf::Deg2Rad;
+            f.cos = std::cos(r);
+            f.sin = std::sin(r);
+        }
+        const float dx = p.x - f.position.x, dy = p.y - f.position.y;
+        transform_->SetLocalPosition({SafeDiv(dx * f.cos - dy * f.sin, f.scale.x),
+                                      SafeDiv(dx * f.sin + dy * f.cos, f.scale.y),
+                                      SafeDiv(syncedZ_ - f.position.z, f.scale.z)});
+        Vector3 euler = transform_->LocalEulerAngles();
+        euler.z = angle * Mathf::Rad2Deg - f.degrees;
+        transform_->SetLocalEulerAngles(euler);
+    }
     syncedVersion_ = transform_->Version();
     writtenX_ = p.x;
     writtenY_ = p.y;

@@ -145,6 +145,17 @@ private:
     std::uint32_t syncedVersion_ = 0;
     float syncedZ_ = 0.0f;
     Vector2 scale_{1.0f, 1.0f}; // world scale the joints' anchors were placed at
+    // The parent's frame as the last pose write saw it: most bodies hang under a root that does not move
+    // (a ragdoll's), so writing their pose then needs no trigonometry.
+    struct ParentFrame
+    {
+        const Transform* parent = nullptr;
+        std::uint32_t version = 0;
+        Vector3 position;
+        Vector3 scale;
+        float degrees = 0.0f, cos = 1.0f, sin = 0.0f; // sin and cos of minus the angle
+    };
+    ParentFrame parentFrame_;
     float writtenX_ = 0.0f, writtenY_ = 0.0f, writtenAngle_ = 0.0f;
 };
 

@@ -321,3 +321,32 @@ TEST(PhysicsRigidbody, HandlersTellPartiesApartByTheirTagsAsTheyAreNow)
     f.Frames(60);
     EXPECT_THAT(tags, ElementsAre("Corpse"));
 }
+
+TEST(PhysicsRigidbody, PosesWrittenUnderATurnedScaledParentStayTrueWhenTheParentMoves)
+{
+    PhysicsFixture f(Weightless());
+    GameObject& root = f.scene.CreateObject("root");
+    root.GetTransform().SetPositionAndAngle({2.0f, 3.0f, 1.0f}, 30.0f);
+    root.GetTransform().SetLocalScale({2.0f, 0.5f, 1.0f});
+    GameObject& part = f.Box("part", {0.0f, 0.0f}, {0.2f, 0.2f}, BodyKind::Dynamic);
+    part.GetTransform().SetParent(&root.GetTransform());
+    part.GetTransform().SetPositionAndAngle({4.0f, 4.0f, 1.0f}, 10.0f);
+    Rigidbody& rb = f.Body(part);
+    rb.SetVelocity({1.0f, -0.5f});
+    rb.SetAngularVelocity(45.0f);
+    auto expectTrue = [&](const char* when)
+    {
+        EXPECT_NEAR(f.Pos(part).x, rb.Position().x, 1e-4f) << when;
+        EXPECT_NEAR(f.Pos(part).y, rb.Position().y, 1e-4f) << when;
+        EXPECT_NEAR(part.GetTransform().Angle(), rb.Rotation(), 1e-3f) << when;
+        EXPECT_FLOAT_EQ(part.GetTransform().Position().z, 1.0f) << when;
+    };
+    f.Frames(30);
+    expectTrue("under a still parent");
+    EXPECT_NEAR(rb.Position().x, 4.5f, 1e-3f);
+    const Vector2 before = rb.Position();
+    root.GetTransform().SetPositionAndAngle({-1.0f, 0.0f, 1.0f}, -60.0f); // carries the part along
+    f.Frames(30);
+    expectTrue("after the parent moved");
+    EXPECT_GT(Vector2::Distance(rb.Position(), before), 3.0f);
+}
