@@ -37,7 +37,6 @@ AudioSystem::AudioSystem(const AudioSystemDef& requested)
 
 AudioSystem::~AudioSystem()
 {
-    mixer_.OnChanged().RemoveTarget(this);
     backend_->StopAll();
     backend_.reset();
 }

@@ -4,15 +4,15 @@
 // Listener lifetimes: a listener subscribes with Connect and keeps the returned Connection as a member;
 // when the listener is destroyed the connection goes with it and the listener is never called again. A
 // connection may outlive the event (destroying it then does nothing), so either side may go first.
-// Add/Remove, without a connection, are only for a listener that owns the event or dies with it (a
-// system listening to its own member).
+// Add, without a connection, subscribes for the rest of the event's life: only for a listener that owns
+// the event or dies with it (a system listening to its own member, a button's owner). There is no
+// removal by hand.
 //
 // Rules while an Invoke is running (also for nested Invokes of the same event):
 // - a listener added during the call is not called by it; the next Invoke calls it;
-// - a listener disconnected or removed during the call is not called afterwards by it, so a listener may
-//   drop itself or another (for example one whose object is being destroyed) safely;
-// - listeners run in the order they were added; the same delegate may be added twice and then runs twice;
-// - Remove takes away the most recently added equal delegate.
+// - a listener disconnected during the call is not called afterwards by it, so a listener may drop
+//   itself or another (for example one whose object is being destroyed) safely;
+// - listeners run in the order they were added; the same delegate may be added twice and then runs twice.
 // Invoke allocates nothing; the first subscription allocates the list, later ones may grow it.
 #include "platform/core/Connection.h"
 #include "platform/core/Delegate.h"
@@ -59,43 +59,6 @@ public:
         if (h) Lists().entries.push_back({0, h});
     }
     template <auto Method, typename T> void Add(T* target) { Add(Handler::template Bind<Method>(target)); }
-    template <auto Method, typename T> bool Remove(T* target)
-    {
-        return Remove(Handler::template Bind<Method>(target));
-    }
-
-    /// Removes the last equal handler; returns whether one was found.
-    bool Remove(Handler h)
-    {
-        if (!state_ || !h) return false;
-        auto& entries = state_->entries;
-        for (std::size_t i = entries.size(); i-- > 0;)
-        {
-            if (entries[i].handler == h)
-            {
-                state_->RemoveAt(i);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    /// Removes every handler bound to `target`.
-    void RemoveTarget(const void* target)
-    {
-        if (!state_) return;
-        for (std::size_t i = state_->entries.size(); i-- > 0;)
-            if (state_->entries[i].handler && state_->entries[i].handler.Target() == target)
-                state_->RemoveAt(i);
-    }
-
-    void Clear()
-    {
-        if (!state_) return;
-        for (std::size_t i = state_->entries.size(); i-- > 0;)
-            if (state_->entries[i].handler) state_->RemoveAt(i);
-    }
-
     void Invoke(Args... args)
     {
         if (!state_) return;

@@ -16,7 +16,7 @@ Collider::~Collider()
 {
     // Destroyed without OnDisable (a scene freeing what its hooks keep making): leave no fixture behind
     // that names this collider.
-    if (world_ != nullptr && slot_ != NoSlot) world_->UnregisterCollider(*this, false);
+    if (world_ != nullptr && slot_ != NoSlot) world_->UnregisterCollider(*this);
 }
 
 void Collider::OnEnable()

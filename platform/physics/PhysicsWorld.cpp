@@ -52,8 +52,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings
 
 PhysicsWorld::~PhysicsWorld()
 {
-    for (const SceneLink& link : scenes_)
-        link.scene->OnLayerChanged().Remove<&PhysicsWorld::OnLayerChanged>(this);
+    scenes_.clear();
     for (Rigidbody* rb : bodies_)
     {
         rb->world_ = nullptr;
@@ -289,11 +288,11 @@ void PhysicsWorld::RegisterCollider(Collider& collider)
     TrackScene(collider.GetScene());
 }
 
-void PhysicsWorld::UnregisterCollider(Collider& collider, bool sceneAlive)
+void PhysicsWorld::UnregisterCollider(Collider& collider)
 {
     colliders_->Unregister(collider.slot_);
     collider.slot_ = Collider::NoSlot;
-    UntrackScene(collider.GetScene(), sceneAlive);
+    UntrackScene(collider.GetScene());
 }
 
 void PhysicsWorld::AddJoint(RevoluteJoint& joint)
@@ -331,16 +330,14 @@ void PhysicsWorld::TrackScene(Scene& scene)
             ++link.colliders;
             return;
         }
-    scenes_.push_back({&scene, 1});
-    scene.OnLayerChanged().Add<&PhysicsWorld::OnLayerChanged>(this);
+    scenes_.push_back({&scene, 1, scene.OnLayerChanged().Connect<&PhysicsWorld::OnLayerChanged>(this)});
 }
 
-void PhysicsWorld::UntrackScene(Scene& scene, bool sceneAlive)
+void PhysicsWorld::UntrackScene(const Scene& scene)
 {
     for (std::size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].scene == &scene && --scenes_[i].colliders == 0)
         {
-            if (sceneAlive) scene.OnLayerChanged().Remove<&PhysicsWorld::OnLayerChanged>(this);
             scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }

@@ -15,6 +15,7 @@
 // Lifetime: Box2D bodies, fixtures and joints exist while their component is enabled (a disabled or
 // destroyed component takes them along, also one destroyed without being disabled first, as a scene torn
 // down without hooks does). If the world dies first, its components go inert.
+#include "platform/core/Connection.h"
 #include "platform/core/Delegate.h"
 #include "platform/physics/PhysicsSettings.h"
 
@@ -106,16 +107,17 @@ private:
     void QueueMove(Rigidbody& body) { movers_.push_back(&body); }
     void CancelMove(Rigidbody& body);
     void RegisterCollider(Collider& collider);
-    /// `sceneAlive` false: called from a destructor while the scene may be tearing down (its events may be
-    /// gone already), so the scene is not touched.
-    void UnregisterCollider(Collider& collider, bool sceneAlive = true);
+    /// Also called from a collider's destructor while its scene may be tearing down: the scene is only
+    /// compared, never touched (the layer-change connection knows by itself whether the scene's event
+    /// is still there).
+    void UnregisterCollider(Collider& collider);
     void AddJoint(RevoluteJoint& joint);
     void RemoveJoint(RevoluteJoint& joint);
     void MarkJointsDirty() { jointsDirty_ = true; }
     b2Body& AnchorBody();
 
     void TrackScene(Scene& scene);
-    void UntrackScene(Scene& scene, bool sceneAlive);
+    void UntrackScene(const Scene& scene);
     void OnLayerChanged(GameObject& object);
 
     PhysicsSettings settings_;
@@ -133,6 +135,7 @@ private:
     {
         Scene* scene;
         int colliders;
+        Connection layerChanged;
     };
     std::vector<SceneLink> scenes_;
     StepCallback stepCallback_;

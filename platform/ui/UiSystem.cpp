@@ -68,14 +68,14 @@ void UiSystem::AttachRenderer(RenderSystem& render)
 {
     DetachRenderer();
     render_ = &render;
-    render.OnSubmit().Add<&UiSystem::OnRenderSubmit>(this);
+    renderSubmit_ = render.OnSubmit().Connect<&UiSystem::OnRenderSubmit>(this);
     SetFonts(&render.Fonts());
 }
 
 void UiSystem::DetachRenderer()
 {
     if (!render_) return;
-    render_->OnSubmit().Remove<&UiSystem::OnRenderSubmit>(this);
+    renderSubmit_ = {};
     if (fonts_ == &render_->Fonts()) SetFonts(nullptr);
     render_ = nullptr;
 }

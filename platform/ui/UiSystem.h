@@ -6,6 +6,7 @@
 //
 // Frame order: feed input (presses ask IsPointerOverUi) → ProcessInput → scene updates → world drawing →
 // Draw (lays out again, then builds the meshes) → end of frame.
+#include "platform/core/Connection.h"
 #include "platform/core/Vector2.h"
 #include "platform/render/TextPainter.h"
 #include "platform/render/Vertex.h"
@@ -109,6 +110,7 @@ private:
     PointerDispatcher pointers_;
     Input* input_ = nullptr;
     RenderSystem* render_ = nullptr;
+    Connection renderSubmit_;
     FontLibrary* fonts_ = nullptr;
     TextPainter measurer_;
     std::vector<Vertex> submitVertices_;

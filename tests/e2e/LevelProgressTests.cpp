@@ -92,11 +92,11 @@ TEST(GameRun, ProgressSurvivesARestartAndEveryFifthLevelAnnouncesABoss)
 
         int bossAnnouncements = 0;
         std::function<void()> count = [&] { ++bossAnnouncements; };
-        rebuilt.OnBossPreparing().Add(Platform::Event<>::Handler::BindFunctor(&count));
+        const Platform::Connection counting =
+            rebuilt.OnBossPreparing().Connect(Platform::Event<>::Handler::BindFunctor(&count));
         rebuilt.StartLevel(); // level 5
         EXPECT_TRUE(rebuilt.IsBossLevel());
         EXPECT_EQ(bossAnnouncements, 1);
-        rebuilt.OnBossPreparing().Remove(Platform::Event<>::Handler::BindFunctor(&count));
     }
 }
 

@@ -18,23 +18,25 @@ struct Listener
     std::string name;
     Event<int>* event = nullptr;
     Listener* victim = nullptr;
+    Connection connection = {};
+    std::vector<Connection> added = {};
 
     void OnValue(int v) { log->push_back(name + ":" + std::to_string(v)); }
     void OnOther(int v) { log->push_back(name + "-other:" + std::to_string(v)); }
-    void RemoveSelf(int v)
+    void DisconnectSelf(int v)
     {
         OnValue(v);
-        event->Remove<&Listener::RemoveSelf>(this);
+        connection.Disconnect();
     }
-    void RemoveVictim(int v)
+    void DisconnectVictim(int v)
     {
         OnValue(v);
-        event->Remove<&Listener::OnValue>(victim);
+        victim->connection.Disconnect();
     }
     void AddLate(int v)
     {
         OnValue(v);
-        event->Add<&Listener::OnValue>(victim);
+        added.push_back(event->Connect<&Listener::OnValue>(victim));
     }
 };
 } // namespace
@@ -51,21 +53,20 @@ TEST(Delegate, EqualOnlyWhenTargetAndMethodMatch)
     EXPECT_EQ(log, std::vector<std::string>{"a-other:3"});
 }
 
-TEST(Event, OrderDuplicatesAndLastEqualRemoval)
+TEST(Event, OrderAndDuplicates)
 {
     std::vector<std::string> log;
     Listener a{&log, "a"}, b{&log, "b"};
     Event<int> e;
-    e.Add<&Listener::OnValue>(&a);
-    e.Add<&Listener::OnValue>(&b);
-    e.Add<&Listener::OnValue>(&a);
+    Connection first = e.Connect<&Listener::OnValue>(&a);
+    Connection second = e.Connect<&Listener::OnValue>(&b);
+    Connection again = e.Connect<&Listener::OnValue>(&a);
     e.Invoke(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:1", "a:1"}));
     log.clear();
-    EXPECT_TRUE(e.Remove<&Listener::OnValue>(&a)); // the later of the two goes
+    first.Disconnect(); // the duplicate keeps its own place
     e.Invoke(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:2", "b:2"}));
-    EXPECT_FALSE(e.Remove<&Listener::OnOther>(&a));
+    EXPECT_EQ(log, (std::vector<std::string>{"b:2", "a:2"}));
 }
 
 TEST(Event, ChangesDuringInvoke)
@@ -77,10 +78,10 @@ TEST(Event, ChangesDuringInvoke)
     Listener killer{&log, "killer", &e, &victim};
     Listener adder{&log, "adder", &e, &victim};
 
-    // A listener removed by an earlier one is not called; one added during the call waits for the next.
-    e.Add<&Listener::RemoveSelf>(&self);
-    e.Add<&Listener::RemoveVictim>(&killer);
-    e.Add<&Listener::OnValue>(&victim);
+    // A listener disconnected by an earlier one is not called; one added during the call waits for the next.
+    self.connection = e.Connect<&Listener::DisconnectSelf>(&self);
+    killer.connection = e.Connect<&Listener::DisconnectVictim>(&killer);
+    victim.connection = e.Connect<&Listener::OnValue>(&victim);
     e.Invoke(1);
     EXPECT_EQ(log, (std::vector<std::string>{"self:1", "killer:1"}));
     EXPECT_EQ(e.Count(), 1u);
@@ -88,11 +89,11 @@ TEST(Event, ChangesDuringInvoke)
     log.clear();
     Event<int> e2;
     adder.event = &e2;
-    e2.Add<&Listener::AddLate>(&adder);
+    adder.connection = e2.Connect<&Listener::AddLate>(&adder);
     e2.Invoke(5);
     EXPECT_EQ(log, (std::vector<std::string>{"adder:5"}));
     log.clear();
-    e2.Remove<&Listener::AddLate>(&adder);
+    adder.connection.Disconnect();
     e2.Invoke(6);
     EXPECT_EQ(log, (std::vector<std::string>{"victim:6"}));
 }

@@ -68,8 +68,8 @@ TEST(FrameProfile, PhasesRunInOrderAndAreTimed)
     Watcher& watcher = pad.GetGameObject().AddComponent<Watcher>();
     watcher.observers = &seen;
     watcher.StartRoutine(watcher.EveryFrame());
-    engine.OnTick().Add<&Observers::Tick>(&seen);
-    engine.Render().OnSubmit().Add<&Observers::Submit>(&seen);
+    const Connection tick = engine.OnTick().Connect<&Observers::Tick>(&seen);
+    const Connection submit = engine.Render().OnSubmit().Connect<&Observers::Submit>(&seen);
     GameObject& doomed = scene.CreateObject("Doomed");
     doomed.AddComponent<Doomed>().observers = &seen;
     engine.RunFrame(); // the watcher starts
@@ -96,6 +96,4 @@ TEST(FrameProfile, PhasesRunInOrderAndAreTimed)
     }
     EXPECT_GT(profile.FrameSeconds(), 0.0);
     EXPECT_DOUBLE_EQ(profile.FrameSeconds(), sum);
-    engine.Render().OnSubmit().RemoveTarget(&seen);
-    engine.OnTick().RemoveTarget(&seen);
 }
