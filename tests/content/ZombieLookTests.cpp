@@ -138,6 +138,20 @@ TEST(ZombieLook, EverySizeStandsWithReadableEyesAndItsOwnSkin)
     Vector2 pelvis[4];
     for (int size = 0; size < 4; ++size)
         pelvis[size] = stage.Zombie(size, xs[size]);
+    // One more in flight, tumbling and flashed red by a hit, to see the flash on the skin.
+    GameObject& flying = stage.Make("Flying", {3.0f, -3.0f});
+    flying.GetTransform().SetLocalScale({1.15f, 1.15f, 1});
+    flying.GetTransform().SetLocalEulerAngles({0, 0, 35});
+    ZombieDresser::Bones bones{};
+    for (std::size_t i = 0; i < ZombieBoneCount; ++i)
+        bones[i] = &stage.Make("Bone", ZombieDresser::BoxCentres[i], &flying);
+    bones[3]->GetTransform().SetLocalEulerAngles({0, 0, -60});
+    for (SpriteRenderer* sprite : ZombieDresser::Dress(bones, ZombieDresser::BoxSizes,
+                                                       ZombieAtlas::Texture(stage.render->Textures(), 1), 50))
+    {
+        sprite->material.emission = Color::Hex(0xFF3B3B).WithAlpha(0.6f);
+        sprite->material.emissionEnabled = true;
+    }
     GameObject& dust = stage.Make("Dust", {-2.6f, GroundTop});
     ParticleSystem& puff = Effects::Dust(dust, stage.render->Textures());
     GameObject& boom = stage.Make("Boom", {0.8f, 1.5f});
