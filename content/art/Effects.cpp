@@ -78,7 +78,7 @@ ParticleSystem& Effects::Dust(Platform::GameObject& object, Platform::TextureSto
     ps.radius = 0.35f;
     ps.startLifetime = {0.35f, 0.6f};
     ps.startSpeed = {0.8f, 1.8f};
-    ps.startSize = {0.18f, 0.32f};
+    ps.startSize = {0.22f, 0.38f};
     ps.startColorA = GroundTop.Shade(1.6f).WithAlpha(0.75f);
     ps.startColorB = GroundTop.Shade(1.3f).WithAlpha(0.65f);
     ps.drag = 4.0f;
@@ -92,15 +92,15 @@ ParticleSystem& Effects::Dust(Platform::GameObject& object, Platform::TextureSto
 
 TwoLayerEffect Effects::Boom(Platform::GameObject& object, Platform::TextureStore& textures)
 {
-    ParticleSystem& glow = OneShot(object, 4, 0.1f, 2);
+    ParticleSystem& glow = OneShot(object, 3, 0.1f, 2);
     glow.material.mainTexture = textures.Glow();
     glow.shape = Platform::EmitterShape::Point;
     glow.startLifetime = {0.22f, 0.32f};
     glow.startSpeed = {0.0f, 0.4f};
-    glow.startSize = {1.6f, 2.2f};
-    // Orange light with a paler heart: added together they burn white only in the middle.
-    glow.startColorA = ShellGlow.WithAlpha(0.8f);
-    glow.startColorB = ShellCore.WithAlpha(0.5f);
+    glow.startSize = {1.8f, 2.4f};
+    // Orange light, a little paler at times: added together they burn yellow in the middle, not white.
+    glow.startColorA = ShellGlow.WithAlpha(0.5f);
+    glow.startColorB = Color::Lerp(ShellGlow, ShellCore, 0.4f).WithAlpha(0.4f);
     glow.sizeOverLifetimeEnabled = true;
     glow.sizeOverLifetime = Curve::Linear(0.6f, 1.4f);
     glow.colorOverLifetimeEnabled = true;
@@ -140,15 +140,15 @@ TwoLayerEffect Effects::KillBurst(Platform::GameObject& object, Platform::Textur
     glow.colorOverLifetime = FadeOut(0.1f);
 
     // Drawn normally, not as light: flat blobs in the skin's own tones, like the body they came from.
-    ParticleSystem& bits = OneShot(Child(object, "KillBits"), 14, 0.1f, 1);
+    ParticleSystem& bits = OneShot(Child(object, "KillBits"), 16, 0.1f, 1);
     bits.blend = Platform::BlendMode::Normal;
     bits.material.mainTexture = textures.SoftDisc();
     bits.shape = Platform::EmitterShape::Cone;
     bits.coneAngle = 70;
     bits.radius = 0.2f;
     bits.startLifetime = {0.5f, 0.8f};
-    bits.startSpeed = {2.5f, 5.0f};
-    bits.startSize = {0.1f, 0.2f};
+    bits.startSpeed = {2.0f, 4.5f};
+    bits.startSize = {0.14f, 0.28f};
     bits.startRotation = {0.0f, 6.283f};
     bits.angularVelocity = {-8.0f, 8.0f};
     bits.aspect = 1.3f;

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace Veltmoor;
 using namespace Veltmoor::Platform;
@@ -256,4 +257,46 @@ TEST(ZombieLook, ASizeChangeSwapsOnlyTheTexture)
         EXPECT_EQ(sprite->material.mainTexture, textures.FindByName("zombie_skin_4"));
     EXPECT_EQ(sprites[head]->uvRect.x, headUv.x);
     EXPECT_EQ(ZombieAtlas::Texture(textures, 9), ZombieAtlas::Texture(textures, 3)) << "clamped";
+}
+
+// Each effect at three ages side by side (early, middle, late), written to effects_preview.png.
+TEST(ZombieLook, EffectsBurstThenFadeAway)
+{
+    Stage stage;
+    TextureStore& textures = stage.render->Textures();
+    const float ages[] = {0.05f, 0.18f, 0.4f};
+    std::vector<ParticleSystem*> all;
+    std::vector<TwoLayerEffect> kills;
+    for (int i = 0; i < 3; ++i)
+    {
+        const float x = -3.2f + 3.2f * static_cast<float>(i);
+        ParticleSystem& dust = Effects::Dust(stage.Make("Dust", {x, GroundTop}), textures);
+        const TwoLayerEffect boom = Effects::Boom(stage.Make("Boom", {x, 4.5f}), textures);
+        const TwoLayerEffect kill = Effects::KillBurst(stage.Make("Kill", {x, -1.0f}), textures, i + 1);
+        for (ParticleSystem* ps : {&dust, boom.glow, boom.bits, kill.glow, kill.bits})
+        {
+            ps->Play();
+            ps->Simulate(ages[i]);
+            all.push_back(ps);
+        }
+        kills.push_back(kill);
+    }
+    stage.Draw();
+    EXPECT_TRUE(stage.shot.SavePng("effects_preview.png"));
+
+    // Early on the explosion's heart burns warm and bright; a moment later it has mostly gone.
+    const Vector2 early = stage.render->View().WorldToScreen({-3.2f, 4.5f});
+    const Vector2 late = stage.render->View().WorldToScreen({3.2f, 4.5f});
+    const Color heart = stage.shot.Get(static_cast<int>(early.x), static_cast<int>(early.y));
+    const Color after = stage.shot.Get(static_cast<int>(late.x), static_cast<int>(late.y));
+    EXPECT_GT(heart.r, 0.9f);
+    EXPECT_GT(heart.r, heart.b + 0.2f) << "warm, not white-blue";
+    EXPECT_LT(after.r + after.g, heart.r + heart.g - 0.5f);
+    // Nothing is endless: every effect is over within a second and a half.
+    for (ParticleSystem* ps : all)
+        ps->Simulate(1.5f);
+    for (ParticleSystem* ps : all)
+        EXPECT_FALSE(ps->IsAlive());
+    for (const TwoLayerEffect& kill : kills)
+        EXPECT_FALSE(kill.IsAlive());
 }
