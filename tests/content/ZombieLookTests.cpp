@@ -31,8 +31,8 @@ using namespace Veltmoor::Platform;
 
 namespace
 {
-constexpr float GroundTop = -9.6f + 0.2f * 19.2f / 2;
-constexpr float HeadSpan = 0.42f; // the head sprite's side on the unit-scale zombie: its box times 1.75
+constexpr float groundTop = -9.6f + 0.2f * 19.2f / 2;
+constexpr float headSpan = 0.42f; // the head sprite's side on the unit-scale zombie: its box times 1.75
 
 /// The strip of `shot` from row `top`, `rows` tall, blown up `zoom` times without smoothing: the
 /// zombies' faces pixel by pixel, as a phone shows them.
@@ -68,8 +68,8 @@ struct Stage
         sky.material.mainTexture =
             textures.Add(ProceduralTextures::VerticalGradient(Color::Hex(0x141A2E), Color::Hex(0x27305A)));
         sky.sortingLayer = SortingLayer::Background;
-        Box("Ground", {0, (GroundTop - 9.6f) / 2}, {10.8f, GroundTop + 9.6f}, Color::Hex(0x3A2F4A));
-        Box("GroundEdge", {0, GroundTop - 0.06f}, {10.8f, 0.12f}, Color::Hex(0x5B4B72));
+        Box("Ground", {0, (groundTop - 9.6f) / 2}, {10.8f, groundTop + 9.6f}, Color::Hex(0x3A2F4A));
+        Box("GroundEdge", {0, groundTop - 0.06f}, {10.8f, 0.12f}, Color::Hex(0x5B4B72));
     }
     ~Stage() { scene.reset(); }
 
@@ -91,7 +91,7 @@ struct Stage
     Vector2 Zombie(int size, float x)
     {
         const float scale = ZombiePalette::Scale[static_cast<std::size_t>(size)];
-        const Vector2 pelvis{x, GroundTop + 0.60f * scale};
+        const Vector2 pelvis{x, groundTop + 0.60f * scale};
         GameObject& root = Make("Zombie", pelvis);
         root.GetTransform().SetLocalScale({scale, scale, 1});
         ZombieDresser::Bones bones{};
@@ -102,7 +102,7 @@ struct Stage
         bones[4]->GetTransform().SetLocalEulerAngles({0, 0, 12});
         ZombieDresser::Dress(bones, ZombieDresser::BoxSizes, ZombieAtlas::Texture(render->Textures(), size),
                              size * 10);
-        auto& shadow = Make("Shadow", {x, GroundTop + 0.02f}).AddComponent<SpriteRenderer>();
+        auto& shadow = Make("Shadow", {x, groundTop + 0.02f}).AddComponent<SpriteRenderer>();
         shadow.size = {0.55f * scale, 0.14f * scale};
         shadow.material.mainTexture = ShadowLook::Texture(render->Textures());
         shadow.material.color = Color::White().WithAlpha(0.7f);
@@ -123,7 +123,7 @@ struct Stage
     Color HeadPixel(int size, Vector2 pelvis, float px, float py) const
     {
         const float scale = ZombiePalette::Scale[static_cast<std::size_t>(size)];
-        const float span = HeadSpan * scale;
+        const float span = headSpan * scale;
         const Vector2 world{pelvis.x + (px / 64 - 0.5f) * span,
                             pelvis.y + 0.62f * scale + (0.5f - py / 64) * span};
         const Vector2 p = render->View().WorldToScreen(world);
@@ -153,7 +153,7 @@ TEST(ZombieLook, EverySizeStandsWithReadableEyesAndItsOwnSkin)
         sprite->material.emission = Color::Hex(0xFF3B3B).WithAlpha(0.6f);
         sprite->material.emissionEnabled = true;
     }
-    GameObject& dust = stage.Make("Dust", {-2.6f, GroundTop});
+    GameObject& dust = stage.Make("Dust", {-2.6f, groundTop});
     ParticleSystem& puff = Effects::Dust(dust, stage.render->Textures());
     GameObject& boom = stage.Make("Boom", {0.8f, 1.5f});
     const TwoLayerEffect blast = Effects::Boom(boom, stage.render->Textures());
@@ -270,7 +270,7 @@ TEST(ZombieLook, EffectsBurstThenFadeAway)
     for (int i = 0; i < 3; ++i)
     {
         const float x = -3.2f + 3.2f * static_cast<float>(i);
-        ParticleSystem& dust = Effects::Dust(stage.Make("Dust", {x, GroundTop}), textures);
+        ParticleSystem& dust = Effects::Dust(stage.Make("Dust", {x, groundTop}), textures);
         const TwoLayerEffect boom = Effects::Boom(stage.Make("Boom", {x, 4.5f}), textures);
         const TwoLayerEffect kill = Effects::KillBurst(stage.Make("Kill", {x, -1.0f}), textures, i + 1);
         for (ParticleSystem* ps : {&dust, boom.glow, boom.bits, kill.glow, kill.bits})
