@@ -187,6 +187,8 @@ TEST(ZombieLook, EveryPartOfEveryAtlasSitsInsideItsRegionWithAClearGutter)
     for (int size = 0; size < 4; ++size)
     {
         const Image atlas = ZombieAtlas::Generate(size);
+        EXPECT_TRUE(
+            Zoomed(atlas, 0, atlas.Height(), 4).SavePng("zombie_atlas_" + std::to_string(size + 1) + ".png"));
         ASSERT_EQ(atlas.Width(), ZombieAtlas::Width);
         ASSERT_EQ(atlas.Height(), ZombieAtlas::Height);
         // Nothing is drawn outside the regions, so no part bleeds into a neighbour when filtered.
