@@ -67,4 +67,36 @@ TEST(TapToStart, ATapOnUiLeavesTheLevelWaitingAndATapBesideItStartsIt)
     EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Game);
 }
 
+TEST(TapToStart, StartsOncePerResetSoABossIsAnnouncedOnce)
+{
+    Platform::Testing::TempDir saves;
+    Launch run(saves.Path());
+    Level& level = run.CurrentLevel();
+    const Platform::Vector2 screen = run.Engine().Ui().ScreenSize();
+    auto tap = [&]
+    {
+        run.Engine().GetInput().PointerDown(0, screen * 0.5f);
+        run.Engine().GetInput().PointerUp(0, screen * 0.5f);
+        run.Frames(1);
+    };
+    for (int won = 0; won < 4; ++won)
+    {
+        tap();
+        ASSERT_EQ(level.LevelState(), LevelState::Game) << "level " << level.CurrentLevel();
+        level.CompleteLevel();
+        level.ResetToDefault();
+    }
+    int announced = 0;
+    struct Counter
+    {
+        int* n;
+        void Count() { ++*n; }
+    } counter{&announced};
+    const Platform::Connection watch = level.OnBossPreparing().Connect<&Counter::Count>(&counter);
+    tap();
+    tap(); // the boss level waits in Prepare while its boss comes: this tap is not a second start
+    EXPECT_EQ(level.CurrentLevel(), 5);
+    EXPECT_EQ(announced, 1);
+}
+
 } // namespace Veltmoor
