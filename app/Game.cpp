@@ -111,7 +111,6 @@ int RunGame(const Options& options, InputScript* script)
 
     EngineDef def;
     def.headless = options.headless;
-    def.offscreenPixels = options.headless && !options.screenshot.empty();
     def.seed = options.seed;
     DesktopAdSettings adSettings;
     adSettings.mode = options.adsMode;

@@ -44,6 +44,7 @@ Engine::Engine(const EngineDef& def)
         if (!render_) Log::Error("no window to draw in; running without one");
     }
     if (!render_) render_ = std::make_unique<RenderSystem>(HeadlessBackend(def));
+    drawsPixels_ = def.offscreenPixels;
 
     scene_ = std::make_unique<Scene>(time_);
     scene_->SetSystem<Input>(&input_);
@@ -59,6 +60,18 @@ Engine::Engine(const EngineDef& def)
     ui_.SetFeatherPixels(render_->Backend().EdgeFeatherPixels());
     UpdateViewport();
     lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void Engine::CaptureNextFrame(std::string path)
+{
+    capturePath_ = std::move(path);
+    if (!def_.headless || drawsPixels_) return;
+    drawsPixels_ = true;
+    if (auto offscreen = SdlRenderBackend::Offscreen(def_.width, def_.height))
+    {
+        render_->ReplaceBackend(std::move(offscreen));
+        ui_.SetFeatherPixels(render_->Backend().EdgeFeatherPixels());
+    }
 }
 
 void Engine::NotifyQuit()

@@ -77,8 +77,9 @@ public:
     /// the caller has not, so owners that tear down before the engine can have it happen first.
     void NotifyQuit();
 
-    /// Writes the next drawn frame to `path` as PNG (needs a window or offscreen pixels).
-    void CaptureNextFrame(std::string path) { capturePath_ = std::move(path); }
+    /// Writes the next drawn frame to `path` as PNG. A headless engine without offscreen pixels starts
+    /// drawing offscreen from that frame on, so a long run pays for pixels only at its end.
+    void CaptureNextFrame(std::string path);
     /// Whether the last capture was written (false before any, or when it failed: the reason is logged).
     bool LastCaptureWritten() const { return captureWritten_; }
 
@@ -110,6 +111,7 @@ private:
     bool quitNotified_ = false;
     std::string capturePath_;
     bool captureWritten_ = false;
+    bool drawsPixels_ = false;
     bool sdlVideo_ = false;
 };
 

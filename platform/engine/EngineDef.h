@@ -9,7 +9,8 @@ namespace Veltmoor::Platform
 struct EngineDef
 {
     bool headless = false;
-    /// Headless runs draw into an offscreen software surface only when they must produce pixels.
+    /// Headless runs draw into an offscreen software surface every frame only when asked; a capture
+    /// switches to it by itself (see Engine::CaptureNextFrame).
     bool offscreenPixels = false;
     int width = 540;  // window (or offscreen surface) size in points
     int height = 960;
