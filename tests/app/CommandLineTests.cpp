@@ -1,28 +1,16 @@
+#include "tests/support/RunCommand.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace
 {
-struct GameRun
-{
-    int status;
-    std::string output;
-};
+using GameRun = Veltmoor::Platform::Testing::CommandRun;
 
 GameRun RunGame(const std::string& args)
 {
-    const std::string command = std::string(VELTMOOR_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 256> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int raw = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+    return Veltmoor::Platform::Testing::RunCommand(std::string(VELTMOOR_EXE) + " " + args);
 }
 } // namespace
 

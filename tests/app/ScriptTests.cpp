@@ -7,35 +7,23 @@
 #include "platform/ui/UiFactory.h"
 #include "tests/support/TempDir.h"
 
+#include "tests/support/RunCommand.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace
 {
 using Veltmoor::Platform::Testing::TempDir;
 
-struct GameRun
-{
-    int status;
-    std::string output;
-};
+using GameRun = Veltmoor::Platform::Testing::CommandRun;
 
 GameRun RunGame(const std::string& args)
 {
-    const std::string command = std::string(VELTMOOR_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 256> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe))
-        out += buffer.data();
-    const int raw = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+    return Veltmoor::Platform::Testing::RunCommand(std::string(VELTMOOR_EXE) + " " + args);
 }
 
 std::filesystem::path Write(const TempDir& dir, const std::string& name, const std::string& text)

@@ -1,16 +1,14 @@
 // The balance import tool as a designer runs it: what it says when the command line or the file is wrong,
 // and that whatever a cell holds, each error stays on one line.
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace
@@ -23,15 +21,9 @@ struct ToolRun
 
 ToolRun RunImport(const std::string& args)
 {
-    const std::string command = std::string(VELTMOOR_IMPORT_EXE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 256> buffer{};
-    std::size_t n = 0;
-    while (pipe && (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        out.append(buffer.data(), n);
-    const int raw = pipe ? pclose(pipe) : -1;
-    ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
+    const auto [status, out] =
+        Veltmoor::Platform::Testing::RunCommand(std::string(VELTMOOR_IMPORT_EXE) + " " + args);
+    ToolRun run{status, {}};
     std::istringstream split(out);
     for (std::string line; std::getline(split, line);)
         run.lines.push_back(line);

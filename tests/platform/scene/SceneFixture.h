@@ -1,8 +1,8 @@
 #pragma once
 // A scene with a recording component, shared by the scene tests.
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "tests/support/LogCapture.h"
 
 #include <string>
 #include <vector>
@@ -40,28 +40,6 @@ private:
 };
 
 // Collects what is logged while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        Lines().clear();
-        Log::SetSink(&Collect);
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    const std::vector<std::string>& lines() const { return Lines(); }
-
-private:
-    static std::vector<std::string>& Lines()
-    {
-        static std::vector<std::string> lines; // the sink is a plain function, so it needs a fixed home
-        return lines;
-    }
-    static void Collect(LogLevel, std::string_view message) { Lines().emplace_back(message); }
-};
-
 struct SceneFixture
 {
     HookLog log; // outlives the scene, whose teardown still writes to it

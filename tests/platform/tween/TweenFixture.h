@@ -1,9 +1,9 @@
 #pragma once
 // A scene, its clock and a tween manager, stepped the way the frame loop steps them.
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -40,29 +40,6 @@ struct TweenFixture
         for (int i = 0; i < count; ++i)
             Frame(dt);
     }
-};
-
-/// Collects what the library logs while it lives, instead of printing it.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        Lines().clear();
-        Log::SetSink(&Collect);
-    }
-    ~LogCapture() { Log::SetSink(nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    const std::vector<std::string>& lines() const { return Lines(); }
-
-private:
-    static std::vector<std::string>& Lines()
-    {
-        static std::vector<std::string> lines; // the sink is a plain function, so it needs a fixed home
-        return lines;
-    }
-    static void Collect(LogLevel, std::string_view message) { Lines().emplace_back(message); }
 };
 
 MATCHER_P3(Near3, x, y, z, "")
