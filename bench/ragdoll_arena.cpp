@@ -1,8 +1,9 @@
 // The ragdoll arena: N ragdolls fall into a walled pit while 60 transform-moved trigger shells sweep up
 // through them. The same scene runs once through our physics layer (game objects, Rigidbody, colliders,
 // joints, the trigger pass, per-body component callbacks, driven by PhysicsWorld with a real Scene and
-// Time) and once on raw Box2D, so the layer's cost reads as a ratio. Each run checks the initial-state
-// checksum and that the ragdolls really settled, so a broken scene cannot pass for a fast one.
+// Time) and once in the fastest plain Box2D form of the same scene, so the layer's cost reads as a ratio.
+// Each run checks the initial-state checksum and that the ragdolls really settled, so a broken scene cannot
+// pass for a fast one.
 #include "platform/core/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -18,18 +19,18 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <new>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <time.h>
 
 using namespace Veltmoor::Platform;
 
@@ -205,16 +206,16 @@ struct RunReport
 
 // ---- Raw Box2D -----------------------------------------------------------------------------------------
 
-/// `kinematicShells` is a stricter baseline than the scene asks for: the shells fly as kinematic bodies, so
-/// Box2D can predict their motion in its broad phase, and the per-frame callback only wraps them.
-template <bool kinematicShells> class RawArena final : public b2ContactListener
+/// The fastest plain Box2D form of the scene: the ragdolls are bodies, the shells are not. Each shell is a
+/// box query against the broad phase's tree followed by the exact overlap test of the two shapes, diffed
+/// with the previous step's overlaps to count enters, which is the least any trigger needs.
+class RawArena
 {
 public:
     RawArena(const ArenaStart& start, bool allowSleeping) : world_(b2Vec2(0.0f, -9.81f))
     {
         world_.SetAllowSleeping(allowSleeping);
-        world_.SetContactListener(this);
-        constexpr std::uint16_t ArenaBit = 1, PartBit = 2, ShellBit = 4;
+        constexpr std::uint16_t ArenaBit = 1;
 
         b2BodyDef arenaDef;
         b2Body* arena = world_.CreateBody(&arenaDef);
@@ -250,7 +251,8 @@ public:
                 fixture.friction = PartFriction;
                 fixture.restitution = PartRestitution;
                 fixture.filter.categoryBits = PartBit;
-                fixture.filter.maskBits = ArenaBit | ShellBit;
+                fixture.filter.maskBits = ArenaBit;
+                fixture.userData.pointer = bodies_.size();
                 parts[i]->CreateFixture(&fixture);
                 bodies_.push_back(parts[i]);
             }
@@ -265,46 +267,20 @@ public:
                 world_.CreateJoint(&def);
             }
         }
-        for (const b2Vec2& at : start.shells)
-        {
-            b2BodyDef def; // static, moved by hand: a trigger the game places, not a body physics moves
-            def.position = at;
-            if (kinematicShells)
-            {
-                def.type = b2_kinematicBody;
-                def.linearVelocity.Set(0.0f, ShellSpeed);
-            }
-            b2Body* shell = world_.CreateBody(&def);
-            b2PolygonShape shape;
-            shape.SetAsBox(ShellHalf.x, ShellHalf.y);
-            b2FixtureDef fixture;
-            fixture.shape = &shape;
-            fixture.isSensor = true;
-            fixture.filter.categoryBits = ShellBit;
-            fixture.filter.maskBits = PartBit;
-            shell->CreateFixture(&fixture);
-            shells_.push_back(shell);
-        }
+        shellShape_.SetAsBox(ShellHalf.x, ShellHalf.y);
+        shells_ = start.shells;
         positions_.resize(bodies_.size());
-    }
-
-    void BeginContact(b2Contact* contact) override
-    {
-        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) ++shellHits_;
+        current_.reserve(256);
+        previous_.reserve(256);
     }
 
     void Frame()
     {
         world_.Step(FixedStep, 8, 3);
         ++steps_;
-        for (b2Body* shell : shells_)
-        {
-            const b2Vec2 p = shell->GetPosition();
-            if (!kinematicShells)
-                shell->SetTransform(b2Vec2(p.x, ShellStep(p.y)), 0.0f);
-            else if (p.y > ArenaHeight)
-                shell->SetTransform(b2Vec2(p.x, p.y - ArenaHeight), 0.0f);
-        }
+        FindOverlaps();
+        for (b2Vec2& shell : shells_)
+            shell.y = ShellStep(shell.y);
         for (std::size_t i = 0; i < bodies_.size(); ++i)
             positions_[i] = bodies_[i]->GetPosition();
     }
@@ -316,13 +292,7 @@ public:
             out.push_back(b->GetPosition());
         return out;
     }
-    std::vector<b2Vec2> ShellPositions() const
-    {
-        std::vector<b2Vec2> out;
-        for (const b2Body* b : shells_)
-            out.push_back(b->GetPosition());
-        return out;
-    }
+    std::vector<b2Vec2> ShellPositions() const { return shells_; }
     /// What the per-body callback wrote at the last frame.
     std::vector<b2Vec2> Probed() const { return positions_; }
     long long ShellHits() const { return shellHits_; }
@@ -334,10 +304,61 @@ public:
     }
 
 private:
+    static constexpr std::uint16_t PartBit = 2;
+
+    struct Query
+    {
+        const b2BroadPhase& broadPhase;
+        const b2PolygonShape& shape;
+        const b2Transform& pose;
+        const b2AABB& box;
+        std::uint64_t shell;
+        std::vector<std::uint64_t>& out;
+
+        bool QueryCallback(int proxyId)
+        {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            b2Fixture* fixture = proxy->fixture;
+            if ((fixture->GetFilterData().categoryBits & PartBit) == 0) return true;
+            if (!b2TestOverlap(proxy->aabb, box)) return true;
+            if (!b2TestOverlap(&shape, 0, fixture->GetShape(), proxy->childIndex, pose,
+                               fixture->GetBody()->GetTransform()))
+                return true;
+            out.push_back(shell << 32 | fixture->GetUserData().pointer);
+            return true;
+        }
+    };
+
+    void FindOverlaps()
+    {
+        current_.clear();
+        const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+        for (std::size_t i = 0; i < shells_.size(); ++i)
+        {
+            const b2Transform pose(shells_[i], b2Rot(0.0f));
+            b2AABB box;
+            shellShape_.ComputeAABB(&box, pose, 0);
+            Query query{broadPhase, shellShape_, pose, box, i, current_};
+            broadPhase.Query(&query, box);
+        }
+        std::sort(current_.begin(), current_.end());
+        // Enters: overlaps now that were not there at the previous step.
+        std::size_t j = 0;
+        for (const std::uint64_t key : current_)
+        {
+            while (j < previous_.size() && previous_[j] < key)
+                ++j;
+            if (j == previous_.size() || previous_[j] != key) ++shellHits_;
+        }
+        previous_.swap(current_);
+    }
+
     b2World world_;
+    b2PolygonShape shellShape_;
     std::vector<b2Body*> bodies_;
-    std::vector<b2Body*> shells_;
+    std::vector<b2Vec2> shells_;
     std::vector<b2Vec2> positions_;
+    std::vector<std::uint64_t> current_, previous_;
     long long shellHits_ = 0;
     long long steps_ = 0;
 };
@@ -512,6 +533,14 @@ double MeanHeight(const std::vector<b2Vec2>& parts)
     return parts.empty() ? 0 : sum / double(parts.size());
 }
 
+/// Processor time of this thread: on a shared machine, time spent waiting for a core is not the scene's.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
 template <typename Arena> RunReport Run(int ragdolls, bool allowSleeping)
 {
     const ArenaStart start = DrawStart(ragdolls);
@@ -525,10 +554,10 @@ template <typename Arena> RunReport Run(int ragdolls, bool allowSleeping)
     report.meanStart = MeanHeight(parts0);
 
     const long long allocationsBefore = allocations.load();
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = ThreadSeconds();
     for (int frame = 0; frame < FrameCount; ++frame)
         arena.Frame();
-    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    report.seconds = ThreadSeconds() - begin;
     report.allocations = allocations.load() - allocationsBefore;
 
     // The end state as the per-body callbacks saw it, which also shows they ran.
@@ -562,60 +591,60 @@ std::string Verify(const RunReport& r, int ragdolls)
     return problems.str();
 }
 
-template <typename Arena> void BM_RagdollArena(benchmark::State& state)
+constexpr int Rounds = 3;
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+/// Raw Box2D and our layer take turns, round by round, so that a change in the machine's load falls on
+/// both alike; each reports the median of its rounds.
+void RagdollArena(benchmark::State& state)
 {
     const int ragdolls = int(state.range(0));
     const bool allowSleeping = state.range(1) != 0;
-    RunReport report;
+    RunReport raw, ours;
+    std::vector<double> rawSeconds, ourSeconds;
     for (auto _ : state)
     {
-        report = Run<Arena>(ragdolls, allowSleeping);
-        state.SetIterationTime(report.seconds);
+        for (int round = 0; round < Rounds; ++round)
+        {
+            raw = Run<RawArena>(ragdolls, allowSleeping);
+            ours = Run<LayerArena>(ragdolls, allowSleeping);
+            rawSeconds.push_back(raw.seconds);
+            ourSeconds.push_back(ours.seconds);
+        }
+        state.SetIterationTime(Median(ourSeconds));
     }
-    if (const std::string problems = Verify(report, ragdolls); !problems.empty())
-    {
-        state.SkipWithError(problems.c_str());
-        return;
-    }
-    state.counters["ms_per_frame"] = report.seconds * 1000.0 / FrameCount;
-    state.counters["mean_h_end"] = report.meanEnd;
-    state.counters["max_h_end"] = report.highestEnd;
-    state.counters["head_reach"] = report.headReach;
-    state.counters["shell_hits"] = double(report.shellHits);
-    state.counters["checksum"] = report.checksum;
-    state.counters["awake_end"] = report.awakeEnd;
-    state.counters["allocs"] = double(report.allocations);
+    for (const auto& [name, report] : {std::pair{"raw", &raw}, std::pair{"our layer", &ours}})
+        if (const std::string problems = Verify(*report, ragdolls); !problems.empty())
+        {
+            state.SkipWithError((std::string(name) + ": " + problems).c_str());
+            return;
+        }
+    state.counters["raw_ms"] = Median(rawSeconds) * 1000.0 / FrameCount;
+    state.counters["ours_ms"] = Median(ourSeconds) * 1000.0 / FrameCount;
+    state.counters["ratio"] = Median(ourSeconds) / Median(rawSeconds);
+    state.counters["mean_h_end"] = ours.meanEnd;
+    state.counters["max_h_end"] = ours.highestEnd;
+    state.counters["head_reach"] = ours.headReach;
+    state.counters["shell_hits"] = double(ours.shellHits);
+    state.counters["raw_hits"] = double(raw.shellHits);
+    state.counters["checksum"] = ours.checksum;
+    state.counters["awake_end"] = ours.awakeEnd;
+    state.counters["allocs"] = double(ours.allocations);
 }
 
-void RawBox2d(benchmark::State& state)
-{
-    BM_RagdollArena<RawArena<false>>(state);
-}
-void RawKinematicShells(benchmark::State& state)
-{
-    BM_RagdollArena<RawArena<true>>(state);
-}
-void OurLayer(benchmark::State& state)
-{
-    BM_RagdollArena<LayerArena>(state);
-}
+BENCHMARK(RagdollArena)
+    ->ArgsProduct({{10, 50, 100}, {0, 1}})
+    ->ArgNames({"N", "sleep"})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
-void Configure(benchmark::internal::Benchmark* b)
-{
-    b->ArgsProduct({{10, 50, 100}, {0, 1}})
-        ->ArgNames({"N", "sleep"})
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(RawBox2d)->Apply(Configure);
-BENCHMARK(RawKinematicShells)->Apply(Configure);
-BENCHMARK(OurLayer)->Apply(Configure);
-
-/// The console report, then a table of our layer's cost against raw Box2D (medians of ms per frame).
+/// The console report, then a table of our layer's cost against raw Box2D.
 class RatioReporter final : public benchmark::ConsoleReporter
 {
 public:
@@ -623,38 +652,30 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median" && !r.error_occurred)
-                if (const auto it = r.counters.find("ms_per_frame"); it != r.counters.end())
-                {
-                    if (!medians_.count(r.run_name.args)) order_.push_back(r.run_name.args);
-                    medians_[r.run_name.args][r.run_name.function_name] = it->second.value;
-                }
+            if (!r.error_occurred && r.counters.count("ratio"))
+                rows_.push_back({r.run_name.args, r.counters.at("raw_ms").value,
+                                 r.counters.at("ours_ms").value, r.counters.at("ratio").value});
     }
 
     void PrintRatios() const
     {
-        std::cout << "\nms per frame (median of 3 runs of " << FrameCount
-                  << " frames); ratio = our layer / raw\n"
+        std::cout << "\nms of processor time per frame (median of " << Rounds << " runs of " << FrameCount
+                  << " frames, taking turns); ratio = our layer / raw\n"
                   << std::left << std::setw(16) << "scene" << std::setw(10) << "raw" << std::setw(11)
-                  << "our layer" << std::setw(8) << "ratio" << std::setw(19) << "raw, kinem. shells"
+                  << "our layer"
                   << "ratio\n";
-        for (const std::string& args : order_)
-        {
-            const auto& byName = medians_.at(args);
-            const auto raw = byName.find("RawBox2d"), kin = byName.find("RawKinematicShells"),
-                       ours = byName.find("OurLayer");
-            if (raw == byName.end() || ours == byName.end()) continue;
-            std::cout << std::setw(16) << args << std::fixed << std::setprecision(3) << std::setw(10)
-                      << raw->second << std::setw(11) << ours->second << std::setw(8)
-                      << ours->second / raw->second;
-            if (kin != byName.end()) std::cout << std::setw(19) << kin->second << ours->second / kin->second;
-            std::cout << "\n";
-        }
+        for (const Row& row : rows_)
+            std::cout << std::setw(16) << row.args << std::fixed << std::setprecision(3) << std::setw(10)
+                      << row.raw << std::setw(11) << row.ours << row.ratio << "\n";
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> medians_;
-    std::vector<std::string> order_; // scenes in the order they ran
+    struct Row
+    {
+        std::string args;
+        double raw, ours, ratio;
+    };
+    std::vector<Row> rows_;
 };
 
 } // namespace

@@ -10,7 +10,10 @@ class CircleCollider final : public Collider
 {
 public:
     CircleCollider() = default;
-    explicit CircleCollider(float radius, Vector2 center = {}) : radius_(SanitizeLength(radius)), center_(center) {}
+    explicit CircleCollider(float radius, Vector2 center = {})
+        : radius_(SanitizeLength(radius)), center_(center)
+    {
+    }
 
     /// Radius in local units; negative values are taken as positive.
     float Radius() const { return radius_; }

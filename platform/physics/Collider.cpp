@@ -12,7 +12,12 @@
 namespace Veltmoor::Platform
 {
 
-Collider::~Collider() = default;
+Collider::~Collider()
+{
+    // Destroyed without OnDisable (a scene freeing what its hooks keep making): leave no fixture behind
+    // that names this collider.
+    if (world_ != nullptr && slot_ != NoSlot) world_->UnregisterCollider(*this, false);
+}
 
 void Collider::OnEnable()
 {

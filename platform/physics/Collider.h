@@ -1,7 +1,9 @@
 #pragma once
 // Base of the shapes that take part in physics: solid colliders push and are pushed, triggers only report
-// who enters and leaves them. A solid collider rides on the Rigidbody of its own object, or, without one,
-// on a static body of its own that follows the object's transform.
+// who enters and leaves them. A solid collider rides on the nearest Rigidbody from its own object up
+// through its parents (a collider on a child object makes the body compound: its shape is placed where the
+// child sits on the body, and placed again when the child moves, turns or scales relative to it); without
+// one, it gets a static body of its own that follows the object's transform.
 #include "platform/physics/Bounds.h"
 #include "platform/scene/Component.h"
 

@@ -38,18 +38,25 @@ struct ColliderRecord
     Vector2 scale{1.0f, 1.0f};
     ShapeParts shape;
 
-    // Solid colliders: the fixtures, on the Rigidbody's body or on a static body of their own.
+    // Solid colliders: the fixtures, on the body of the nearest Rigidbody up the hierarchy or on a static
+    // body of their own. A collider below its body's object has its parts placed by `offset`.
     Rigidbody* rigidbody = nullptr;
+    b2Transform offset{b2Vec2_zero, b2Rot(0.0f)}; // the collider's frame in its body's frame
     b2Body* staticBody = nullptr;
     std::array<b2Fixture*, ShapeParts::MaxParts> fixtures{};
     int fixtureCount = 0;
 
-    // Triggers: world pose, tight box and node in the trigger tree.
+    // Triggers: world pose, tight box and node in the trigger tree (moved there only when the tree is
+    // read: `treeCenter` is where the tree last had it).
     b2Transform pose;
+    float angle = 0.0f; // of `pose`, radians
     b2AABB aabb;
+    b2AABB turnedBox; // the box at `pose`'s rotation around the origin: a trigger that only slides shifts it
     int proxyId = -1;
+    b2Vec2 treeCenter{0.0f, 0.0f};
+    bool treeStale = false;
 
-    int listIndex = -1; // position in the registry's statics or triggers list
+    int listIndex = -1; // position in the registry's statics, compounds or triggers list
 };
 
 /// Fixture user data: the slot in the low half, the serial in the high half, so the contact filter and

@@ -10,6 +10,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Veltmoor::Platform::PhysicsDetail
 {
@@ -21,13 +22,25 @@ b2Transform PoseOf(const Transform& t)
     const Vector3 p = t.Position();
     return b2Transform(b2Vec2(p.x, p.y), b2Rot(t.Angle() * Mathf::Deg2Rad));
 }
+
+// World poses are composed down the hierarchy, so a child's pose relative to a moving parent wobbles in
+// the last bits; only a real move rebuilds its fixtures.
+bool SamePlace(const b2Transform& a, const b2Transform& b)
+{
+    constexpr float Tolerance = 1e-4f;
+    return std::fabs(a.p.x - b.p.x) <= Tolerance && std::fabs(a.p.y - b.p.y) <= Tolerance &&
+           std::fabs(a.q.s - b.q.s) <= Tolerance && std::fabs(a.q.c - b.q.c) <= Tolerance;
+}
 } // namespace
 
 ColliderRegistry::ColliderRegistry(b2World& world) : world_(world)
 {
     records_.reserve(256);
     statics_.reserve(64);
+    compounds_.reserve(64);
     triggers_.reserve(64);
+    staleProxies_.reserve(128);
+    rebind_.reserve(16);
 }
 
 std::uint32_t ColliderRegistry::Register(Collider& collider, Rigidbody* body)
@@ -58,8 +71,10 @@ std::uint32_t ColliderRegistry::Register(Collider& collider, Rigidbody* body)
     if (r.trigger)
     {
         r.aabb = r.shape.ComputeAABB(r.pose);
+        r.turnedBox = r.shape.ComputeAABB(b2Transform(b2Vec2_zero, r.pose.q));
         r.proxyId =
             triggerTree_.CreateProxy(r.aabb, reinterpret_cast<void*>(static_cast<std::uintptr_t>(slot)));
+        r.treeCenter = r.aabb.GetCenter();
         AddTo(triggers_, slot);
     }
     else
@@ -91,7 +106,14 @@ void ColliderRegistry::ReadTransform(ColliderRecord& r)
 {
     r.syncedVersion = r.transform->Version();
     r.pose = PoseOf(*r.transform);
+    r.angle = r.transform->Angle() * Mathf::Deg2Rad;
     r.scale = r.transform->LossyScale().XY();
+}
+
+void ColliderRegistry::BuildShape(ColliderRecord& r)
+{
+    r.owner->BuildShape(r.shape, r.scale);
+    if (r.rigidbody != nullptr && r.rigidbody->transform_ != r.transform) r.shape.Place(r.offset);
 }
 
 void ColliderRegistry::Bind(std::uint32_t slot, Rigidbody* body)
@@ -99,20 +121,20 @@ void ColliderRegistry::Bind(std::uint32_t slot, Rigidbody* body)
     ColliderRecord& r = records_[slot];
     if (r.owner == nullptr || r.trigger) return;
     DestroyFixtures(r);
-    if (r.scale != r.transform->LossyScale().XY())
-    {
-        ReadTransform(r);
-        r.owner->BuildShape(r.shape, r.scale);
-    }
+    ReadTransform(r);
     if (body != nullptr && body->body_ != nullptr)
     {
         r.rigidbody = body;
+        const bool below = body->transform_ != r.transform;
+        r.offset = below ? b2MulT(PoseOf(*body->transform_), r.pose) : b2Transform(b2Vec2_zero, b2Rot(0.0f));
+        BuildShape(r);
         body->colliderSlots_.push_back(slot);
+        if (below) AddTo(compounds_, slot);
         CreateFixtures(slot, *body->body_);
         body->ApplyMass();
         return;
     }
-    ReadTransform(r);
+    BuildShape(r);
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = r.pose.p;
@@ -122,9 +144,19 @@ void ColliderRegistry::Bind(std::uint32_t slot, Rigidbody* body)
     AddTo(statics_, slot);
 }
 
+Rigidbody* ColliderRegistry::NearestBody(const GameObject& object) const
+{
+    for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent())
+        if (Rigidbody* rb = t->GetGameObject().GetComponent<Rigidbody>();
+            rb != nullptr && rb->body_ != nullptr && rb->body_->GetWorld() == &world_)
+            return rb;
+    return nullptr;
+}
+
 void ColliderRegistry::Orphan(std::uint32_t slot)
 {
     ColliderRecord& r = records_[slot];
+    if (r.rigidbody != nullptr && r.rigidbody->transform_ != r.transform) RemoveFrom(compounds_, slot);
     r.rigidbody = nullptr;
     r.fixtures.fill(nullptr);
     r.fixtureCount = 0;
@@ -164,6 +196,7 @@ void ColliderRegistry::DestroyFixtures(ColliderRecord& r)
         for (int i = 0; i < r.fixtureCount; ++i)
             rb->body_->DestroyFixture(r.fixtures[static_cast<std::size_t>(i)]);
         std::erase(rb->colliderSlots_, slot);
+        if (rb->transform_ != r.transform) RemoveFrom(compounds_, slot);
         r.rigidbody = nullptr;
         rb->ApplyMass();
     }
@@ -176,10 +209,13 @@ void ColliderRegistry::Rebuild(std::uint32_t slot)
     ColliderRecord& r = records_[slot];
     if (r.owner == nullptr) return;
     ReadTransform(r);
-    r.owner->BuildShape(r.shape, r.scale);
+    if (Rigidbody* rb = r.rigidbody; rb != nullptr && rb->transform_ != r.transform)
+        r.offset = b2MulT(PoseOf(*rb->transform_), r.pose);
+    BuildShape(r);
     if (r.trigger)
     {
-        MoveProxy(r, r.shape.ComputeAABB(r.pose));
+        r.turnedBox = r.shape.ComputeAABB(b2Transform(b2Vec2_zero, r.pose.q));
+        MoveProxy(slot, r.shape.ComputeAABB(r.pose));
         return;
     }
     if (r.staticBody != nullptr)
@@ -198,9 +234,9 @@ void ColliderRegistry::Rebuild(std::uint32_t slot)
     }
 }
 
-bool ColliderRegistry::SyncScale(std::uint32_t slot, Vector2 scale)
+bool ColliderRegistry::SyncScale(std::uint32_t slot)
 {
-    if (records_[slot].scale == scale) return false;
+    if (records_[slot].scale == records_[slot].transform->LossyScale().XY()) return false;
     Rebuild(slot);
     return true;
 }
@@ -250,16 +286,22 @@ void ColliderRegistry::SyncFollowers()
         {
             ColliderRecord& r = records_[slot];
             if (r.owner == nullptr || r.trigger || r.fixtureCount > 0 || r.staticBody != nullptr) continue;
-            Rigidbody* rb = r.object->GetComponent<Rigidbody>();
-            Bind(slot,
-                 rb != nullptr && rb->body_ != nullptr && rb->body_->GetWorld() == &world_ ? rb : nullptr);
+            Bind(slot, NearestBody(*r.object));
         }
         orphans_.clear();
     }
+    // A moved static collider may have been put under a body; a child collider may have moved on its body
+    // (rebuilt in place) or to another one.
+    rebind_.clear();
     for (std::uint32_t slot : statics_)
     {
         ColliderRecord& r = records_[slot];
         if (r.transform->Version() == r.syncedVersion) continue;
+        if (NearestBody(*r.object) != nullptr)
+        {
+            rebind_.push_back(slot);
+            continue;
+        }
         if (r.transform->LossyScale().XY() != r.scale)
         {
             Rebuild(slot);
@@ -268,25 +310,74 @@ void ColliderRegistry::SyncFollowers()
         ReadTransform(r);
         r.staticBody->SetTransform(r.pose.p, r.pose.q.GetAngle());
     }
+    for (std::uint32_t slot : compounds_)
+    {
+        ColliderRecord& r = records_[slot];
+        if (r.transform->Version() == r.syncedVersion) continue;
+        if (NearestBody(*r.object) != r.rigidbody)
+        {
+            rebind_.push_back(slot);
+            continue;
+        }
+        const b2Transform offset = b2MulT(PoseOf(*r.rigidbody->transform_), PoseOf(*r.transform));
+        if (r.transform->LossyScale().XY() != r.scale || !SamePlace(offset, r.offset))
+            Rebuild(slot);
+        else
+            r.syncedVersion = r.transform->Version();
+    }
+    for (std::uint32_t slot : rebind_)
+        Bind(slot, NearestBody(*records_[slot].object));
     for (std::uint32_t slot : triggers_)
     {
         ColliderRecord& r = records_[slot];
         if (r.transform->Version() == r.syncedVersion) continue;
-        if (r.transform->LossyScale().XY() != r.scale)
+        const Vector2 scale = r.transform->LossyScale().XY();
+        if (scale != r.scale)
         {
             Rebuild(slot);
             continue;
         }
-        ReadTransform(r);
-        MoveProxy(r, r.shape.ComputeAABB(r.pose));
+        r.syncedVersion = r.transform->Version();
+        const Vector3 p = r.transform->Position();
+        r.pose.p.Set(p.x, p.y);
+        // Most triggers only slide: the rotation and the box's shape are worked out again only when the
+        // angle changed.
+        if (const float angle = r.transform->Angle() * Mathf::Deg2Rad; angle != r.angle)
+        {
+            r.angle = angle;
+            r.pose.q.Set(angle);
+            r.turnedBox = r.shape.ComputeAABB(b2Transform(b2Vec2_zero, r.pose.q));
+        }
+        b2AABB box;
+        box.lowerBound = r.turnedBox.lowerBound + r.pose.p;
+        box.upperBound = r.turnedBox.upperBound + r.pose.p;
+        MoveProxy(slot, box);
     }
 }
 
-void ColliderRegistry::MoveProxy(ColliderRecord& r, const b2AABB& aabb)
+void ColliderRegistry::MoveProxy(std::uint32_t slot, const b2AABB& aabb)
 {
-    const b2Vec2 displacement = aabb.GetCenter() - r.aabb.GetCenter();
+    ColliderRecord& r = records_[slot];
     r.aabb = aabb;
-    triggerTree_.MoveProxy(r.proxyId, aabb, displacement);
+    if (r.treeStale) return;
+    r.treeStale = true;
+    staleProxies_.push_back(slot);
+    // Triggers that come and go between reads leave entries behind; keep the list bounded.
+    if (staleProxies_.size() > 2 * triggers_.size() + 64) RefreshTriggerTree();
+}
+
+void ColliderRegistry::RefreshTriggerTree()
+{
+    for (std::uint32_t slot : staleProxies_)
+    {
+        ColliderRecord& r = records_[slot];
+        if (r.owner == nullptr || !r.trigger || !r.treeStale) continue; // left, or moved in already
+        const b2Vec2 center = r.aabb.GetCenter();
+        triggerTree_.MoveProxy(r.proxyId, r.aabb, center - r.treeCenter);
+        r.treeCenter = center;
+        r.treeStale = false;
+    }
+    staleProxies_.clear();
 }
 
 void ColliderRegistry::ForgetOwners()

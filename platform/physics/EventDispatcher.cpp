@@ -4,6 +4,7 @@
 #include "platform/physics/ColliderRegistry.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ContactRecorder.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerPass.h"
 #include "platform/scene/GameObject.h"
 
@@ -17,24 +18,48 @@ struct Party
     std::uint32_t slot, serial;
 };
 
-// Calls `call(component, self, other)` on every active component of `self`'s object, as long as both
-// parties still take part: a handler may disable, deactivate or destroy either of them.
-template <typename Call> void Send(const ColliderRegistry& colliders, Party self, Party other, Call&& call)
+bool StillOn(const ColliderRegistry& colliders, Party self, Party other)
 {
-    Collider* me = colliders.Resolve(self.slot, self.serial);
-    Collider* them = colliders.Resolve(other.slot, other.serial);
-    if (me == nullptr || them == nullptr) return;
-    const auto& components = me->GetGameObject().Components();
+    return colliders.Resolve(self.slot, self.serial) != nullptr &&
+           colliders.Resolve(other.slot, other.serial) != nullptr;
+}
+
+// Calls `call(component, self, other)` on the active components of `object` (only those that hear the
+// contacts below them, unless `all`), as long as both parties still take part: a handler may disable,
+// deactivate or destroy either of them. False once they do not.
+template <typename Call>
+bool SendTo(const ColliderRegistry& colliders, GameObject& object, bool all, Party self, Party other,
+            Call& call)
+{
+    const auto& components = object.Components();
     // Index loop: handlers may add components (destruction is deferred, so none go away meanwhile).
     for (std::size_t i = 0; i < components.size(); ++i)
     {
         Component& c = *components[i];
-        if (!c.IsActiveAndEnabled()) continue;
+        if (!c.IsActiveAndEnabled() || (!all && !c.HearsContactsBelow())) continue;
+        Collider* me = colliders.Resolve(self.slot, self.serial);
+        Collider* them = colliders.Resolve(other.slot, other.serial);
         call(c, *me, *them);
-        if (colliders.Resolve(self.slot, self.serial) == nullptr ||
-            colliders.Resolve(other.slot, other.serial) == nullptr)
-            return;
+        if (!StillOn(colliders, self, other)) return false;
     }
+    return true;
+}
+
+// The collider's own object hears first, then each object up the tree: all of the body's object (when the
+// collider sits below it), and the components that asked to hear what happens below them.
+template <typename Call> void Send(const ColliderRegistry& colliders, Party self, Party other, Call&& call)
+{
+    if (!StillOn(colliders, self, other)) return;
+    const ColliderRecord& record = colliders.At(self.slot);
+    GameObject& own = *record.object;
+    if (!SendTo(colliders, own, true, self, other, call)) return;
+    const Transform* parent = own.GetTransform().Parent();
+    if (parent == nullptr) return;
+    const Rigidbody* body = record.trigger ? colliders.NearestBody(own) : record.rigidbody;
+    const GameObject* bodyObject = body != nullptr ? &body->GetGameObject() : nullptr;
+    for (const Transform* t = parent; t != nullptr; t = t->Parent())
+        if (!SendTo(colliders, t->GetGameObject(), &t->GetGameObject() == bodyObject, self, other, call))
+            return;
 }
 
 Collision MakeCollision(const ColliderRegistry& colliders, const CollisionRecord& r, bool forA,

@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the physics module: hands the contacts recorded during a step, and the trigger pass's
-// enters and exits, to the components of both parties, after the step. A party that was disabled,
-// deactivated or marked for destruction by an earlier handler is skipped from then on.
+// enters and exits, to the components of both parties and up the tree from each, after the step. A party
+// that was disabled, deactivated or marked for destruction by an earlier handler is skipped from then on.
 #include <vector>
 
 namespace Veltmoor::Platform::PhysicsDetail

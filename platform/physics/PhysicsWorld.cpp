@@ -47,6 +47,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings
     triggerPass_ = std::make_unique<TriggerPass>();
     bodies_.reserve(256);
     joints_.reserve(256);
+    movers_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -59,6 +60,7 @@ PhysicsWorld::~PhysicsWorld()
         rb->body_ = nullptr;
         rb->listIndex_ = -1;
         rb->colliderSlots_.clear();
+        rb->moveQueued_ = false;
     }
     for (RevoluteJoint* j : joints_)
     {
@@ -109,10 +111,17 @@ void PhysicsWorld::Step(float dt)
     SyncFromTransforms(true);
     if (jointsDirty_) BuildJoints();
 
+    for (Rigidbody* rb : movers_)
+        rb->StartMove(dt);
+
     recorder_->Clear();
     stepping_ = true;
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
     stepping_ = false;
+
+    for (Rigidbody* rb : movers_)
+        rb->EndMove();
+    movers_.clear();
 
     WritePoses();
     SyncFromTransforms(false); // kinematic bodies, static colliders and triggers under moved bodies
@@ -122,8 +131,9 @@ void PhysicsWorld::Step(float dt)
 
 void PhysicsWorld::SyncFromTransforms(bool dynamicToo)
 {
-    for (Rigidbody* rb : bodies_)
-        if (dynamicToo || rb->kinematic_) rb->SyncFromTransform();
+    if (dynamicToo || kinematicBodies_ > 0)
+        for (Rigidbody* rb : bodies_)
+            if (dynamicToo || rb->kinematic_) rb->SyncFromTransform();
     colliders_->SyncFollowers();
 }
 
@@ -201,11 +211,13 @@ void PhysicsWorld::AddBody(Rigidbody& body)
 {
     body.listIndex_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
+    if (body.kinematic_) ++kinematicBodies_;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body)
 {
     if (body.listIndex_ < 0) return;
+    if (body.kinematic_) --kinematicBodies_;
     Rigidbody* last = bodies_.back();
     bodies_[static_cast<std::size_t>(body.listIndex_)] = last;
     last->listIndex_ = body.listIndex_;
@@ -215,12 +227,22 @@ void PhysicsWorld::RemoveBody(Rigidbody& body)
 
 void PhysicsWorld::AttachColliders(Rigidbody& body)
 {
-    const auto& components = body.GetGameObject().Components();
-    for (const auto& c : components)
-        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->world_ == this &&
-                                                               collider->slot_ != Collider::NoSlot &&
-                                                               !collider->trigger_)
-            colliders_->Bind(collider->slot_, &body);
+    // The body's own colliders and those below it, down to objects that carry a body of their own.
+    std::vector<Transform*> open{&body.GetTransform()};
+    while (!open.empty())
+    {
+        Transform& t = *open.back();
+        open.pop_back();
+        for (const auto& c : t.GetGameObject().Components())
+            if (auto* collider = dynamic_cast<Collider*>(c.get());
+                collider && collider->world_ == this && collider->slot_ != Collider::NoSlot &&
+                !collider->trigger_ && colliders_->At(collider->slot_).rigidbody != &body)
+                colliders_->Bind(collider->slot_, &body);
+        for (Transform* child : t.Children())
+            if (const Rigidbody* rb = child->GetGameObject().GetComponent<Rigidbody>();
+                rb == nullptr || rb->world_ != this || rb->body_ == nullptr)
+                open.push_back(child);
+    }
 }
 
 void PhysicsWorld::DetachColliders(Rigidbody& body)
@@ -228,6 +250,23 @@ void PhysicsWorld::DetachColliders(Rigidbody& body)
     for (std::uint32_t slot : body.colliderSlots_)
         colliders_->Orphan(slot);
     body.colliderSlots_.clear();
+}
+
+void PhysicsWorld::CancelMove(Rigidbody& body)
+{
+    std::erase(movers_, &body);
+}
+
+void PhysicsWorld::RescaleJointsOf(b2Body& body)
+{
+    // Each joint is made again, which puts it at the head of the list: walk on from the saved next.
+    for (b2JointEdge* edge = body.GetJointList(); edge != nullptr;)
+    {
+        b2JointEdge* next = edge->next;
+        if (auto* owner = reinterpret_cast<RevoluteJoint*>(edge->joint->GetUserData().pointer))
+            owner->Rescale();
+        edge = next;
+    }
 }
 
 void PhysicsWorld::DestroyJointsOf(b2Body& body)
@@ -245,17 +284,16 @@ void PhysicsWorld::DestroyJointsOf(b2Body& body)
 
 void PhysicsWorld::RegisterCollider(Collider& collider)
 {
-    Rigidbody* rb = collider.GetComponent<Rigidbody>();
-    if (rb != nullptr && (rb->world_ != this || rb->body_ == nullptr)) rb = nullptr;
-    collider.slot_ = colliders_->Register(collider, collider.trigger_ ? nullptr : rb);
+    Rigidbody* rb = collider.trigger_ ? nullptr : colliders_->NearestBody(collider.GetGameObject());
+    collider.slot_ = colliders_->Register(collider, rb);
     TrackScene(collider.GetScene());
 }
 
-void PhysicsWorld::UnregisterCollider(Collider& collider)
+void PhysicsWorld::UnregisterCollider(Collider& collider, bool sceneAlive)
 {
     colliders_->Unregister(collider.slot_);
     collider.slot_ = Collider::NoSlot;
-    UntrackScene(collider.GetScene());
+    UntrackScene(collider.GetScene(), sceneAlive);
 }
 
 void PhysicsWorld::AddJoint(RevoluteJoint& joint)
@@ -297,12 +335,12 @@ void PhysicsWorld::TrackScene(Scene& scene)
     scene.OnLayerChanged().Add<&PhysicsWorld::OnLayerChanged>(this);
 }
 
-void PhysicsWorld::UntrackScene(Scene& scene)
+void PhysicsWorld::UntrackScene(Scene& scene, bool sceneAlive)
 {
     for (std::size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].scene == &scene && --scenes_[i].colliders == 0)
         {
-            scene.OnLayerChanged().Remove<&PhysicsWorld::OnLayerChanged>(this);
+            if (sceneAlive) scene.OnLayerChanged().Remove<&PhysicsWorld::OnLayerChanged>(this);
             scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }

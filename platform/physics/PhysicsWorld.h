@@ -4,13 +4,17 @@
 // components with scene.SetSystem<PhysicsWorld>(&world) before the scene is loaded.
 //
 // One step, in this order: the per-step callback (the scene's FixedUpdate); bodies, static colliders and
-// triggers take over moves of their transforms; pending joints are made; b2World::Step (locked: nothing
+// triggers take over moves of their transforms; pending joints are made; MovePosition and MoveRotation
+// set their bodies' velocities for the step; b2World::Step (locked: nothing
 // of ours runs inside but the contact filter and a listener that records); dynamic bodies write their
 // poses to their transforms (followers of those transforms catch up); the trigger pass; then collision
-// and trigger callbacks go to the components of both parties.
+// and trigger callbacks go to the components of both parties. Each party's callbacks go to its collider's
+// object, to the object of its Rigidbody when that is another one (a collider on a child object), and to
+// the components further up that ask for them (Component::HearsContactsBelow: a ragdoll's root).
 //
 // Lifetime: Box2D bodies, fixtures and joints exist while their component is enabled (a disabled or
-// destroyed component takes them along). If the world dies first, its components go inert.
+// destroyed component takes them along, also one destroyed without being disabled first, as a scene torn
+// down without hooks does). If the world dies first, its components go inert.
 #include "platform/core/Delegate.h"
 #include "platform/physics/PhysicsSettings.h"
 
@@ -91,20 +95,27 @@ private:
 
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
-    /// Puts the solid colliders of `body`'s object onto it.
+    /// Puts the solid colliders of `body`'s object, and of the objects below it that have no body of their
+    /// own, onto it.
     void AttachColliders(Rigidbody& body);
     /// Hands the solid colliders on `body` back (they get static bodies at the next step if they stay).
     void DetachColliders(Rigidbody& body);
     void DestroyJointsOf(b2Body& body);
+    /// Places the anchors of `body`'s joints again after its scale changed.
+    void RescaleJointsOf(b2Body& body);
+    void QueueMove(Rigidbody& body) { movers_.push_back(&body); }
+    void CancelMove(Rigidbody& body);
     void RegisterCollider(Collider& collider);
-    void UnregisterCollider(Collider& collider);
+    /// `sceneAlive` false: called from a destructor while the scene may be tearing down (its events may be
+    /// gone already), so the scene is not touched.
+    void UnregisterCollider(Collider& collider, bool sceneAlive = true);
     void AddJoint(RevoluteJoint& joint);
     void RemoveJoint(RevoluteJoint& joint);
     void MarkJointsDirty() { jointsDirty_ = true; }
     b2Body& AnchorBody();
 
     void TrackScene(Scene& scene);
-    void UntrackScene(Scene& scene);
+    void UntrackScene(Scene& scene, bool sceneAlive);
     void OnLayerChanged(GameObject& object);
 
     PhysicsSettings settings_;
@@ -114,7 +125,9 @@ private:
     std::unique_ptr<PhysicsDetail::ColliderRegistry> colliders_;
     std::unique_ptr<PhysicsDetail::TriggerPass> triggerPass_;
     std::vector<Rigidbody*> bodies_;
+    int kinematicBodies_ = 0; // among bodies_: without any, the pass after the step skips the bodies
     std::vector<RevoluteJoint*> joints_;
+    std::vector<Rigidbody*> movers_; // bodies with a MovePosition or MoveRotation for the next step
     b2Body* anchorBody_ = nullptr;
     struct SceneLink
     {

@@ -2,11 +2,13 @@
 // A hinge between this object's Rigidbody and a connected one (or the world when there is none), turning
 // about an anchor, with optional angle limits: what holds a ragdoll together. The joined bodies do not
 // collide with each other. The rest angle is the bodies' relative angle when the joint is made (at the
-// first physics step after both bodies exist); limits are relative to it.
+// first physics step after both bodies exist); limits are relative to it. When either body's scale changes
+// later, the anchors are placed again for the new scale, keeping the rest angle.
 #include "platform/core/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
+class b2Body;
 class b2Joint;
 
 namespace Veltmoor::Platform
@@ -37,6 +39,12 @@ public:
     bool UseLimits() const { return useLimits_; }
     void SetUseLimits(bool use);
 
+    /// Torque in newton-metres that resists turning (a motor held at speed 0): a little makes a ragdoll
+    /// settle like cloth and bone instead of jelly. 0, the default, turns freely; negative or non-finite
+    /// values give 0.
+    float Friction() const { return friction_; }
+    void SetFriction(float torque);
+
     /// Current turn from the rest angle in degrees; 0 while the joint is not in the world.
     float Angle() const;
     /// Whether the joint exists in the world (both bodies are there and a step has made it).
@@ -50,6 +58,10 @@ private:
 
     /// Makes the Box2D joint when both bodies exist; true when it exists afterwards (or is not wanted).
     bool TryBuild();
+    /// Makes the Box2D joint from the kept anchors and rest angle at the bodies' current scales.
+    void Make(b2Body& connected, b2Body& own);
+    /// A body's scale changed: the joint is made again with its anchors scaled.
+    void Rescale();
     void DestroyJoint();
     void Rebuild();
 
@@ -61,7 +73,12 @@ private:
     float lower_ = 0.0f;
     float upper_ = 0.0f;
     bool useLimits_ = false;
+    float friction_ = 0.0f;
     int listIndex_ = -1;
+    // Kept from the first build: where the pivot sits on the connected body (its local units, or world
+    // metres when pinned to the world) and the rest angle in radians.
+    Vector2 connectedAnchor_;
+    float restAngle_ = 0.0f;
 };
 
 } // namespace Veltmoor::Platform

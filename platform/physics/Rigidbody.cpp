@@ -32,7 +32,11 @@ bool Finite(Vector2 v)
 }
 } // namespace
 
-Rigidbody::~Rigidbody() = default;
+Rigidbody::~Rigidbody()
+{
+    // Destroyed without OnDisable (a scene freeing what its hooks keep making): the world must not keep it.
+    if (world_ != nullptr && body_ != nullptr) ReleaseBody();
+}
 
 void Rigidbody::OnEnable()
 {
@@ -57,6 +61,13 @@ void Rigidbody::OnDisable()
 {
     if (world_ == nullptr || body_ == nullptr) return;
     if (world_->RefuseWhileStepping("Disabling a Rigidbody")) return;
+    ReleaseBody();
+}
+
+void Rigidbody::ReleaseBody()
+{
+    if (moveQueued_) world_->CancelMove(*this);
+    moveQueued_ = movePosition_ = moveRotation_ = false;
     world_->DetachColliders(*this);
     world_->DestroyJointsOf(*body_);
     world_->Native().DestroyBody(body_);
@@ -85,6 +96,7 @@ void Rigidbody::CreateBody()
     body_ = world_->Native().CreateBody(&def);
     syncedVersion_ = transform_->Version();
     syncedZ_ = p.z;
+    scale_ = transform_->LossyScale().XY();
     writtenX_ = p.x;
     writtenY_ = p.y;
     writtenAngle_ = angle;
@@ -95,11 +107,15 @@ void Rigidbody::SyncFromTransform()
     if (body_ == nullptr || transform_->Version() == syncedVersion_ || world_->IsStepping()) return;
     const Vector3 p = transform_->Position();
     const float angle = transform_->Angle() * Mathf::Deg2Rad;
-    const Vector2 scale = transform_->LossyScale().XY();
     bool rebuilt = false;
     for (std::uint32_t slot : colliderSlots_)
-        rebuilt = world_->Colliders().SyncScale(slot, scale) || rebuilt;
+        rebuilt = world_->Colliders().SyncScale(slot) || rebuilt;
     if (rebuilt) ApplyMass();
+    if (const Vector2 scale = transform_->LossyScale().XY(); scale != scale_)
+    {
+        scale_ = scale;
+        world_->RescaleJointsOf(*body_);
+    }
     // A bump of the version that left the pose where physics put it (a z change, a parent moved by a
     // rounding error) must not teleport the body: that would cut its motion short.
     const bool moved = !Near(p.x, writtenX_) || !Near(p.y, writtenY_) || !Near(angle, writtenAngle_);
@@ -173,6 +189,7 @@ void Rigidbody::SetKinematic(bool kinematic)
     kinematic_ = kinematic;
     if (kinematic) Freeze();
     if (body_ == nullptr) return;
+    world_->kinematicBodies_ += kinematic ? 1 : -1;
     SyncFromTransform();
     body_->SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
     ApplyMass(); // SetType recomputed mass from densities, which we keep at zero
@@ -245,6 +262,61 @@ void Rigidbody::SetRotation(float degrees)
     Transform& t = GetTransform();
     t.SetPositionAndAngle(t.Position(), degrees);
     SyncFromTransform();
+}
+
+void Rigidbody::MovePosition(Vector2 world)
+{
+    if (!Finite(world)) return;
+    if (body_ == nullptr || !kinematic_)
+    {
+        SetPosition(world);
+        return;
+    }
+    moveTarget_ = world;
+    movePosition_ = true;
+    if (!moveQueued_) world_->QueueMove(*this);
+    moveQueued_ = true;
+}
+
+void Rigidbody::MoveRotation(float degrees)
+{
+    if (!std::isfinite(degrees)) return;
+    if (body_ == nullptr || !kinematic_)
+    {
+        SetRotation(degrees);
+        return;
+    }
+    moveAngle_ = degrees * Mathf::Deg2Rad;
+    moveRotation_ = true;
+    if (!moveQueued_) world_->QueueMove(*this);
+    moveQueued_ = true;
+}
+
+void Rigidbody::StartMove(float dt)
+{
+    ownVelocity_ = FromB2(body_->GetLinearVelocity());
+    ownAngularVelocity_ = body_->GetAngularVelocity();
+    if (!kinematic_) return; // made dynamic since: the move is dropped
+    if (movePosition_)
+        body_->SetLinearVelocity(ToB2((moveTarget_ - FromB2(body_->GetPosition())) * (1.0f / dt)));
+    if (moveRotation_) body_->SetAngularVelocity((moveAngle_ - body_->GetAngle()) / dt);
+    body_->SetAwake(true);
+}
+
+void Rigidbody::EndMove()
+{
+    if (kinematic_)
+    {
+        // Box2D moves a body at most 2 m and a quarter turn per step; a longer move jumps the rest.
+        const b2Vec2 target = movePosition_ ? ToB2(moveTarget_) : body_->GetPosition();
+        const float angle = moveRotation_ ? moveAngle_ : body_->GetAngle();
+        if (b2DistanceSquared(target, body_->GetPosition()) > 1e-8f ||
+            std::fabs(angle - body_->GetAngle()) > 1e-4f)
+            body_->SetTransform(target, angle);
+        body_->SetLinearVelocity(ToB2(ownVelocity_));
+        body_->SetAngularVelocity(ownAngularVelocity_);
+    }
+    moveQueued_ = movePosition_ = moveRotation_ = false;
 }
 
 Vector2 Rigidbody::Velocity() const

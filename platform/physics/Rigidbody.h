@@ -1,7 +1,9 @@
 #pragma once
 // A moving physics body on a game object. Dynamic bodies are moved by the simulation and drive their
 // object's transform; kinematic bodies follow their transform (and their own velocity, if given one) and
-// push dynamic bodies without being pushed. Moving the transform of either (or of a parent) teleports it.
+// push dynamic bodies without being pushed. Moving the transform of either (or of a parent) teleports it;
+// MovePosition and MoveRotation move a kinematic body through what is in its way instead. The body also
+// carries the solid colliders of the objects below it that have no body of their own.
 //
 // Units: metres, seconds, kilograms, degrees. Settings made while the component has no body (disabled,
 // or no PhysicsWorld in the scene) are kept and applied when it gets one.
@@ -57,6 +59,16 @@ public:
     float Rotation() const;
     void SetRotation(float degrees);
 
+    /// Drives a kinematic body to `world` (metres) over the next physics step by velocity, so it pushes
+    /// what is in its way as a moving body does instead of teleporting through it; its own velocity is back
+    /// after that step. The last target given before the step wins. Called from FixedUpdate, it is that
+    /// step. Box2D moves a body at most 2 m (and a quarter turn) per step: a longer move jumps the rest at
+    /// the end of the step. A dynamic body, or one not in a world, is teleported as by SetPosition.
+    void MovePosition(Vector2 world);
+    /// As MovePosition, for the world angle in degrees (the body turns by the plain difference, so 350
+    /// from 10 is most of a turn; read Rotation() and add to turn a little).
+    void MoveRotation(float degrees);
+
     /// m/s.
     Vector2 Velocity() const;
     /// A 3D velocity from game code passes its .XY(): z is out of the plane.
@@ -93,6 +105,8 @@ private:
     friend class PhysicsDetail::ColliderRegistry;
 
     void CreateBody();
+    /// Takes the body, its joints and its colliders' fixtures out of the world.
+    void ReleaseBody();
     /// Copies a move of the transform (or of a parent) that physics did not make onto the body.
     void SyncFromTransform();
     /// Writes the body's pose to the transform when it moved (or always, with `force`); true when written.
@@ -100,6 +114,10 @@ private:
     /// Sets Box2D's mass data from the attached colliders' shapes, scaled to `mass_`.
     void ApplyMass();
     void ApplyGravity();
+    /// Sets the velocities that reach the targets of MovePosition and MoveRotation in a step of `dt`.
+    void StartMove(float dt);
+    /// After that step: the body's own velocities come back.
+    void EndMove();
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
@@ -113,13 +131,20 @@ private:
     float gravityScale_ = 1.0f;
     float linearDamping_ = 0.0f;
     float angularDamping_ = 0.05f;
-    Vector2 velocity_;             // kept while there is no body
-    float angularVelocity_ = 0.0f; // degrees per second, kept while there is no body
+    Vector2 velocity_; // kept while there is no body
+    // MovePosition and MoveRotation waiting for the next step, and the velocities they set aside for it.
+    bool moveQueued_ = false, movePosition_ = false, moveRotation_ = false;
+    Vector2 moveTarget_;
+    float moveAngle_ = 0.0f; // radians
+    Vector2 ownVelocity_;
+    float ownAngularVelocity_ = 0.0f; // radians per second
+    float angularVelocity_ = 0.0f;    // degrees per second, kept while there is no body
 
     // What physics last wrote to, or read from, the transform; a different version means someone else moved
     // it.
     std::uint32_t syncedVersion_ = 0;
     float syncedZ_ = 0.0f;
+    Vector2 scale_{1.0f, 1.0f}; // world scale the joints' anchors were placed at
     float writtenX_ = 0.0f, writtenY_ = 0.0f, writtenAngle_ = 0.0f;
 };
 

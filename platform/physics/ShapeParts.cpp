@@ -39,6 +39,21 @@ void ShapeParts::AddCircle(float radius, b2Vec2 center)
     c.m_p = Finite(center);
 }
 
+void ShapeParts::Place(const b2Transform& xf)
+{
+    if (hasBox_)
+    {
+        for (int i = 0; i < box_.m_count; ++i)
+        {
+            box_.m_vertices[i] = b2Mul(xf, box_.m_vertices[i]);
+            box_.m_normals[i] = b2Mul(xf.q, box_.m_normals[i]);
+        }
+        box_.m_centroid = b2Mul(xf, box_.m_centroid);
+    }
+    for (int i = 0; i < circleCount_; ++i)
+        circles_[i].m_p = b2Mul(xf, circles_[i].m_p);
+}
+
 const b2Shape& ShapeParts::Part(int index) const
 {
     if (hasBox_)

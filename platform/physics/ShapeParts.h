@@ -28,6 +28,9 @@ public:
     /// The radius is made positive and at least MinExtent. At most two circles.
     void AddCircle(float radius, b2Vec2 center);
 
+    /// Moves every part by `xf` (into the frame of the body that carries them: a child object's collider).
+    void Place(const b2Transform& xf);
+
     int Count() const { return (hasBox_ ? 1 : 0) + circleCount_; }
     const b2Shape& Part(int index) const;
 

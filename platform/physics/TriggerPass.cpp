@@ -1,12 +1,14 @@
 #include "platform/physics/TriggerPass.h"
 
 #include "platform/physics/ColliderRegistry.h"
+#include "platform/scene/Transform.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace Veltmoor::Platform::PhysicsDetail
 {
@@ -29,6 +31,7 @@ struct SolidQuery
     const b2BroadPhase& broadPhase;
     const ColliderRegistry& colliders;
     const ColliderRecord& trigger;
+    const Rigidbody* body; // the body the trigger sits below, if any
     std::uint32_t slot;
     std::uint32_t mask; // layers the trigger meets
     std::vector<TriggerPair>& out;
@@ -43,8 +46,10 @@ struct SolidQuery
                                     fixture->GetBody()->GetTransform()))
             return true;
         const std::uintptr_t id = fixture->GetUserData().pointer;
-        // A trigger does not report the solid colliders of its own object.
-        if (colliders.At(SlotOf(id)).object == trigger.object) return true;
+        // A trigger does not report the solid colliders of its own object, nor of the body it sits below
+        // (a ragdoll's zone does not hear its own limbs).
+        const ColliderRecord& other = colliders.At(SlotOf(id));
+        if (other.object == trigger.object || (body != nullptr && other.rigidbody == body)) return true;
         out.push_back(MakePair(slot, trigger.serial, SlotOf(id), SerialOf(id)));
         return true;
     }
@@ -86,9 +91,16 @@ TriggerPass::TriggerPass()
         v->reserve(256);
 }
 
-void TriggerPass::Run(const b2World& world, const ColliderRegistry& colliders, const LayerMatrix& layers)
+void TriggerPass::Run(const b2World& world, ColliderRegistry& colliders, const LayerMatrix& layers)
 {
     current_.clear();
+    // The trigger tree is only read when some trigger meets another.
+    for (std::uint32_t bits = colliders.TriggerLayers(); bits != 0; bits &= bits - 1)
+        if ((layers.Mask(std::countr_zero(bits)) & colliders.TriggerLayers()) != 0)
+        {
+            colliders.RefreshTriggerTree();
+            break;
+        }
     const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
     for (std::uint32_t slot : colliders.Triggers())
     {
@@ -96,7 +108,10 @@ void TriggerPass::Run(const b2World& world, const ColliderRegistry& colliders, c
         const std::uint32_t mask = layers.Mask(trigger.layer);
         if ((mask & colliders.SolidLayers()) != 0)
         {
-            SolidQuery query{broadPhase, colliders, trigger, slot, mask, current_};
+            // A trigger on a root object is below no body but its own, whose colliders are its object's.
+            const Rigidbody* body =
+                trigger.transform->Parent() != nullptr ? colliders.NearestBody(*trigger.object) : nullptr;
+            SolidQuery query{broadPhase, colliders, trigger, body, slot, mask, current_};
             broadPhase.Query(&query, trigger.aabb);
         }
         if ((mask & colliders.TriggerLayers()) != 0)

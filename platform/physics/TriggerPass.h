@@ -2,7 +2,8 @@
 // Internal to the physics module: our own overlap pass for triggers, run after each step. Box2D makes no
 // contact between two bodies that are not dynamic, yet the game needs triggers to see kinematic and
 // transform-moved objects, so every trigger is tested here against the solid fixtures of the world and
-// against the other triggers, filtered by the layer matrix, and diffed with the previous step.
+// against the other triggers, filtered by the layer matrix, and diffed with the previous step. A trigger
+// never reports the solid colliders of its own object or of the body it sits below.
 #include "platform/physics/LayerMatrix.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     TriggerPass();
 
     /// Finds the overlaps of this step and what changed since the previous one.
-    void Run(const b2World& world, const ColliderRegistry& colliders, const LayerMatrix& layers);
+    void Run(const b2World& world, ColliderRegistry& colliders, const LayerMatrix& layers);
 
     /// Pairs that overlap now and did not at the previous step (or whose parties are new).
     const std::vector<TriggerPair>& Enters() const { return enters_; }

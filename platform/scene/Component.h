@@ -66,6 +66,9 @@ public:
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    /// True to also hear the contacts of every collider below this object (a ragdoll's root hearing its
+    /// limbs); the object of a collider and the object of its Rigidbody always hear them.
+    virtual bool HearsContactsBelow() const { return false; }
 
 protected:
     Component() = default;

@@ -70,3 +70,34 @@ TEST(PhysicsJoint, JoinedBodiesDoNotCollideAndTheJointFollowsItsBodies)
     EXPECT_FALSE(joint.IsConnected());
     EXPECT_LT(f.Pos(joint.GetGameObject()).y, 0.3f) << "the freed bar falls";
 }
+
+TEST(PhysicsJoint, ALaterScaleMovesTheAnchorsAndKeepsTheRestAngle)
+{
+    PhysicsFixture f;
+    RevoluteJoint& joint = Bar(f, {0.0f, 5.0f}, nullptr);
+    joint.SetLimits(-30.0f, 30.0f);
+    f.Frames(90); // hanging at its lower limit
+    ASSERT_LT(joint.Angle(), -25.0f);
+    GameObject& bar = joint.GetGameObject();
+    bar.GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f}); // now 2 long, the pin still at its left end
+    f.Frames(120);
+    EXPECT_NEAR(Vector2::Distance(f.Pos(bar), {0.0f, 5.0f}), 1.0f, 0.02f) << "hung from its new end";
+    EXPECT_GT(bar.GetTransform().Angle(), -31.0f) << "the limits still count from the first rest angle";
+    EXPECT_NEAR(bar.GetTransform().Angle(), joint.Angle(), 0.01f);
+}
+
+TEST(PhysicsJoint, FrictionHoldsAgainstASmallerTorqueAndCanBeTakenOff)
+{
+    PhysicsFixture f;
+    RevoluteJoint& stiff = Bar(f, {0.0f, 5.0f}, nullptr);
+    RevoluteJoint& loose = Bar(f, {3.0f, 5.0f}, nullptr);
+    stiff.SetFriction(6.0f); // gravity pulls with 1 kg · 9.81 · 0.5 m, about 4.9 N·m
+    loose.SetFriction(-1.0f);
+    EXPECT_EQ(loose.Friction(), 0.0f);
+    f.Frames(60);
+    EXPECT_NEAR(stiff.Angle(), 0.0f, 0.5f);
+    EXPECT_LT(loose.Angle(), -45.0f);
+    stiff.SetFriction(1.0f); // live, on the joint already made
+    f.Frames(60);
+    EXPECT_LT(stiff.Angle(), -20.0f);
+}

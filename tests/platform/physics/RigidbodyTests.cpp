@@ -2,10 +2,15 @@
 
 #include "platform/core/Log.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Veltmoor::Platform;
 using namespace Veltmoor::Platform::Testing;
+using ::testing::ElementsAre;
 
 TEST(PhysicsRigidbody, KinematicBodyFollowsItsObjectAndItsParent)
 {
@@ -153,4 +158,166 @@ TEST(PhysicsRigidbody, SettingsMadeBeforeTheBodyExistsAreKeptAndBadOnesRefused)
     EXPECT_EQ(rb.Velocity(), (Vector2{1.0f, 2.0f}));
     f.Frames(60);
     EXPECT_NEAR(rb.Position().x, 1.0f, 1e-3f);
+}
+
+namespace
+{
+/// Runs `step` from FixedUpdate, as game code that drives a body does.
+class StepDriver final : public Component
+{
+public:
+    void FixedUpdate() override
+    {
+        if (step) step();
+    }
+    std::function<void()> step;
+};
+} // namespace
+
+TEST(PhysicsRigidbody, MovePositionDrivesAKinematicBodyThatPushesWhatIsInItsWay)
+{
+    PhysicsFixture f;
+    f.Ground();
+    GameObject& paddle = f.Box("paddle", {0.0f, 0.5f}, {0.2f, 1.0f}, BodyKind::Kinematic);
+    GameObject& crate = f.Box("crate", {1.0f, 0.25f}, {0.5f, 0.5f}, BodyKind::Dynamic);
+    f.Frames(30);
+    Rigidbody& rb = f.Body(paddle);
+    rb.SetVelocity({0.0f, 0.0f});
+
+    // From Update: the move happens over the next step, in the next frame.
+    rb.MovePosition({0.05f, 0.5f});
+    EXPECT_EQ(f.Pos(paddle).x, 0.0f);
+    f.Frame();
+    EXPECT_NEAR(f.Pos(paddle).x, 0.05f, 1e-5f);
+    EXPECT_EQ(rb.Velocity(), Vector2{}) << "its own velocity is back after the step";
+
+    // From FixedUpdate: 3 m/s into the crate, one step at a time.
+    float x = 0.05f;
+    paddle.AddComponent<StepDriver>().step = [&]
+    {
+        x += 3.0f / 60.0f;
+        rb.MovePosition({x, 0.5f});
+    };
+    float fastest = 0.0f;
+    for (int i = 0; i < 30; ++i)
+    {
+        f.Frame();
+        ASSERT_NEAR(f.Pos(paddle).x, x, 1e-4f) << "the target is reached in the same step";
+        fastest = std::max(fastest, f.Body(crate).Velocity().x);
+    }
+    EXPECT_GT(f.Pos(crate).x, 1.8f) << "pushed along";
+    EXPECT_GT(fastest, 2.5f) << "by a moving body, not pried apart after a teleport";
+}
+
+TEST(PhysicsRigidbody, MoveRotationTurnsOverOneStepAndDynamicBodiesTeleport)
+{
+    PhysicsFixture f(Weightless());
+    GameObject& bar = f.Box("bar", {0.0f, 0.0f}, {2.0f, 0.2f}, BodyKind::Kinematic);
+    f.Body(bar).SetAngularVelocity(10.0f);
+    f.Body(bar).MoveRotation(45.0f);
+    f.Body(bar).MovePosition({1.0f, 2.0f}); // farther than Box2D goes in a step
+    f.Frame();
+    EXPECT_NEAR(bar.GetTransform().Angle(), 45.0f, 1e-3f);
+    EXPECT_NEAR(f.Pos(bar).x, 1.0f, 1e-5f);
+    EXPECT_NEAR(f.Body(bar).AngularVelocity(), 10.0f, 1e-4f) << "its own spin is back";
+
+    GameObject& box = f.Box("box", {5.0f, 0.0f}, {1.0f, 1.0f}, BodyKind::Dynamic);
+    f.Body(box).MovePosition({6.0f, 0.0f});
+    EXPECT_EQ(f.Pos(box).x, 6.0f);
+    // A body that leaves with a move queued takes it along.
+    f.Body(bar).MovePosition({3.0f, 3.0f});
+    f.Body(bar).SetEnabled(false);
+    f.Frame();
+    f.Body(bar).SetEnabled(true);
+    f.Frame();
+    EXPECT_EQ(f.Pos(bar), (Vector2{1.0f, 2.0f}));
+}
+
+TEST(PhysicsRigidbody, AForceInALiveWorldAcceleratesByItsMass)
+{
+    PhysicsFixture f(Weightless());
+    GameObject& go = f.Box("rocket", {0.0f, 0.0f}, {1.0f, 1.0f}, BodyKind::Dynamic);
+    Rigidbody& rb = f.Body(go);
+    rb.SetMass(2.0f);
+    rb.SetAngularDamping(0.0f);
+    // Box2D clears forces after each step: a steady push is given every step.
+    int pushes = 0;
+    go.AddComponent<StepDriver>().step = [&]
+    {
+        rb.AddForce({10.0f, 0.0f});
+        ++pushes;
+    };
+    f.Frames(61);
+    ASSERT_GE(pushes, 59);
+    const float seconds = pushes / 60.0f;
+    EXPECT_NEAR(rb.Velocity().x, 5.0f * seconds, 1e-3f) << "10 N on 2 kg";
+    EXPECT_NEAR(rb.Position().x, 2.5f * seconds * seconds, 0.05f);
+    EXPECT_EQ(rb.AngularVelocity(), 0.0f) << "at the centre of mass";
+}
+
+TEST(PhysicsRigidbody, KinematicBodyWithAVelocityPushesADynamicOneAndIsNotPushedBack)
+{
+    PhysicsFixture f;
+    f.Ground();
+    GameObject& bulldozer = f.Box("bulldozer", {0.0f, 0.6f}, {1.0f, 1.0f}, BodyKind::Kinematic);
+    GameObject& crate = f.Box("crate", {1.5f, 0.25f}, {0.5f, 0.5f}, BodyKind::Dynamic);
+    f.Body(crate).SetMass(50.0f);
+    f.Body(bulldozer).SetVelocity({2.0f, 0.0f});
+    f.Frames(60);
+    EXPECT_NEAR(f.Pos(bulldozer).x, 2.0f, 1e-3f) << "a heavy crate does not slow it";
+    EXPECT_EQ(f.Body(bulldozer).Velocity(), (Vector2{2.0f, 0.0f}));
+    EXPECT_GT(f.Pos(crate).x, 2.6f) << "kept in front of it";
+    EXPECT_TRUE(std::any_of(f.log.begin(), f.log.end(),
+                            [](const std::string& l) { return l == "crate hit bulldozer"; }));
+}
+
+TEST(PhysicsRigidbody, RestingBodiesFallAsleepAndWakeWhenTouchedOrWoken)
+{
+    PhysicsFixture f;
+    f.Ground();
+    GameObject& box = f.Box("box", {0.0f, 0.5f}, {1.0f, 1.0f}, BodyKind::Dynamic);
+    Rigidbody& rb = f.Body(box);
+    EXPECT_FALSE(rb.IsSleeping());
+    f.Frames(120);
+    ASSERT_TRUE(rb.IsSleeping()) << "at rest on the ground for a while";
+    rb.WakeUp();
+    EXPECT_FALSE(rb.IsSleeping());
+    f.Frames(120);
+    ASSERT_TRUE(rb.IsSleeping());
+    rb.AddForce({0.0f, 0.0f}); // a push, however small, wakes it
+    EXPECT_FALSE(rb.IsSleeping());
+    f.Frames(120);
+    ASSERT_TRUE(rb.IsSleeping());
+    f.Box("dropped", {0.0f, 3.0f}, {0.5f, 0.5f}, BodyKind::Dynamic);
+    bool woken = false;
+    for (int i = 0; i < 60 && !woken; ++i)
+    {
+        f.Frame();
+        woken = !rb.IsSleeping();
+    }
+    EXPECT_TRUE(woken) << "something landing on it wakes it";
+
+    f.world.SetAllowSleeping(false);
+    f.Frames(240);
+    EXPECT_FALSE(rb.IsSleeping()) << "not while sleeping is off";
+}
+
+TEST(PhysicsRigidbody, HandlersTellPartiesApartByTheirTagsAsTheyAreNow)
+{
+    PhysicsFixture f;
+    GameObject& ground = f.Ground();
+    f.Box("a", {0.0f, 1.0f}, {0.5f, 0.5f}, BodyKind::Dynamic);
+    GameObject& b = f.Box("b", {3.0f, 1.0f}, {0.5f, 0.5f}, BodyKind::Dynamic);
+    b.SetTag("Enemy");
+    std::vector<std::string> tags;
+    f.Probe(ground).onCollision = [&](const Collision& c) { tags.push_back(c.GetGameObject().Tag()); };
+    f.Frames(60);
+    std::sort(tags.begin(), tags.end());
+    EXPECT_THAT(tags, ElementsAre("Enemy", "Untagged"));
+
+    tags.clear();
+    b.SetTag("Corpse");
+    b.GetTransform().SetPosition({3.0f, 2.0f, 0.0f});
+    f.Frames(60);
+    EXPECT_THAT(tags, ElementsAre("Corpse"));
 }

@@ -159,3 +159,21 @@ TEST(PhysicsTrigger, TriggerOnABodyDoesNotReportItsOwnObject)
     f.Frames(3);
     EXPECT_THAT(f.log, IsEmpty());
 }
+
+TEST(PhysicsTrigger, TriggersMovedWhileNoTriggerMetAnotherAreFoundWhereTheyAreNow)
+{
+    PhysicsSettings settings = Weightless();
+    settings.layers.Set(1, 2, false);
+    PhysicsFixture f(settings);
+    f.Box("zone", {10.0f, 0.0f}, {1.0f, 1.0f}, BodyKind::Static, true, 1);
+    GameObject& shell = f.Box("shell", {0.0f, 0.0f}, {0.5f, 0.5f}, BodyKind::Static, true, 2);
+    for (float x = 0.0f; x <= 10.0f; x += 0.5f)
+    {
+        shell.GetTransform().SetPosition({x, 0.0f, 0.0f});
+        f.Frame();
+    }
+    EXPECT_THAT(f.log, IsEmpty());
+    f.world.SetLayersCollide(1, 2, true);
+    f.Frame();
+    EXPECT_THAT(f.log, UnorderedElementsAre("zone enter shell", "shell enter zone"));
+}

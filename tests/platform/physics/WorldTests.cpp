@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include "platform/core/Log.h"
+#include "platform/physics/RevoluteJoint.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,26 @@ class StepCounter : public Component
 public:
     void FixedUpdate() override { ++steps; }
     int steps = 0;
+};
+
+// Makes another of itself, with a body, colliders and a joint, whenever it is destroyed: a scene torn
+// down around it gives up after a few rounds and frees the rest without their hooks.
+class Respawner : public Component
+{
+public:
+    void OnDestroy() override { Spawn(GetScene()); }
+    static void Spawn(Scene& scene)
+    {
+        GameObject& go = scene.CreateObject("again");
+        go.AddComponent<Rigidbody>();
+        go.AddComponent<BoxCollider>();
+        go.AddComponent<RevoluteJoint>(); // pinned to the world
+        GameObject& child = scene.CreateObject("child", &go);
+        child.AddComponent<BoxCollider>();
+        go.AddComponent<Respawner>();
+        GameObject& zone = scene.CreateObject("zone");
+        zone.AddComponent<BoxCollider>().SetTrigger(true);
+    }
 };
 
 struct StepCase
@@ -106,6 +127,26 @@ TEST(PhysicsWorld, EitherMayBeDestroyedFirst)
     EXPECT_EQ(rb.Velocity(), (Vector2{1.0f, 0.0f}));
     go.SetLayer(3); // no one left to hear it
     go.SetActive(false);
+}
+
+TEST(PhysicsWorld, ComponentsFreedWithoutTheirHooksLeaveTheWorld)
+{
+    Log::SetSink([](LogLevel, std::string_view) {}); // the scene reports the objects it frees bare
+    Time time;
+    PhysicsWorld world;
+    {
+        Scene scene(time);
+        scene.SetSystem<PhysicsWorld>(&world);
+        Respawner::Spawn(scene);
+        time.BeginFrame(1.0f / 60.0f);
+        world.Simulate(time);
+        ASSERT_EQ(world.BodyCount(), 2) << "the body and the anchor of its joint";
+    }
+    Log::SetSink(nullptr);
+    EXPECT_EQ(world.BodyCount(), 1) << "only the world's own anchor for pinned joints is left";
+    time.BeginFrame(1.0f / 60.0f);
+    EXPECT_EQ(world.Simulate(time), 1);
+    EXPECT_EQ(world.TriggerOverlapCount(), 0u);
 }
 
 TEST(PhysicsWorld, ComponentsWithoutAWorldStayInert)
