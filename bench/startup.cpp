@@ -1,9 +1,11 @@
 // Start-up to the first frame: the engine made and one frame run, headless and on a window (SDL's dummy
 // drivers stand in for the display and the sound card, so a device really opens), and what rendering the
 // whole sound set costs on one thread, in mono and in stereo. The windowed case reports how often the
-// music loop was ready by the end of the first frame and how long after start it was ready.
+// music loop was ready by the end of the first frame and how long after start it was ready. Last, what
+// painting the four zombie skins costs.
+#include "content/art/ZombieAtlas.h"
+#include "content/sounds/GameSounds.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/audio/DefaultSounds.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -17,6 +19,7 @@
 #include <memory>
 
 using namespace Veltmoor::Platform;
+using Veltmoor::GameSounds;
 
 namespace
 {
@@ -39,10 +42,11 @@ void FirstFrame(benchmark::State& state, bool headless)
         def.headless = headless;
         def.targetFrameRate = 0; // no pacing: the frame ends when its work does
         auto engine = std::make_unique<Engine>(def);
+        engine->Audio().Clips().AddAll(GameSounds::All());
         engine->RunFrame();
         state.SetIterationTime(Seconds(start));
 
-        const AudioClip* music = engine->Audio().Clips().Find(DefaultSounds::NightMusic);
+        const AudioClip* music = engine->Audio().Clips().Find(GameSounds::NightMusic);
         device = !engine->Audio().IsSilent();
         musicReadyAtFirstFrame += music->Ready() ? 1 : 0;
         if (device)
@@ -71,29 +75,38 @@ void BM_WindowedFirstFrame(benchmark::State& state)
 BENCHMARK(BM_WindowedFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every clip of the set rendered on this thread, as start-up did before it was deferred.
-void BM_RenderDefaultSet(benchmark::State& state)
+void BM_RenderGameSet(benchmark::State& state)
 {
     const AudioFormat format{44100, static_cast<int>(state.range(0))};
     for (auto _ : state)
     {
         ClipLibrary library(format);
-        library.AddDefaults();
+        library.AddAll(GameSounds::All());
         for (const std::string& name : library.Names())
             library.Find(name)->Render();
-        benchmark::DoNotOptimize(library.Find(DefaultSounds::NightMusic)->Samples().data());
+        benchmark::DoNotOptimize(library.Find(GameSounds::NightMusic)->Samples().data());
     }
 }
-BENCHMARK(BM_RenderDefaultSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderGameSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_RenderMusicOnly(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        AudioClip music("music", DefaultSounds::NightLoop(), AudioFormat{44100, 1});
+        AudioClip music("music", GameSounds::NightLoop(), AudioFormat{44100, 1});
         benchmark::DoNotOptimize(music.Samples().data());
     }
 }
 BENCHMARK(BM_RenderMusicOnly)->Unit(benchmark::kMillisecond);
+
+// The four zombie skins painted on this thread, as the first zombie template asks for them.
+void BM_PaintZombieSkins(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (int size = 0; size < 4; ++size)
+            benchmark::DoNotOptimize(Veltmoor::ZombieAtlas::Generate(size).Bytes().data());
+}
+BENCHMARK(BM_PaintZombieSkins)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
