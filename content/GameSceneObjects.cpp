@@ -1,5 +1,6 @@
 #include "content/GameSceneObjects.h"
 
+#include "content/ArenaObjects.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SortingLayer.h"
@@ -133,6 +134,7 @@ void GameSceneObjects::Build(Scene& scene)
     BuildSkyline(scene, backdrop);
     BuildGround(scene);
     BuildTitle(scene);
+    ArenaObjects::Build(scene);
 }
 
 } // namespace Veltmoor
