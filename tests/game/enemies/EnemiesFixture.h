@@ -94,6 +94,7 @@ struct EnemiesFixture
         ZombieSettings settings;
         settings.SetEnemy(1.5f, 0.1f, 0.2f, Platform::Color(1, 1, 1, 1));
         settings.SetStartRotation({0.0f, 0.0f, -10.0f});
+        settings.SetSizeType(ZombieSizeType::Size2);
         typeData = ZombieTypeData(ZombieSizeType::Size2, {1.0f, 1.0f, 1.0f}, settings, Platform::NoTexture);
         scene.RegisterTemplate("TestZombie", &BuildZombie);
         EventsBus::Instance();
