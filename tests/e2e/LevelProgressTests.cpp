@@ -38,7 +38,8 @@ public:
     Level& CurrentLevel() { return game.Context().Container()->Resolve<Level>(); }
     void Frames(int n)
     {
-        for (int i = 0; i < n; ++i) engine.RunFrame();
+        for (int i = 0; i < n; ++i)
+            engine.RunFrame();
     }
 
     Platform::RecordingAnalytics analytics;
