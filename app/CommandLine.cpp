@@ -26,6 +26,8 @@ std::string Usage()
            "  --seed S             seed every random choice (repeatable runs)\n"
            "  --data-dir DIR       folder for saves and preferences (default: the per-user data folder)\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
+           "  --script FILE        scripted input, one JSON object per line (see the README)\n"
+           "  --dump-state FILE    write the game's state as JSON at exit\n"
            "  --language CODE      use this language instead of the system's (en, ru)\n"
            "  --ads MODE           advertisement stand-in: complete, close-early, fail-load, fail-show, "
            "unavailable\n"
@@ -69,6 +71,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!value(o.screenshot) || o.screenshot.empty())
                 return {std::nullopt, "--screenshot needs a file name"};
+        }
+        else if (a == "--script")
+        {
+            if (!value(o.script) || o.script.empty()) return {std::nullopt, "--script needs a file name"};
+        }
+        else if (a == "--dump-state")
+        {
+            if (!value(o.dumpState) || o.dumpState.empty())
+                return {std::nullopt, "--dump-state needs a file name"};
         }
         else if (a == "--language")
         {

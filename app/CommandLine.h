@@ -17,9 +17,11 @@ struct Options
     long long frames = -1; // -1: until the player quits
     std::uint64_t seed = 1;
     bool seedGiven = false;
-    std::string dataDir;       // empty: the platform's per-user data folder
-    std::string screenshot;    // empty: none
-    std::string language;      // empty: the system's
+    std::string dataDir;    // empty: the platform's per-user data folder
+    std::string screenshot; // empty: none
+    std::string language;   // empty: the system's
+    std::string script;     // empty: no scripted input (see InputScript)
+    std::string dumpState;  // empty: no state dump at exit
     Platform::AdMode adsMode = Platform::AdMode::Complete;
     bool help = false;
 };
@@ -27,7 +29,7 @@ struct Options
 struct ParseResult
 {
     std::optional<Options> options; // empty when the command line is wrong
-    std::string error;               // one line saying what is wrong
+    std::string error;              // one line saying what is wrong
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);

@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include "app/InputScript.h"
 #include "app/SignalStop.h"
 #include "content/GameScene.h"
+#include "content/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PreferenceStore.h"
@@ -43,30 +45,46 @@ const char* SignalName(int signal)
     return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
 }
 
-/// Runs the frames asked for; false when a screenshot was asked for and could not be written. A signal
-/// ends the run between two frames, as closing the window does.
-bool RunFrames(Engine& engine, const Options& options)
+/// Runs the frames asked for, each after the script's input for it; false when a scripted step failed
+/// or a screenshot was asked for and could not be written. A signal ends the run between two frames, as
+/// closing the window does.
+bool RunFrames(Engine& engine, const Options& options, InputScript* script)
 {
-    const bool capture = !options.screenshot.empty();
-    // A counted or captured last frame runs apart, below.
-    const long long looped = options.frames > 0 ? options.frames - 1 : -1;
-    for (long long n = 0; (looped < 0 || n < looped) && !engine.QuitRequested(); ++n)
+    const std::string& shot = options.screenshot;
+    bool captured = false;
+    for (long long n = 0; options.frames < 0 || n < options.frames; ++n)
     {
         if (const int signal = SignalStop::Received())
         {
             Log::Info(SignalName(signal), " received: quitting as if the window were closed");
             engine.RequestQuit();
-            break;
+        }
+        std::string error;
+        if (script && !engine.QuitRequested() && !script->ApplyDue(n, engine, error))
+        {
+            Log::Error(error);
+            return false;
+        }
+        if (engine.QuitRequested()) break;
+        if (!shot.empty() && n == options.frames - 1)
+        {
+            engine.CaptureNextFrame(shot);
+            captured = true;
         }
         engine.RunFrame();
     }
-    if (capture) engine.CaptureNextFrame(options.screenshot);
-    if (capture || options.frames > 0) engine.RunFrame();
-    return !capture || engine.LastCaptureWritten();
+    // A run that ended before its last frame draws one more for the picture.
+    if (!shot.empty() && !captured)
+    {
+        engine.CaptureNextFrame(shot);
+        engine.RunFrame();
+    }
+    return shot.empty() || engine.LastCaptureWritten();
 }
+
 } // namespace
 
-int RunGame(const Options& options)
+int RunGame(const Options& options, InputScript* script)
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SignalStop::Install();
@@ -100,10 +118,18 @@ int RunGame(const Options& options)
     Engine engine(def);
     try
     {
-        GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock}, ShippedDataRoot(),
-                       &ads);
+        GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock},
+                       ShippedDataRoot(), &ads);
         game.Load();
-        if (!RunFrames(engine, options)) return 1;
+        bool ok = RunFrames(engine, options, script);
+        // Written however the run ended, as the last frame left the game.
+        if (!options.dumpState.empty())
+            if (const Status written = StateDump::Write(options.dumpState, engine, game); !written)
+            {
+                Log::Error("cannot write the state dump: ", written.Error());
+                ok = false;
+            }
+        if (!ok) return 1;
     }
     catch (const std::exception& e)
     {

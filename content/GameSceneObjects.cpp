@@ -1,5 +1,7 @@
 #include "content/GameSceneObjects.h"
 
+#include "content/TapToStart.h"
+
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SortingLayer.h"
@@ -133,6 +135,7 @@ void GameSceneObjects::Build(Scene& scene)
     BuildSkyline(scene, backdrop);
     BuildGround(scene);
     BuildTitle(scene);
+    TapToStart::Build(scene); // temporary, until the level screens
 }
 
 } // namespace Veltmoor

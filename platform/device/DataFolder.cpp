@@ -211,14 +211,16 @@ std::optional<std::string> DataFolder::ReadAllText(std::string_view name, std::s
     return text;
 }
 
-Status DataFolder::WriteAllText(std::string_view name, std::string_view text) const
+namespace
 {
-    std::string why;
-    if (!IsValidName(name, &why)) return Status::Failure("refused to write: " + why);
-    const std::filesystem::path target = path_ / std::string(name);
-
+// Replaces `target` with `text` through a temporary beside it: write, sync, close, the hook, rename.
+Status ReplaceFile(const std::filesystem::path& target, std::string_view text,
+                   const DataFolder::BeforeReplaceHook& beforeReplace)
+{
     TemporaryFile temp;
-    std::string pattern = (path_ / (std::string(TemporaryPrefix) + std::string(name) + "-XXXXXX")).string();
+    std::string pattern =
+        (target.parent_path() / (std::string(TemporaryPrefix) + target.filename().string() + "-XXXXXX"))
+            .string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     temp.fd = ::mkostemp(buffer.data(), O_CLOEXEC);
@@ -237,14 +239,41 @@ Status DataFolder::WriteAllText(std::string_view name, std::string_view text) co
     if (::close(fd) != 0)
         return Status::Failure("cannot finish writing " + Quote(target) + ": " + ErrnoText(errno));
 
-    if (beforeReplace_ && !beforeReplace_(std::filesystem::path(temp.path)))
+    if (beforeReplace && !beforeReplace(std::filesystem::path(temp.path)))
         return Status::Failure("writing " + Quote(target) + " was interrupted before the file was replaced");
 
     if (::rename(temp.path.c_str(), target.c_str()) != 0)
         return Status::Failure("cannot replace " + Quote(target) + ": " + ErrnoText(errno));
     temp.committed = true;
-    SyncFolder();
     return Status::Success();
+}
+
+// The rename itself lives in the folder's entry list; syncing it makes the new name survive a power cut.
+void SyncDirectory(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+} // namespace
+
+Status DataFolder::WriteAllText(std::string_view name, std::string_view text) const
+{
+    std::string why;
+    if (!IsValidName(name, &why)) return Status::Failure("refused to write: " + why);
+    Status written = ReplaceFile(path_ / std::string(name), text, beforeReplace_);
+    if (written) SyncFolder();
+    return written;
+}
+
+Status DataFolder::WriteFileAtomically(const std::filesystem::path& file, std::string_view text)
+{
+    if (file.empty() || !file.has_filename()) return Status::Failure("no file name was given");
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    Status written = ReplaceFile(folder / file.filename(), text, {});
+    if (written) SyncDirectory(folder);
+    return written;
 }
 
 Status DataFolder::AppendText(std::string_view name, std::string_view text) const
@@ -342,11 +371,7 @@ void DataFolder::RemoveStaleTemporaries() const
 
 void DataFolder::SyncFolder() const
 {
-    // The rename itself lives in the folder's entry list; syncing it makes the new name survive a power cut.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    SyncDirectory(path_);
 }
 
 } // namespace Veltmoor::Platform

@@ -55,6 +55,9 @@ public:
     /// Creates or replaces `name` with `text` atomically (temporary file, fsync, rename, directory fsync).
     /// On failure the previous file is intact and no temporary is left.
     Status WriteAllText(std::string_view name, std::string_view text) const;
+    /// Writes `file`, anywhere (reports and dumps outside any data folder), the same atomic way: the
+    /// temporary goes beside it. Missing folders are not created; on failure the old file is intact.
+    static Status WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
     /// Appends `text` to `name`, creating it when missing. Not atomic: meant for logs, not records.
     Status AppendText(std::string_view name, std::string_view text) const;
     /// Renames `from` to `to`, replacing an existing `to`. Refused when `from` does not exist.

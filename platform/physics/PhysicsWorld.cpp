@@ -13,6 +13,7 @@
 #include "platform/time/Time.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
 
@@ -194,6 +195,33 @@ int PhysicsWorld::BodyCount() const
 {
     return world_->GetBodyCount();
 }
+
+void PhysicsWorld::DynamicBodyBounds(std::vector<Bounds>& out) const
+{
+    out.clear();
+    for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+    {
+        if (body->GetType() != b2_dynamicBody) continue;
+        b2AABB box{body->GetPosition(), body->GetPosition()};
+        bool any = false;
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        {
+            const b2Shape& shape = *fixture->GetShape();
+            for (int child = 0; child < shape.GetChildCount(); ++child)
+            {
+                b2AABB part;
+                shape.ComputeAABB(&part, body->GetTransform(), child);
+                if (any)
+                    box.Combine(part);
+                else
+                    box = part;
+                any = true;
+            }
+        }
+        out.push_back({FromB2(box.GetCenter()), FromB2(box.GetExtents())});
+    }
+}
+
 std::size_t PhysicsWorld::TriggerOverlapCount() const
 {
     return triggerPass_->OverlapCount();

@@ -16,6 +16,7 @@
 // destroyed component takes them along, also one destroyed without being disabled first, as a scene torn
 // down without hooks does). If the world dies first, its components go inert.
 #include "platform/core/Delegate.h"
+#include "platform/physics/Bounds.h"
 #include "platform/physics/PhysicsSettings.h"
 
 #include <memory>
@@ -74,6 +75,10 @@ public:
     long long StepCount() const { return stepCount_; }
     /// Box2D bodies in the world (dynamic, kinematic and static), for tests and diagnostics.
     int BodyCount() const;
+    /// Replaces `out` with one box per dynamic body, around its solid colliders (triggers are not part of
+    /// bodies); a body without any gives its position and no extent. For state dumps and tests; reserve `out`
+    /// to keep the call free of allocations.
+    void DynamicBodyBounds(std::vector<Bounds>& out) const;
     /// Trigger overlaps found by the last trigger pass.
     std::size_t TriggerOverlapCount() const;
 

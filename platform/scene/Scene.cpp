@@ -437,6 +437,44 @@ GameObject* Scene::Find(std::string_view name) const
     return nullptr;
 }
 
+namespace
+{
+// Splits "name/rest" at the first slash; false for an empty name or a path ending in a slash.
+bool SplitPath(std::string_view path, std::string_view& name, std::string_view& rest)
+{
+    const std::size_t slash = path.find('/');
+    name = path.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    return !name.empty() && (slash == std::string_view::npos || !rest.empty());
+}
+
+bool Matches(const GameObject& object, std::string_view name)
+{
+    return !object.IsDestroying() && object.ActiveInHierarchy() && object.Name() == name;
+}
+
+GameObject* FindBelow(GameObject& object, std::string_view path)
+{
+    if (path.empty()) return &object;
+    std::string_view name, rest;
+    if (!SplitPath(path, name, rest)) return nullptr;
+    for (Transform* child : object.GetTransform().Children())
+        if (Matches(child->GetGameObject(), name))
+            if (GameObject* found = FindBelow(child->GetGameObject(), rest)) return found;
+    return nullptr;
+}
+} // namespace
+
+GameObject* Scene::FindByPath(std::string_view path) const
+{
+    std::string_view name, rest;
+    if (!SplitPath(path, name, rest)) return nullptr;
+    for (const auto& o : objects_)
+        if (!o->GetTransform().Parent() && Matches(*o, name))
+            if (GameObject* found = FindBelow(*o, rest)) return found;
+    return nullptr;
+}
+
 void Scene::NotifyFocus(bool hasFocus)
 {
     for (std::size_t i = 0; i < objects_.size(); ++i)

@@ -132,6 +132,9 @@ public:
         return nullptr;
     }
     GameObject* Find(std::string_view name) const;
+    /// The active object at `path`, the names from a root down separated by "/" ("Canvas/Shop/Buy"), or
+    /// nullptr. Where siblings share a name, each is tried in order. An empty path or name finds nothing.
+    GameObject* FindByPath(std::string_view path) const;
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // Frame phases, called by the frame loop in this order.

@@ -297,6 +297,29 @@ TEST(Transform, SiblingOrder)
     EXPECT_EQ(parent.GetTransform().Children(), (std::vector<Transform*>{c, b, a}));
 }
 
+TEST(Scene, FindByPathWalksNamesFromARoot)
+{
+    SceneFixture f;
+    // Two roots named "Canvas": only the second holds Shop/Buy, so the search must try both. An inactive
+    // twin and a doomed twin of Buy come first and must be passed over.
+    GameObject& first = f.scene.CreateObject("Canvas");
+    f.scene.CreateObject("Shop", &first);
+    GameObject& canvas = f.scene.CreateObject("Canvas");
+    GameObject& shop = f.scene.CreateObject("Shop", &canvas);
+    f.scene.CreateObject("Buy", &shop).SetActive(false);
+    GameObject& doomed = f.scene.CreateObject("Buy", &shop);
+    GameObject& buy = f.scene.CreateObject("Buy", &shop);
+    f.Frame();
+    f.scene.Destroy(doomed); // still there until the end of the frame
+
+    EXPECT_EQ(f.scene.FindByPath("Canvas/Shop/Buy"), &buy);
+    EXPECT_EQ(f.scene.FindByPath("Canvas"), &first);
+    EXPECT_EQ(f.scene.FindByPath("Canvas/Shop"), &first.GetTransform().Children()[0]->GetGameObject());
+    for (const char* missing :
+         {"", "/", "Canvas/", "/Canvas", "Canvas//Shop", "Shop/Buy", "Canvas/Buy", "Canvas/Shop/Buy/More"})
+        EXPECT_EQ(f.scene.FindByPath(missing), nullptr) << missing;
+}
+
 // Parking and unparking between frames leaves gaps in the per-frame lists that are closed later; a
 // component re-enabled before that must still update once a frame, in its new place.
 TEST(Scene, ParkingBetweenFramesKeepsOneUpdateEachInOrder)

@@ -1,0 +1,103 @@
+#include "content/StateDump.h"
+
+#include "content/GameScene.h"
+#include "game/foundation/GameCameraData.h"
+#include "game/level/Level.h"
+#include "platform/device/DataFolder.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Veltmoor
+{
+
+using nlohmann::json;
+
+namespace
+{
+// What the sections read: the engine's systems and the services of the current scene load.
+struct Sources
+{
+    Platform::Engine& engine;
+    Platform::Container& services;
+};
+
+const char* NameOf(LevelState state)
+{
+    switch (state)
+    {
+    case LevelState::Prepare:
+        return "Prepare";
+    case LevelState::Lose:
+        return "Lose";
+    case LevelState::Win:
+        return "Win";
+    case LevelState::Game:
+        return "Game";
+    case LevelState::Rewarding:
+        return "Rewarding";
+    }
+    return "Unknown";
+}
+
+json LevelSection(const Sources& s)
+{
+    const Level& level = s.services.Resolve<Level>();
+    return {{"number", level.CurrentLevel()}, {"state", NameOf(level.LevelState())}};
+}
+
+// A body has left the arena when its centre is below the ground or beyond a side wall (the screen's
+// edges) by more than its own extent; above the screen is still in play, as launched zombies fly there.
+json BodiesSection(const Sources& s)
+{
+    const GameCameraData& screen = s.services.Resolve<GameCameraData>();
+    std::vector<Platform::Bounds> bodies;
+    s.engine.Physics().DynamicBodyBounds(bodies);
+    int outside = 0;
+    for (const Platform::Bounds& b : bodies)
+        if (b.center.y < -screen.HalfScreenHeight() - b.extents.y ||
+            std::abs(b.center.x) > screen.HalfScreenWidth() + b.extents.x)
+            ++outside;
+    return {{"count", bodies.size()}, {"outOfArena", outside}};
+}
+
+// Milliseconds per phase, averaged over the frames run.
+json FrameProfileSection(const Sources& s)
+{
+    const Platform::FrameProfile& profile = s.engine.Profile();
+    const double frames = profile.Frames() > 0 ? static_cast<double>(profile.Frames()) : 1.0;
+    json out = json::object();
+    double total = 0;
+    for (std::size_t i = 0; i < Platform::FrameProfile::PhaseCount; ++i)
+    {
+        const auto phase = static_cast<Platform::FramePhase>(i);
+        const double ms = profile.TotalSeconds(phase) * 1000.0 / frames;
+        out[std::string(Platform::FrameProfile::NameOf(phase))] = ms;
+        total += ms;
+    }
+    out["frame"] = total;
+    return out;
+}
+} // namespace
+
+json StateDump::Build(Platform::Engine& engine, GameScene& game)
+{
+    Platform::Container* services = game.Context().Container();
+    json dump = {{"frames", engine.Profile().Frames()}};
+    if (!services) return dump; // not loaded: nothing but the frame count to tell
+    const Sources s{engine, *services};
+    dump["level"] = LevelSection(s);
+    dump["bodies"] = BodiesSection(s);
+    dump["frameProfile"] = FrameProfileSection(s);
+    return dump;
+}
+
+Platform::Status StateDump::Write(const std::filesystem::path& file, Platform::Engine& engine,
+                                  GameScene& game)
+{
+    return Platform::DataFolder::WriteFileAtomically(file, Build(engine, game).dump(2) + "\n");
+}
+
+} // namespace Veltmoor
