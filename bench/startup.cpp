@@ -2,8 +2,8 @@
 // drivers stand in for the display and the sound card, so a device really opens), and what rendering the
 // whole sound set costs on one thread, in mono and in stereo. The windowed case reports how often the
 // music loop was ready by the end of the first frame and how long after start it was ready.
+#include "content/sounds/GameSounds.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/audio/DefaultSounds.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace Veltmoor::Platform;
+using Veltmoor::GameSounds;
 
 namespace
 {
@@ -39,10 +40,11 @@ void FirstFrame(benchmark::State& state, bool headless)
         def.headless = headless;
         def.targetFrameRate = 0; // no pacing: the frame ends when its work does
         auto engine = std::make_unique<Engine>(def);
+        engine->Audio().Clips().AddAll(GameSounds::All());
         engine->RunFrame();
         state.SetIterationTime(Seconds(start));
 
-        const AudioClip* music = engine->Audio().Clips().Find(DefaultSounds::NightMusic);
+        const AudioClip* music = engine->Audio().Clips().Find(GameSounds::NightMusic);
         device = !engine->Audio().IsSilent();
         musicReadyAtFirstFrame += music->Ready() ? 1 : 0;
         if (device)
@@ -77,10 +79,10 @@ void BM_RenderDefaultSet(benchmark::State& state)
     for (auto _ : state)
     {
         ClipLibrary library(format);
-        library.AddDefaults();
+        library.AddAll(GameSounds::All());
         for (const std::string& name : library.Names())
             library.Find(name)->Render();
-        benchmark::DoNotOptimize(library.Find(DefaultSounds::NightMusic)->Samples().data());
+        benchmark::DoNotOptimize(library.Find(GameSounds::NightMusic)->Samples().data());
     }
 }
 BENCHMARK(BM_RenderDefaultSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -89,7 +91,7 @@ void BM_RenderMusicOnly(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        AudioClip music("music", DefaultSounds::NightLoop(), AudioFormat{44100, 1});
+        AudioClip music("music", GameSounds::NightLoop(), AudioFormat{44100, 1});
         benchmark::DoNotOptimize(music.Samples().data());
     }
 }

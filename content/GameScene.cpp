@@ -3,6 +3,7 @@
 #include "content/GameSceneObjects.h"
 #include "content/SortingLayers.h"
 #include "content/screens/Advertisement.h"
+#include "content/sounds/GameSounds.h"
 #include "content/templates/Providers.h"
 #include "game/balance/ProvidersInstaller.h"
 #include "game/foundation/ConfigurationError.h"
@@ -24,6 +25,8 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
               [this](Platform::Scene& scene) { return MakeInstallers(scene); })
 {
     DeclareSortingLayers(engine.Render().SortingLayers());
+    // Before any settings asset that names a clip is read; the clips outlive scene reloads.
+    engine.Audio().Clips().AddAll(GameSounds::All());
     // Every template the game builds from, registered once: they outlive scene reloads.
     Templates::Providers::Register(engine.GetScene(), this->dataRoot / "balance");
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
@@ -38,7 +41,10 @@ GameScene::~GameScene()
     context.Shutdown();
 }
 
-void GameScene::Load() { context.Load(); }
+void GameScene::Load()
+{
+    context.Load();
+}
 
 SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
 {

@@ -29,7 +29,6 @@ AudioSystem::AudioSystem(const AudioSystemDef& requested)
     clips_ = std::make_unique<ClipLibrary>(backend_->Format());
     // The silent twin only needs a clip's length, which is known without rendering it.
     if (!backend_->IsSilent()) clips_->RenderInBackground();
-    if (def.loadDefaultClips) clips_->AddDefaults();
     voices_.resize(static_cast<std::size_t>(backend_->ChannelCount()));
     fades_.reserve(8);
     mixer_.OnChanged().Add<&AudioSystem::ApplyVolumes>(this);

@@ -19,7 +19,9 @@ class AudioSource;
 class SilentBackend;
 class Time;
 
-/// How the audio system starts; the defaults suit the game.
+/// How the audio system starts; the defaults suit the game. The library starts empty: the game adds its
+/// sound set through Clips(). Adding is cheap: silent systems render a clip only if something reads its
+/// samples, a device has them rendered on a worker thread (see ClipLibrary).
 struct AudioSystemDef
 {
     /// Never touch the device: play into the silent, recording backend.
@@ -32,10 +34,6 @@ struct AudioSystemDef
     int channels = 32;
     /// Device buffer in frames: smaller reacts sooner, larger stutters less.
     int bufferFrames = 1024;
-    /// Add the default sound set and music at start (tests that bring their own clips skip it). Adding
-    /// is cheap: silent systems render a clip only if something reads its samples, a device has them
-    /// rendered on a worker thread (see ClipLibrary).
-    bool loadDefaultClips = true;
 };
 
 class AudioSystem

@@ -1,6 +1,5 @@
 #include "platform/audio/ClipLibrary.h"
 
-#include "platform/audio/DefaultSounds.h"
 #include "platform/core/Log.h"
 #include "platform/core/WorkerThread.h"
 
@@ -26,9 +25,9 @@ const AudioClip& ClipLibrary::Add(const std::string& name, const SoundRecipe& re
     return ref;
 }
 
-void ClipLibrary::AddDefaults()
+void ClipLibrary::AddAll(const SoundSet& set)
 {
-    for (auto& [name, recipe] : DefaultSounds::All())
+    for (const auto& [name, recipe] : set)
         if (!Contains(name)) Add(name, recipe);
 }
 

@@ -33,8 +33,9 @@ public:
     /// samples come later (see above). A name already taken is refused with a warning and the existing
     /// clip is returned, since sounds may be playing from it.
     const AudioClip& Add(const std::string& name, const SoundRecipe& recipe);
-    /// Adds every sound of the default set (see DefaultSounds); names already taken are kept.
-    void AddDefaults();
+    /// Adds every sound of `set` in its order; a name already taken keeps its clip (quietly: adding a
+    /// set twice, as a second scene start does, changes nothing).
+    void AddAll(const SoundSet& set);
     /// From now on renders every clip whose samples are not there yet on a worker thread, clips added
     /// later included. Calling it again does nothing.
     void RenderInBackground();

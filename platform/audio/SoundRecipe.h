@@ -4,6 +4,8 @@
 #include "platform/audio/Envelope.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Veltmoor::Platform
@@ -58,5 +60,8 @@ struct SoundRecipe
     bool loop = false;
     float edgeFade = 0.004f;
 };
+
+/// Named recipes, in the order they should be added (and rendered): what a game hands the clip library.
+using SoundSet = std::vector<std::pair<std::string, SoundRecipe>>;
 
 } // namespace Veltmoor::Platform

@@ -35,7 +35,6 @@ struct AudioFixture
     {
         AudioSystemDef def;
         def.headless = true;
-        def.loadDefaultClips = false;
         def.channels = 8;
         return def;
     }

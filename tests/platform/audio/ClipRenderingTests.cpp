@@ -1,6 +1,5 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/audio/DefaultSounds.h"
 #include "platform/audio/SilentBackend.h"
 #include "platform/audio/Synthesizer.h"
 #include "platform/time/Time.h"
@@ -24,6 +23,12 @@ SoundRecipe Tone(float seconds, bool loop = false)
     r.parts.back().wave = Waveform::Saw;
     r.parts.back().duration = seconds;
     return r;
+}
+
+// A small set shaped like a game's: a few short effects, then a long music loop.
+SoundSet SmallSet()
+{
+    return {{"shot", Tone(0.11f)}, {"hit", Tone(0.2f)}, {"coin", Tone(0.3f)}, {"music", Tone(6.0f, true)}};
 }
 
 // What an eager render of the recipe gives, to hold a deferred clip against.
@@ -100,10 +105,10 @@ TEST(ClipRendering, TheBackgroundRendererReadiesEveryClipAndYieldsToWhoeverAsksF
 {
     ClipLibrary library(AudioFormat{44100, 1});
     library.RenderInBackground();
-    library.AddDefaults();
+    library.AddAll(SmallSet());
     // Asked for at once, while the worker is still on the effects before it: rendered here, in full.
-    const AudioClip& music = *library.Find(DefaultSounds::NightMusic);
-    EXPECT_EQ(music.Samples(), Eager(DefaultSounds::NightLoop(), library.Format()));
+    const AudioClip& music = *library.Find("music");
+    EXPECT_EQ(music.Samples(), Eager(Tone(6.0f, true), library.Format()));
     const AudioClip& late = library.Add("late", Tone(0.3f));
     EXPECT_TRUE(AllReadySoon(library)) << "clips added after the start are rendered too";
     EXPECT_EQ(late.Samples(), Eager(Tone(0.3f), library.Format()));
@@ -115,7 +120,7 @@ TEST(ClipRendering, ALibraryGoneWhileRenderingLetsTheClipInHandFinish)
     {
         ClipLibrary library(AudioFormat{44100, 1});
         library.RenderInBackground();
-        library.AddDefaults();
+        library.AddAll(SmallSet());
         if (i == 1) std::this_thread::sleep_for(std::chrono::milliseconds(20)); // mid-way through the set
     }
 }
@@ -127,9 +132,10 @@ TEST(ClipRendering, HeadlessStartRendersNothingAndRecordsEverySoundAtOnce)
     AudioSystemDef def;
     def.headless = true;
     AudioSystem audio(def);
+    audio.Clips().AddAll(SmallSet());
     const ClipLibrary& clips = audio.Clips();
-    ASSERT_EQ(clips.Names().size(), DefaultSounds::All().size());
-    const AudioClip& music = *clips.Find(DefaultSounds::NightMusic);
+    ASSERT_EQ(clips.Names().size(), SmallSet().size());
+    const AudioClip& music = *clips.Find("music");
     const AudioClip& shot = *clips.Find("shot");
     EXPECT_EQ(clips.Format().channels, 1) << "the whole set is mono";
 
@@ -137,7 +143,7 @@ TEST(ClipRendering, HeadlessStartRendersNothingAndRecordsEverySoundAtOnce)
     const VoiceId s = audio.Play(shot, 0.8f, false, AudioMixer::Sounds);
     const auto& plays = audio.Recording()->Plays();
     ASSERT_EQ(plays.size(), 2u);
-    EXPECT_EQ(plays[0].clip, DefaultSounds::NightMusic);
+    EXPECT_EQ(plays[0].clip, "music");
     EXPECT_TRUE(plays[0].loop);
     EXPECT_EQ(plays[1].clip, "shot");
     EXPECT_FLOAT_EQ(plays[1].volume, 0.8f);

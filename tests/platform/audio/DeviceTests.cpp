@@ -1,5 +1,4 @@
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/DefaultSounds.h"
 #include "platform/audio/MixerBackend.h"
 #include "platform/audio/SilentBackend.h"
 #include "platform/time/Time.h"
@@ -12,17 +11,31 @@
 
 using namespace Veltmoor::Platform;
 
+namespace
+{
+SoundRecipe Tone(float seconds, bool loop)
+{
+    SoundRecipe r;
+    r.loop = loop;
+    r.parts.push_back({});
+    r.parts.back().duration = seconds;
+    return r;
+}
+} // namespace
+
 // Whether a device opens here (the dummy driver usually does, a bare container may not), the system
 // must behave the same to its callers.
-TEST(AudioDevice, PlaysTheDefaultSetWhetherOrNotADeviceOpens)
+TEST(AudioDevice, PlaysASetWhetherOrNotADeviceOpens)
 {
     AudioSystem audio;
     const AudioFormat format = audio.Backend().Format();
     EXPECT_GT(format.sampleRate, 0);
     EXPECT_EQ(audio.Clips().Format(), format) << "clips are made in what the device opened with";
     EXPECT_EQ(audio.Recording() != nullptr, audio.IsSilent());
+    EXPECT_TRUE(audio.Clips().Names().empty()) << "the game brings its own sounds";
 
-    const AudioClip* music = audio.Clips().Find(DefaultSounds::NightMusic);
+    audio.Clips().AddAll({{"coin", Tone(0.2f, false)}, {"music", Tone(2.0f, true)}});
+    const AudioClip* music = audio.Clips().Find("music");
     const AudioClip* coin = audio.Clips().Find("coin");
     ASSERT_TRUE(music && coin);
     const VoiceId m = audio.Play(*music, 0.2f, true, AudioMixer::Music);
@@ -44,25 +57,12 @@ TEST(AudioDevice, HeadlessNeverOpensTheDevice)
 {
     AudioSystemDef def;
     def.headless = true;
-    def.loadDefaultClips = false;
     def.format = {22050, 1};
     AudioSystem audio(def);
     ASSERT_NE(audio.Recording(), nullptr);
     EXPECT_EQ(audio.Clips().Format(), (AudioFormat{22050, 1}));
     EXPECT_TRUE(audio.Clips().Names().empty());
 }
-
-namespace
-{
-SoundRecipe Tone(float seconds, bool loop)
-{
-    SoundRecipe r;
-    r.loop = loop;
-    r.parts.push_back({});
-    r.parts.back().duration = seconds;
-    return r;
-}
-} // namespace
 
 // Clips may still be rendering when a device is asked to play them: a one-shot must sound at once, a loop
 // must hold its place and start once its clip is there, and stopping it before then must stick.
@@ -105,13 +105,15 @@ TEST(AudioDevice, ALoopWaitsForItsClipAndAOneShotIsRenderedWhenAskedFor)
     EXPECT_FALSE(device->IsPlaying(m));
 }
 
-// On a device the set is rendered on a worker: the system is ready before the music is, and music asked
+// On a device a set is rendered on a worker: the system is ready before the music is, and music asked
 // for at once starts when the worker has it.
 TEST(AudioDevice, MusicAskedForAtStartPlaysOnceTheWorkerHasRenderedIt)
 {
     AudioSystem audio;
     if (audio.IsSilent()) GTEST_SKIP() << "no audio device here, not even the dummy one";
-    const AudioClip& music = *audio.Clips().Find(DefaultSounds::NightMusic);
+    // Long enough, behind a few effects, that the worker is not done before the first frame.
+    audio.Clips().AddAll({{"a", Tone(0.3f, false)}, {"b", Tone(0.3f, false)}, {"music", Tone(8.0f, true)}});
+    const AudioClip& music = *audio.Clips().Find("music");
     const VoiceId voice = audio.Play(music, 0.5f, true, AudioMixer::Music);
     ASSERT_TRUE(voice.Valid());
     Time time;

@@ -1,9 +1,18 @@
-#include "platform/audio/DefaultSounds.h"
+#include "content/sounds/GameSounds.h"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
-namespace Veltmoor::Platform
+namespace Veltmoor
 {
+
+using Platform::Envelope;
+using Platform::SoundRecipe;
+using Platform::SoundSet;
+using Platform::SynthPart;
+using Platform::Waveform;
 namespace
 {
 float Midi(float note)
@@ -188,9 +197,96 @@ SoundRecipe Laser()
                   Slide(Part(Waveform::Saw, 800, 0, 0.22f, 0.15f, zap, 2000), 160)},
                  0.5f);
 }
+// A short "hup" as the zombie kicks off: a voiced grunt bending up over a rising whoosh of air.
+SoundRecipe ZombieJump(float pitch, std::uint32_t seed)
+{
+    const Envelope grunt{0.01f, 0.06f, 0.5f, 0.08f};
+    return Sound(
+        {Arp(Slide(Part(Waveform::Saw, pitch, 0, 0.16f, 0.45f, grunt, 1300), pitch * 1.7f), {0, 0.7f}, 0.03f),
+         Slide(Part(Waveform::Square, pitch * 0.5f, 0, 0.14f, 0.2f, grunt, 500), pitch * 0.85f),
+         Filtered(Part(Waveform::Noise, 0, 0.03f, 0.26f, 0.35f, {0.08f, 0.06f, 0.5f, 0.1f}), 3200, 700,
+                  seed)},
+        0.42f);
+}
+
+// A soft bodyfall: a low thump, a dull flop of cloth and a brush of dust, no click.
+SoundRecipe GroundHit(float pitch, float dust, std::uint32_t seed)
+{
+    return Sound(
+        {Slide(Part(Waveform::Sine, pitch, 0, 0.2f, 0.7f, {0.003f, 0.06f, 0.35f, 0.1f}), pitch * 0.45f),
+         Slide(Part(Waveform::Triangle, pitch * 2.1f, 0, 0.07f, 0.25f, {0.002f, 0.03f, 0.3f, 0.03f}, 900),
+               pitch * 1.1f),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.12f, dust, {0.002f, 0.04f, 0.25f, 0.06f}), 700, 60, seed)},
+        0.5f);
+}
+
+// The groan a zombie gives as it comes on: two detuned saws wobbling against each other through a dark
+// filter, with breath under them, swelling in and dying away.
+SoundRecipe ZombieAppear(float pitch, float seconds, std::vector<float> wobble, std::uint32_t seed)
+{
+    const Envelope groan{0.14f, 0.2f, 0.75f, seconds * 0.45f};
+    return Sound(
+        {Arp(Slide(Part(Waveform::Saw, pitch, 0, seconds, 0.45f, groan, 850), pitch * 0.82f), wobble, 0.085f),
+         Slide(Part(Waveform::Saw, pitch * 1.012f, 0.02f, seconds, 0.3f, groan, 650), pitch * 0.8f),
+         Slide(Part(Waveform::Square, pitch * 0.5f, 0, seconds, 0.15f, groan, 400), pitch * 0.42f),
+         Filtered(Part(Waveform::Noise, 0, 0, seconds, 0.18f, {0.2f, 0.2f, 0.6f, seconds * 0.4f}), 800, 150,
+                  seed)},
+        0.5f);
+}
+
+// The comic splat of a zombie popping: a wet bloop falling fast, a slap of noise and a clap on top.
+SoundRecipe ZombieClap(float pitch, std::uint32_t seed)
+{
+    return Sound(
+        {Slide(Part(Waveform::Sine, pitch, 0, 0.14f, 0.6f, {0.002f, 0.05f, 0.3f, 0.07f}), pitch * 0.28f),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.13f, 0.55f, {0.001f, 0.04f, 0.25f, 0.07f}), 2600, 250, seed),
+         Filtered(Part(Waveform::Noise, 0, 0.004f, 0.035f, 0.45f, {0.001f, 0.01f, 0.2f, 0.02f}), 9000, 1600,
+                  seed + 1),
+         Slide(Part(Waveform::Triangle, pitch * 0.6f, 0.02f, 0.1f, 0.2f, {0.003f, 0.04f, 0.3f, 0.05f}),
+               pitch * 0.2f)},
+        0.55f);
+}
+
+// The last breath of a dead zombie: a falling, gurgling groan that sags below its start.
+SoundRecipe ZombieDead(float pitch, float end, std::vector<float> gurgle, float step, std::uint32_t seed)
+{
+    const Envelope groan{0.02f, 0.12f, 0.7f, 0.3f};
+    return Sound(
+        {Arp(Slide(Part(Waveform::Saw, pitch, 0, 0.65f, 0.5f, groan, 1200), end), std::move(gurgle), step),
+         Slide(Part(Waveform::Saw, pitch * 1.015f, 0.01f, 0.6f, 0.28f, groan, 900), end * 1.02f),
+         Slide(Part(Waveform::Sine, pitch * 0.5f, 0, 0.5f, 0.25f, groan), end * 0.5f),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.45f, 0.22f, {0.02f, 0.1f, 0.5f, 0.25f}), 600, 80, seed)},
+        0.55f);
+}
+
+// The wave's last zombie: a quick rising minor figure that lands on a held, trembling high note over a
+// low boom, with a swell of air leading in.
+SoundRecipe LastZombie()
+{
+    const Envelope note{0.004f, 0.05f, 0.7f, 0.05f};
+    std::vector<SynthPart> parts;
+    const float figure[] = {69, 72, 76};
+    for (int i = 0; i < 3; ++i)
+    {
+        const float at = 0.09f * static_cast<float>(i);
+        parts.push_back(Part(Waveform::Triangle, Midi(figure[i]), at, 0.12f, 0.45f, note));
+        SynthPart edge = Part(Waveform::Square, Midi(figure[i]), at, 0.12f, 0.15f, note, 2600);
+        edge.duty = 0.25f;
+        parts.push_back(edge);
+    }
+    const Envelope held{0.01f, 0.15f, 0.65f, 0.5f};
+    parts.push_back(
+        Arp(Part(Waveform::Triangle, Midi(81), 0.27f, 1.0f, 0.5f, held), {0, 0.3f, 0, -0.3f}, 0.05f));
+    for (float detune : {1.004f, 1.0f / 1.004f})
+        parts.push_back(Part(Waveform::Saw, Midi(69) * detune, 0.27f, 1.0f, 0.14f, held, 1800));
+    parts.push_back(Slide(Part(Waveform::Sine, 90, 0.27f, 0.55f, 0.55f, {0.003f, 0.1f, 0.5f, 0.3f}), 38));
+    parts.push_back(
+        Filtered(Part(Waveform::Noise, 0, 0, 0.3f, 0.25f, {0.26f, 0.01f, 1.0f, 0.03f}), 9000, 3000, 31));
+    return Sound(std::move(parts), 0.65f);
+}
 } // namespace
 
-SoundRecipe DefaultSounds::NightLoop()
+SoundRecipe GameSounds::NightLoop()
 {
     const float beat = 60.0f / NightLoopTempo;
     const float eighth = beat / 2;
@@ -254,7 +350,7 @@ SoundRecipe DefaultSounds::NightLoop()
     return r;
 }
 
-std::vector<std::pair<std::string, SoundRecipe>> DefaultSounds::All()
+SoundSet GameSounds::All()
 {
     return {{"shot", Shot()},
             {"hit", Hit()},
@@ -268,7 +364,19 @@ std::vector<std::pair<std::string, SoundRecipe>> DefaultSounds::All()
             {"explosion", Explosion()},
             {"freeze", Freeze()},
             {"laser", Laser()},
+            {"zombie_jump_1", ZombieJump(150, 41)},
+            {"zombie_jump_2", ZombieJump(118, 42)},
+            {"ground_hit_1", GroundHit(95, 0.35f, 43)},
+            {"ground_hit_2", GroundHit(80, 0.45f, 44)},
+            {"ground_hit_3", GroundHit(110, 0.3f, 45)},
+            {"zombie_appear_1", ZombieAppear(108, 0.9f, {0, 0.4f, 0, -0.4f}, 46)},
+            {"zombie_appear_2", ZombieAppear(132, 0.75f, {0, 0.6f, 0.2f, -0.3f}, 47)},
+            {"zombie_clap_1", ZombieClap(520, 48)},
+            {"zombie_clap_2", ZombieClap(430, 50)},
+            {"zombie_dead_1", ZombieDead(175, 62, {0, -0.6f}, 0.035f, 52)},
+            {"zombie_dead_2", ZombieDead(150, 50, {0, -1, 0, -0.5f}, 0.028f, 53)},
+            {"last_zombie", LastZombie()},
             {NightMusic, NightLoop()}};
 }
 
-} // namespace Veltmoor::Platform
+} // namespace Veltmoor

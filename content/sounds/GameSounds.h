@@ -1,30 +1,30 @@
 #pragma once
 // The sound set the game ships: short, soft-edged effects named by purpose, and a night-time music loop.
-// Everything is a recipe, so the repository holds no recorded audio.
+// Everything is a recipe, so the repository holds no recorded audio. Settings assets name clips by these
+// names; sounds with variants are numbered from 1 ("ground_hit_1".."ground_hit_3") so a player can pick
+// one at random and a pile of bodies never thuds twice alike.
 #include "platform/audio/SoundRecipe.h"
 
-#include <string>
-#include <utility>
-#include <vector>
-
-namespace Veltmoor::Platform
+namespace Veltmoor
 {
 
-class DefaultSounds
+class GameSounds
 {
 public:
     /// Name of the looping music track in the set.
     static constexpr const char* NightMusic = "music_night";
 
     /// Every sound of the set with its name: "shot", "hit", "zombie_die", "coin", "bonus", "button", "win",
-    /// "lose", "boss_roar", "explosion", "freeze", "laser", and the music loop.
-    static std::vector<std::pair<std::string, SoundRecipe>> All();
+    /// "lose", "boss_roar", "explosion", "freeze", "laser"; the zombies' "zombie_jump_1..2",
+    /// "ground_hit_1..3", "zombie_appear_1..2", "zombie_clap_1..2", "zombie_dead_1..2", "last_zombie";
+    /// and the music loop.
+    static Platform::SoundSet All();
 
     /// Four bars in A minor at 112 beats per minute: pulsing bass, a slow pad, soft drums and a plucked
     /// arpeggio with an echo. It repeats without a seam.
-    static SoundRecipe NightLoop();
+    static Platform::SoundRecipe NightLoop();
     static constexpr float NightLoopTempo = 112.0f;
     static constexpr int NightLoopBars = 4;
 };
 
-} // namespace Veltmoor::Platform
+} // namespace Veltmoor

@@ -1,0 +1,166 @@
+#include "content/art/Effects.h"
+
+#include "content/art/ZombiePalette.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/TextureStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Veltmoor
+{
+
+using Platform::Color;
+using Platform::ColorGradient;
+using Platform::Curve;
+using Platform::ParticleSystem;
+
+namespace
+{
+constexpr Color GroundTop = Color::Hex(0x5B4B72);
+constexpr Color ShellCore = Color::Hex(0xFFF4B0);
+constexpr Color ShellGlow = Color::Hex(0xFFB23F);
+constexpr Color Danger = Color::Hex(0xFF3B3B);
+
+/// A stopped one-shot of `count` particles at the start of a `seconds` cycle, on the effects layer.
+ParticleSystem& OneShot(Platform::GameObject& object, int count, float seconds, int order)
+{
+    auto& ps = object.AddComponent<ParticleSystem>();
+    ps.looping = false;
+    ps.playOnAwake = false;
+    ps.duration = seconds;
+    ps.rateOverTime = 0;
+    ps.bursts = {{0.0f, count}};
+    ps.maxParticles = count;
+    ps.sortingLayer = Platform::SortingLayer::Effects;
+    ps.orderInLayer = order;
+    // On an active object the system woke, and began to play, inside AddComponent.
+    ps.Stop(true);
+    return ps;
+}
+
+ColorGradient FadeOut(float holdUntil)
+{
+    ColorGradient g;
+    g.ClearKeys();
+    g.AddKey(0.0f, Color::White());
+    g.AddKey(holdUntil, Color::White());
+    g.AddKey(1.0f, Color::White().WithAlpha(0.0f));
+    return g;
+}
+
+Platform::GameObject& Child(Platform::GameObject& parent, const char* name)
+{
+    Platform::GameObject& child = parent.GetScene().CreateObject(name, &parent);
+    return child;
+}
+} // namespace
+
+void TwoLayerEffect::Play() const
+{
+    if (glow) glow->Play();
+    if (bits) bits->Play();
+}
+
+bool TwoLayerEffect::IsAlive() const
+{
+    return (glow && glow->IsAlive()) || (bits && bits->IsAlive());
+}
+
+ParticleSystem& Effects::Dust(Platform::GameObject& object, Platform::TextureStore& textures)
+{
+    ParticleSystem& ps = OneShot(object, 10, 0.1f, 0);
+    ps.blend = Platform::BlendMode::Normal;
+    ps.material.mainTexture = textures.SoftDisc();
+    ps.shape = Platform::EmitterShape::Cone;
+    // Low and wide: dust kicked along the ground, lighter than the soil so it shows on it.
+    ps.coneAngle = 82;
+    ps.radius = 0.35f;
+    ps.startLifetime = {0.35f, 0.6f};
+    ps.startSpeed = {0.8f, 1.8f};
+    ps.startSize = {0.18f, 0.32f};
+    ps.startColorA = GroundTop.Shade(1.6f).WithAlpha(0.75f);
+    ps.startColorB = GroundTop.Shade(1.3f).WithAlpha(0.65f);
+    ps.drag = 4.0f;
+    ps.gravityModifier = 0.05f;
+    ps.sizeOverLifetimeEnabled = true;
+    ps.sizeOverLifetime = Curve::Linear(0.6f, 1.9f);
+    ps.colorOverLifetimeEnabled = true;
+    ps.colorOverLifetime = FadeOut(0.3f);
+    return ps;
+}
+
+TwoLayerEffect Effects::Boom(Platform::GameObject& object, Platform::TextureStore& textures)
+{
+    ParticleSystem& glow = OneShot(object, 4, 0.1f, 2);
+    glow.material.mainTexture = textures.Glow();
+    glow.shape = Platform::EmitterShape::Point;
+    glow.startLifetime = {0.22f, 0.32f};
+    glow.startSpeed = {0.0f, 0.4f};
+    glow.startSize = {1.6f, 2.2f};
+    // Orange light with a paler heart: added together they burn white only in the middle.
+    glow.startColorA = ShellGlow.WithAlpha(0.8f);
+    glow.startColorB = ShellCore.WithAlpha(0.5f);
+    glow.sizeOverLifetimeEnabled = true;
+    glow.sizeOverLifetime = Curve::Linear(0.6f, 1.4f);
+    glow.colorOverLifetimeEnabled = true;
+    glow.colorOverLifetime = FadeOut(0.15f);
+
+    ParticleSystem& bits = OneShot(Child(object, "BoomBits"), 22, 0.1f, 1);
+    bits.material.mainTexture = textures.SoftDisc();
+    bits.shape = Platform::EmitterShape::Circle;
+    bits.radius = 0.15f;
+    bits.startLifetime = {0.35f, 0.7f};
+    bits.startSpeed = {2.5f, 6.0f};
+    bits.startSize = {0.12f, 0.3f};
+    bits.startColors = {ShellCore, ShellGlow, ShellGlow, Danger};
+    bits.drag = 4.0f;
+    bits.gravityModifier = 0.25f;
+    bits.sizeOverLifetimeEnabled = true;
+    bits.sizeOverLifetime = Curve::Linear(1.0f, 0.2f);
+    bits.colorOverLifetimeEnabled = true;
+    bits.colorOverLifetime = FadeOut(0.4f);
+    return {&glow, &bits};
+}
+
+TwoLayerEffect Effects::KillBurst(Platform::GameObject& object, Platform::TextureStore& textures, int size)
+{
+    const Color skin = ZombiePalette::Skin[static_cast<std::size_t>(ZombiePalette::Clamp(size))];
+    ParticleSystem& glow = OneShot(object, 2, 0.1f, 2);
+    glow.material.mainTexture = textures.Glow();
+    glow.shape = Platform::EmitterShape::Point;
+    glow.startLifetime = {0.16f, 0.2f};
+    glow.startSpeed = 0.0f;
+    glow.startSize = {1.0f, 1.3f};
+    glow.startColorA = Color::White();
+    glow.startColorB = skin.Shade(1.3f);
+    glow.sizeOverLifetimeEnabled = true;
+    glow.sizeOverLifetime = Curve::Linear(0.5f, 1.3f);
+    glow.colorOverLifetimeEnabled = true;
+    glow.colorOverLifetime = FadeOut(0.1f);
+
+    // Drawn normally, not as light: flat blobs in the skin's own tones, like the body they came from.
+    ParticleSystem& bits = OneShot(Child(object, "KillBits"), 14, 0.1f, 1);
+    bits.blend = Platform::BlendMode::Normal;
+    bits.material.mainTexture = textures.SoftDisc();
+    bits.shape = Platform::EmitterShape::Cone;
+    bits.coneAngle = 70;
+    bits.radius = 0.2f;
+    bits.startLifetime = {0.5f, 0.8f};
+    bits.startSpeed = {2.5f, 5.0f};
+    bits.startSize = {0.1f, 0.2f};
+    bits.startRotation = {0.0f, 6.283f};
+    bits.angularVelocity = {-8.0f, 8.0f};
+    bits.aspect = 1.3f;
+    bits.startColors = {
+        skin, skin, skin.Shade(0.8f), skin.Shade(1.2f), ZombiePalette::Shirt(size), ZombiePalette::Eye};
+    bits.gravityModifier = 1.2f;
+    bits.drag = 0.8f;
+    bits.sizeOverLifetimeEnabled = true;
+    bits.sizeOverLifetime = Curve::Linear(1.0f, 0.6f);
+    bits.colorOverLifetimeEnabled = true;
+    bits.colorOverLifetime = FadeOut(0.6f);
+    return {&glow, &bits};
+}
+
+} // namespace Veltmoor

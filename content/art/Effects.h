@@ -1,0 +1,39 @@
+#pragma once
+// The world's one-shot particle effects, built onto a given object so pools can keep them: each is set
+// up stopped (no play on awake, no looping) and fires its whole burst at Play(); the object stays
+// reusable and the effect finishes by itself (IsAlive turns false). Sizes are for the unit-scale world;
+// scale the object to scale the effect.
+namespace Veltmoor
+{
+
+namespace Platform
+{
+class GameObject;
+class ParticleSystem;
+class TextureStore;
+} // namespace Platform
+
+/// A burst built on two systems: the glowing light and what it throws out. Play both together.
+struct TwoLayerEffect
+{
+    Platform::ParticleSystem* glow = nullptr;
+    Platform::ParticleSystem* bits = nullptr;
+
+    void Play() const;
+    bool IsAlive() const;
+};
+
+class Effects
+{
+public:
+    /// A small, short puff of ground-coloured dust where a body lands (about 0.5 s, 8 particles).
+    static Platform::ParticleSystem& Dust(Platform::GameObject& object, Platform::TextureStore& textures);
+    /// An explosion for a zombie removed with effect: a warm flash throwing out sparks (about 0.7 s, 26
+    /// particles). The glow lives on `object`, the sparks on a child "BoomBits" made here.
+    static TwoLayerEffect Boom(Platform::GameObject& object, Platform::TextureStore& textures);
+    /// The comic pop of a killed zombie of size `size` (0..3): a white flash and skin-coloured blobs with a
+    /// stray eye or two, bouncing out and falling. Glow on `object`, blobs on a child "KillBits".
+    static TwoLayerEffect KillBurst(Platform::GameObject& object, Platform::TextureStore& textures, int size);
+};
+
+} // namespace Veltmoor
