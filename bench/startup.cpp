@@ -1,7 +1,9 @@
 // Start-up to the first frame: the engine made and one frame run, headless and on a window (SDL's dummy
 // drivers stand in for the display and the sound card, so a device really opens), and what rendering the
 // whole sound set costs on one thread, in mono and in stereo. The windowed case reports how often the
-// music loop was ready by the end of the first frame and how long after start it was ready.
+// music loop was ready by the end of the first frame and how long after start it was ready. Last, what
+// painting the four zombie skins costs.
+#include "content/art/ZombieAtlas.h"
 #include "content/sounds/GameSounds.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
@@ -73,7 +75,7 @@ void BM_WindowedFirstFrame(benchmark::State& state)
 BENCHMARK(BM_WindowedFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every clip of the set rendered on this thread, as start-up did before it was deferred.
-void BM_RenderDefaultSet(benchmark::State& state)
+void BM_RenderGameSet(benchmark::State& state)
 {
     const AudioFormat format{44100, static_cast<int>(state.range(0))};
     for (auto _ : state)
@@ -85,7 +87,7 @@ void BM_RenderDefaultSet(benchmark::State& state)
         benchmark::DoNotOptimize(library.Find(GameSounds::NightMusic)->Samples().data());
     }
 }
-BENCHMARK(BM_RenderDefaultSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderGameSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_RenderMusicOnly(benchmark::State& state)
 {
@@ -96,6 +98,15 @@ void BM_RenderMusicOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RenderMusicOnly)->Unit(benchmark::kMillisecond);
+
+// The four zombie skins painted on this thread, as the first zombie template asks for them.
+void BM_PaintZombieSkins(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (int size = 0; size < 4; ++size)
+            benchmark::DoNotOptimize(Veltmoor::ZombieAtlas::Generate(size).Bytes().data());
+}
+BENCHMARK(BM_PaintZombieSkins)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)

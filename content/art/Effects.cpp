@@ -17,10 +17,10 @@ using Platform::ParticleSystem;
 
 namespace
 {
-constexpr Color GroundTop = Color::Hex(0x5B4B72);
-constexpr Color ShellCore = Color::Hex(0xFFF4B0);
-constexpr Color ShellGlow = Color::Hex(0xFFB23F);
-constexpr Color Danger = Color::Hex(0xFF3B3B);
+constexpr Color groundTop = Color::Hex(0x5B4B72);
+constexpr Color shellCore = Color::Hex(0xFFF4B0);
+constexpr Color shellGlow = Color::Hex(0xFFB23F);
+constexpr Color danger = Color::Hex(0xFF3B3B);
 
 /// A stopped one-shot of `count` particles at the start of a `seconds` cycle, on the effects layer.
 ParticleSystem& OneShot(Platform::GameObject& object, int count, float seconds, int order)
@@ -56,17 +56,6 @@ Platform::GameObject& Child(Platform::GameObject& parent, const char* name)
 }
 } // namespace
 
-void TwoLayerEffect::Play() const
-{
-    if (glow) glow->Play();
-    if (bits) bits->Play();
-}
-
-bool TwoLayerEffect::IsAlive() const
-{
-    return (glow && glow->IsAlive()) || (bits && bits->IsAlive());
-}
-
 ParticleSystem& Effects::Dust(Platform::GameObject& object, Platform::TextureStore& textures)
 {
     ParticleSystem& ps = OneShot(object, 10, 0.1f, 0);
@@ -78,9 +67,9 @@ ParticleSystem& Effects::Dust(Platform::GameObject& object, Platform::TextureSto
     ps.radius = 0.35f;
     ps.startLifetime = {0.35f, 0.6f};
     ps.startSpeed = {0.8f, 1.8f};
-    ps.startSize = {0.18f, 0.32f};
-    ps.startColorA = GroundTop.Shade(1.6f).WithAlpha(0.75f);
-    ps.startColorB = GroundTop.Shade(1.3f).WithAlpha(0.65f);
+    ps.startSize = {0.22f, 0.38f};
+    ps.startColorA = groundTop.Shade(1.6f).WithAlpha(0.75f);
+    ps.startColorB = groundTop.Shade(1.3f).WithAlpha(0.65f);
     ps.drag = 4.0f;
     ps.gravityModifier = 0.05f;
     ps.sizeOverLifetimeEnabled = true;
@@ -92,15 +81,15 @@ ParticleSystem& Effects::Dust(Platform::GameObject& object, Platform::TextureSto
 
 TwoLayerEffect Effects::Boom(Platform::GameObject& object, Platform::TextureStore& textures)
 {
-    ParticleSystem& glow = OneShot(object, 4, 0.1f, 2);
+    ParticleSystem& glow = OneShot(object, 3, 0.1f, 2);
     glow.material.mainTexture = textures.Glow();
     glow.shape = Platform::EmitterShape::Point;
     glow.startLifetime = {0.22f, 0.32f};
     glow.startSpeed = {0.0f, 0.4f};
-    glow.startSize = {1.6f, 2.2f};
-    // Orange light with a paler heart: added together they burn white only in the middle.
-    glow.startColorA = ShellGlow.WithAlpha(0.8f);
-    glow.startColorB = ShellCore.WithAlpha(0.5f);
+    glow.startSize = {1.8f, 2.4f};
+    // Orange light, a little paler at times: added together they burn yellow in the middle, not white.
+    glow.startColorA = shellGlow.WithAlpha(0.5f);
+    glow.startColorB = Color::Lerp(shellGlow, shellCore, 0.4f).WithAlpha(0.4f);
     glow.sizeOverLifetimeEnabled = true;
     glow.sizeOverLifetime = Curve::Linear(0.6f, 1.4f);
     glow.colorOverLifetimeEnabled = true;
@@ -113,7 +102,7 @@ TwoLayerEffect Effects::Boom(Platform::GameObject& object, Platform::TextureStor
     bits.startLifetime = {0.35f, 0.7f};
     bits.startSpeed = {2.5f, 6.0f};
     bits.startSize = {0.12f, 0.3f};
-    bits.startColors = {ShellCore, ShellGlow, ShellGlow, Danger};
+    bits.startColors = {shellCore, shellGlow, shellGlow, danger};
     bits.drag = 4.0f;
     bits.gravityModifier = 0.25f;
     bits.sizeOverLifetimeEnabled = true;
@@ -140,15 +129,15 @@ TwoLayerEffect Effects::KillBurst(Platform::GameObject& object, Platform::Textur
     glow.colorOverLifetime = FadeOut(0.1f);
 
     // Drawn normally, not as light: flat blobs in the skin's own tones, like the body they came from.
-    ParticleSystem& bits = OneShot(Child(object, "KillBits"), 14, 0.1f, 1);
+    ParticleSystem& bits = OneShot(Child(object, "KillBits"), 16, 0.1f, 1);
     bits.blend = Platform::BlendMode::Normal;
     bits.material.mainTexture = textures.SoftDisc();
     bits.shape = Platform::EmitterShape::Cone;
     bits.coneAngle = 70;
     bits.radius = 0.2f;
     bits.startLifetime = {0.5f, 0.8f};
-    bits.startSpeed = {2.5f, 5.0f};
-    bits.startSize = {0.1f, 0.2f};
+    bits.startSpeed = {2.0f, 4.5f};
+    bits.startSize = {0.14f, 0.28f};
     bits.startRotation = {0.0f, 6.283f};
     bits.angularVelocity = {-8.0f, 8.0f};
     bits.aspect = 1.3f;

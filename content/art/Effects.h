@@ -3,25 +3,16 @@
 // up stopped (no play on awake, no looping) and fires its whole burst at Play(); the object stays
 // reusable and the effect finishes by itself (IsAlive turns false). Sizes are for the unit-scale world;
 // scale the object to scale the effect.
+#include "content/art/TwoLayerEffect.h"
+
 namespace Veltmoor
 {
 
 namespace Platform
 {
 class GameObject;
-class ParticleSystem;
 class TextureStore;
 } // namespace Platform
-
-/// A burst built on two systems: the glowing light and what it throws out. Play both together.
-struct TwoLayerEffect
-{
-    Platform::ParticleSystem* glow = nullptr;
-    Platform::ParticleSystem* bits = nullptr;
-
-    void Play() const;
-    bool IsAlive() const;
-};
 
 class Effects
 {

@@ -17,8 +17,8 @@ using Shape = ShapePainter;
 namespace
 {
 // Shoes and belt are leather, not clothes: darker than either clothes colour, never black.
-constexpr Color Shoe = Color::Hex(0x3B3340);
-constexpr Color Buckle = Color::Hex(0xB8A77A);
+constexpr Color shoe = Color::Hex(0x3B3340);
+constexpr Color buckle = Color::Hex(0xB8A77A);
 
 struct Dress
 {
@@ -86,7 +86,7 @@ Image Pelvis(const Dress& d)
     ShapePainter p(image);
     p.Body(Shape::RoundedBox(24, 26, 22, 21, 6), {d.trousers, 2.5f, 32});
     p.Body(Shape::RoundedBox(24, 13, 22, 4.5f, 2), {d.shirt.Shade(0.6f), 1.5f, 1e9f, false});
-    p.Body(Shape::RoundedBox(24, 13, 4.5f, 4, 1), {Buckle, 1.5f, 1e9f, false});
+    p.Body(Shape::RoundedBox(24, 13, 4.5f, 4, 1), {buckle, 1.5f, 1e9f, false});
     p.Fill(Shape::Segment(24, 23, 24, 40, 1.5f), Shape::OutlineOf(d.trousers));
     return image;
 }
@@ -111,7 +111,7 @@ Image Legs(const Dress& d)
         p.Body(Shape::TornHem(Shape::RoundedBox(x, 31, 10.5f, 30, 4), 56, 4, x - 10.5f, x + 10.5f, 2),
                {d.trousers, 2.5f, 38});
         const float toe = x < 24 ? -2.0f : 2.0f; // the feet splay out a little
-        p.Body(Shape::RoundedBox(x + toe, 72, 11, 6.5f, 6), {Shoe, 2, 74});
+        p.Body(Shape::RoundedBox(x + toe, 72, 11, 6.5f, 6), {shoe, 2, 74});
     }
     // The seat joins both legs at the top.
     p.Body(Shape::RoundedBox(24, 8, 21.5f, 7.5f, 4), {d.trousers, 2.5f, 1e9f, false});

@@ -18,6 +18,9 @@ struct ZombiePalette
     static constexpr Platform::Color ClothesBlue = Platform::Color::Hex(0x4E5B6B);
     static constexpr Platform::Color Eye = Platform::Color::Hex(0xFFF6D5);
     static constexpr Platform::Color Pupil = Platform::Color::Hex(0x1B1B1B);
+    /// Fill of the health bar over a zombie (UiFactory::ProgressBar draws the track): the lives red, so
+    /// what a zombie loses reads as the same thing the player fears losing.
+    static constexpr Platform::Color HealthFill = Platform::Color::Hex(0xFF5A6E);
     /// Scale of the whole ragdoll per size, on the unit-scale body the boxes are given for.
     static constexpr std::array<float, SizeCount> Scale{0.9f, 1.15f, 1.45f, 1.85f};
 

@@ -24,14 +24,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace Veltmoor;
 using namespace Veltmoor::Platform;
 
 namespace
 {
-constexpr float GroundTop = -9.6f + 0.2f * 19.2f / 2;
-constexpr float HeadSpan = 0.42f; // the head sprite's side on the unit-scale zombie: its box times 1.75
+constexpr float groundTop = -9.6f + 0.2f * 19.2f / 2;
+constexpr float headSpan = 0.42f; // the head sprite's side on the unit-scale zombie: its box times 1.75
 
 /// The strip of `shot` from row `top`, `rows` tall, blown up `zoom` times without smoothing: the
 /// zombies' faces pixel by pixel, as a phone shows them.
@@ -67,8 +68,8 @@ struct Stage
         sky.material.mainTexture =
             textures.Add(ProceduralTextures::VerticalGradient(Color::Hex(0x141A2E), Color::Hex(0x27305A)));
         sky.sortingLayer = SortingLayer::Background;
-        Box("Ground", {0, (GroundTop - 9.6f) / 2}, {10.8f, GroundTop + 9.6f}, Color::Hex(0x3A2F4A));
-        Box("GroundEdge", {0, GroundTop - 0.06f}, {10.8f, 0.12f}, Color::Hex(0x5B4B72));
+        Box("Ground", {0, (groundTop - 9.6f) / 2}, {10.8f, groundTop + 9.6f}, Color::Hex(0x3A2F4A));
+        Box("GroundEdge", {0, groundTop - 0.06f}, {10.8f, 0.12f}, Color::Hex(0x5B4B72));
     }
     ~Stage() { scene.reset(); }
 
@@ -90,7 +91,7 @@ struct Stage
     Vector2 Zombie(int size, float x)
     {
         const float scale = ZombiePalette::Scale[static_cast<std::size_t>(size)];
-        const Vector2 pelvis{x, GroundTop + 0.60f * scale};
+        const Vector2 pelvis{x, groundTop + 0.60f * scale};
         GameObject& root = Make("Zombie", pelvis);
         root.GetTransform().SetLocalScale({scale, scale, 1});
         ZombieDresser::Bones bones{};
@@ -101,7 +102,7 @@ struct Stage
         bones[4]->GetTransform().SetLocalEulerAngles({0, 0, 12});
         ZombieDresser::Dress(bones, ZombieDresser::BoxSizes, ZombieAtlas::Texture(render->Textures(), size),
                              size * 10);
-        auto& shadow = Make("Shadow", {x, GroundTop + 0.02f}).AddComponent<SpriteRenderer>();
+        auto& shadow = Make("Shadow", {x, groundTop + 0.02f}).AddComponent<SpriteRenderer>();
         shadow.size = {0.55f * scale, 0.14f * scale};
         shadow.material.mainTexture = ShadowLook::Texture(render->Textures());
         shadow.material.color = Color::White().WithAlpha(0.7f);
@@ -122,7 +123,7 @@ struct Stage
     Color HeadPixel(int size, Vector2 pelvis, float px, float py) const
     {
         const float scale = ZombiePalette::Scale[static_cast<std::size_t>(size)];
-        const float span = HeadSpan * scale;
+        const float span = headSpan * scale;
         const Vector2 world{pelvis.x + (px / 64 - 0.5f) * span,
                             pelvis.y + 0.62f * scale + (0.5f - py / 64) * span};
         const Vector2 p = render->View().WorldToScreen(world);
@@ -138,7 +139,21 @@ TEST(ZombieLook, EverySizeStandsWithReadableEyesAndItsOwnSkin)
     Vector2 pelvis[4];
     for (int size = 0; size < 4; ++size)
         pelvis[size] = stage.Zombie(size, xs[size]);
-    GameObject& dust = stage.Make("Dust", {-2.6f, GroundTop});
+    // One more in flight, tumbling and flashed red by a hit, to see the flash on the skin.
+    GameObject& flying = stage.Make("Flying", {3.0f, -3.0f});
+    flying.GetTransform().SetLocalScale({1.15f, 1.15f, 1});
+    flying.GetTransform().SetLocalEulerAngles({0, 0, 35});
+    ZombieDresser::Bones bones{};
+    for (std::size_t i = 0; i < ZombieBoneCount; ++i)
+        bones[i] = &stage.Make("Bone", ZombieDresser::BoxCentres[i], &flying);
+    bones[3]->GetTransform().SetLocalEulerAngles({0, 0, -60});
+    for (SpriteRenderer* sprite : ZombieDresser::Dress(bones, ZombieDresser::BoxSizes,
+                                                       ZombieAtlas::Texture(stage.render->Textures(), 1), 50))
+    {
+        sprite->material.emission = Color::Hex(0xFF3B3B).WithAlpha(0.6f);
+        sprite->material.emissionEnabled = true;
+    }
+    GameObject& dust = stage.Make("Dust", {-2.6f, groundTop});
     ParticleSystem& puff = Effects::Dust(dust, stage.render->Textures());
     GameObject& boom = stage.Make("Boom", {0.8f, 1.5f});
     const TwoLayerEffect blast = Effects::Boom(boom, stage.render->Textures());
@@ -172,6 +187,8 @@ TEST(ZombieLook, EveryPartOfEveryAtlasSitsInsideItsRegionWithAClearGutter)
     for (int size = 0; size < 4; ++size)
     {
         const Image atlas = ZombieAtlas::Generate(size);
+        EXPECT_TRUE(
+            Zoomed(atlas, 0, atlas.Height(), 4).SavePng("zombie_atlas_" + std::to_string(size + 1) + ".png"));
         ASSERT_EQ(atlas.Width(), ZombieAtlas::Width);
         ASSERT_EQ(atlas.Height(), ZombieAtlas::Height);
         // Nothing is drawn outside the regions, so no part bleeds into a neighbour when filtered.
@@ -242,4 +259,46 @@ TEST(ZombieLook, ASizeChangeSwapsOnlyTheTexture)
         EXPECT_EQ(sprite->material.mainTexture, textures.FindByName("zombie_skin_4"));
     EXPECT_EQ(sprites[head]->uvRect.x, headUv.x);
     EXPECT_EQ(ZombieAtlas::Texture(textures, 9), ZombieAtlas::Texture(textures, 3)) << "clamped";
+}
+
+// Each effect at three ages side by side (early, middle, late), written to effects_preview.png.
+TEST(ZombieLook, EffectsBurstThenFadeAway)
+{
+    Stage stage;
+    TextureStore& textures = stage.render->Textures();
+    const float ages[] = {0.05f, 0.18f, 0.4f};
+    std::vector<ParticleSystem*> all;
+    std::vector<TwoLayerEffect> kills;
+    for (int i = 0; i < 3; ++i)
+    {
+        const float x = -3.2f + 3.2f * static_cast<float>(i);
+        ParticleSystem& dust = Effects::Dust(stage.Make("Dust", {x, groundTop}), textures);
+        const TwoLayerEffect boom = Effects::Boom(stage.Make("Boom", {x, 4.5f}), textures);
+        const TwoLayerEffect kill = Effects::KillBurst(stage.Make("Kill", {x, -1.0f}), textures, i + 1);
+        for (ParticleSystem* ps : {&dust, boom.glow, boom.bits, kill.glow, kill.bits})
+        {
+            ps->Play();
+            ps->Simulate(ages[i]);
+            all.push_back(ps);
+        }
+        kills.push_back(kill);
+    }
+    stage.Draw();
+    EXPECT_TRUE(stage.shot.SavePng("effects_preview.png"));
+
+    // Early on the explosion's heart burns warm and bright; a moment later it has mostly gone.
+    const Vector2 early = stage.render->View().WorldToScreen({-3.2f, 4.5f});
+    const Vector2 late = stage.render->View().WorldToScreen({3.2f, 4.5f});
+    const Color heart = stage.shot.Get(static_cast<int>(early.x), static_cast<int>(early.y));
+    const Color after = stage.shot.Get(static_cast<int>(late.x), static_cast<int>(late.y));
+    EXPECT_GT(heart.r, 0.9f);
+    EXPECT_GT(heart.r, heart.b + 0.2f) << "warm, not white-blue";
+    EXPECT_LT(after.r + after.g, heart.r + heart.g - 0.5f);
+    // Nothing is endless: every effect is over within a second and a half.
+    for (ParticleSystem* ps : all)
+        ps->Simulate(1.5f);
+    for (ParticleSystem* ps : all)
+        EXPECT_FALSE(ps->IsAlive());
+    for (const TwoLayerEffect& kill : kills)
+        EXPECT_FALSE(kill.IsAlive());
 }
