@@ -1,11 +1,19 @@
 #include "content/GameScene.h"
 
+#include "content/ArenaObjects.h"
 #include "content/GameSceneObjects.h"
 #include "content/SortingLayers.h"
+#include "content/physics/PhysicsLayers.h"
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
+#include "content/templates/GroundDust.h"
+#include "content/templates/HealthBar.h"
 #include "content/templates/Providers.h"
+#include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
+#include "game/enemies/ArenaSOInstaller.h"
+#include "game/enemies/ShadowsInstaller.h"
+#include "game/enemies/ShadowsSOInstaller.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
@@ -29,6 +37,10 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     engine.Audio().Clips().AddAll(GameSounds::All());
     // Every template the game builds from, registered once: they outlive scene reloads.
     Templates::Providers::Register(engine.GetScene(), this->dataRoot / "balance");
+    Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::HealthBar::Register(engine.GetScene());
+    Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
+    engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
 }
@@ -59,6 +71,12 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<ProvidersInstaller>());
     set.push_back(std::make_unique<LevelInstaller>());
+    set.push_back(
+        std::make_unique<ArenaSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
+    set.push_back(std::make_unique<ShadowsSOInstaller>(SettingsFolder(dataRoot / "settings")));
+    Platform::BoxCollider* ground = ArenaObjects::FindGroundBox(scene);
+    if (!ground) throw ConfigurationError("the game scene has no ground");
+    set.push_back(std::make_unique<ShadowsInstaller>(*ground));
     return set;
 }
 
