@@ -4,12 +4,10 @@
 #include "game/enemies/HealthBarView.h"
 #include "game/enemies/HitableObjectsHolder.h"
 #include "game/enemies/PlayableEntitySpawner.h"
-#include "game/enemies/Shadows.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieAttack.h"
 #include "game/enemies/ZombieStack.h"
 #include "platform/di/Container.h"
-#include "platform/physics/BoxCollider.h"
 
 namespace Veltmoor
 {
@@ -17,9 +15,8 @@ namespace Veltmoor
 void EnemiesInstaller::Install(Platform::Container& container)
 {
     container.Bind<HitableObjectsHolder>();
-    container.BindInstance(ground).OnlyFor<Shadows>();
-    container.Bind<Shadows>();
-    container.BindFactory<HealthBarView>(healthBarTemplate).Under(healthBarCanvas);
+    // The health-bar holder moves each bar onto its canvas.
+    container.BindFactory<HealthBarView>(healthBarTemplate);
     container.Bind<PlayableEntitySpawner>();
     container.BindPlainFactory<ZombieStack, const RemoteLevelSettings&, Zombie&, const std::string&>();
     container.BindInstance(spawnPoints).OnlyFor<ZombieAttack>();

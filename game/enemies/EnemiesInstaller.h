@@ -1,6 +1,7 @@
 #pragma once
-// Binds the enemies' services: the enemy registry, the ground shadows, the health-bar factory, the
-// spawner, the stack factory and the wave controller with its spawn points.
+// Binds the enemies' services: the enemy registry, the health-bar factory, the spawner, the stack factory
+// and the wave controller with its spawn points. (The arena's and the shadows' have installers of their
+// own.)
 #include "game/enemies/ZombieSpawnPoints.h"
 #include "game/foundation/Installer.h"
 
@@ -9,22 +10,13 @@
 namespace Veltmoor
 {
 
-namespace Platform
-{
-class BoxCollider;
-class GameObject;
-} // namespace Platform
-
 class EnemiesInstaller final : public Installer
 {
 public:
-    /// The scene's references: the wave's spawn points (bound for ZombieAttack alone), the ground's
-    /// collision box (for Shadows alone), the health-bar template and the canvas its bars go under. The
-    /// objects must outlive the container.
-    EnemiesInstaller(ZombieSpawnPoints spawnPoints, Platform::BoxCollider& ground,
-                     std::string healthBarTemplate, Platform::GameObject& healthBarCanvas)
-        : spawnPoints(std::move(spawnPoints)), ground(ground),
-          healthBarTemplate(std::move(healthBarTemplate)), healthBarCanvas(healthBarCanvas)
+    /// The wave's spawn points (bound for ZombieAttack alone; their objects must outlive the container)
+    /// and the name of the health-bar template.
+    EnemiesInstaller(ZombieSpawnPoints spawnPoints, std::string healthBarTemplate)
+        : spawnPoints(std::move(spawnPoints)), healthBarTemplate(std::move(healthBarTemplate))
     {
     }
 
@@ -32,9 +24,7 @@ public:
 
 private:
     ZombieSpawnPoints spawnPoints;
-    Platform::BoxCollider& ground;
     std::string healthBarTemplate;
-    Platform::GameObject& healthBarCanvas;
 };
 
 } // namespace Veltmoor

@@ -1,10 +1,7 @@
 #pragma once
-// Binds the enemies' settings assets from data/settings/: the zombie size table, the ragdoll, the arena,
-// the wave, the stacks and the shadows, with the clips and skins they name taken from the game's clip
-// library and texture store.
-#include "game/enemies/ArenaSettings.h"
-#include "game/enemies/RagdollSettings.h"
-#include "game/enemies/ShadowsSettings.h"
+// Binds the settings assets of the zombies, the wave and the stacks from data/settings/: the zombie size
+// table, ZombieAttackSettings and ZombieStackSettings, with the clips and skins they name taken from the
+// game's clip library and texture store. (The arena's and the shadows' have installers of their own.)
 #include "game/enemies/ZombieAttackSettings.h"
 #include "game/enemies/ZombieStackSettings.h"
 #include "game/enemies/ZombieTypesSettings.h"
@@ -43,9 +40,6 @@ private:
     std::optional<ZombieTypesSettings> zombieTypes;
     std::optional<ZombieAttackSettings> zombieAttack;
     std::optional<ZombieStackSettings> zombieStack;
-    std::optional<ShadowsSettings> shadows;
-    std::optional<RagdollSettings> ragdoll;
-    std::optional<ArenaSettings> arena;
 };
 
 } // namespace Veltmoor

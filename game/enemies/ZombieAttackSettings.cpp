@@ -1,5 +1,6 @@
 #include "game/enemies/ZombieAttackSettings.h"
 
+#include "game/enemies/SettingsValues.h"
 #include "game/foundation/SettingsReader.h"
 
 namespace Veltmoor
@@ -8,11 +9,11 @@ namespace Veltmoor
 ZombieAttackSettings ZombieAttackSettings::Read(const SettingsReader& reader)
 {
     ZombieAttackSettings settings;
-    settings.zombieAssets = reader.GetStrings("zombieAssets");
+    settings.zombieAssets = SettingsValues::GetNames(reader, "zombieAssets");
     settings.startDelay = reader.GetFloat("startDelay");
     settings.increaseDelay = reader.GetFloat("increaseDelay");
     settings.maxDelay = reader.GetFloat("maxDelay");
-    settings.lastZombieClipNames = reader.GetStrings("lastZombieClips");
+    settings.lastZombieClipNames = SettingsValues::GetNames(reader, "lastZombieClips");
     // Negative delays would spawn the whole wave in one frame; a start above the cap never happens in a
     // tuned asset and would be clamped away after the first spawn anyway.
     if (settings.startDelay < 0) reader.Fail("startDelay", "must not be negative");

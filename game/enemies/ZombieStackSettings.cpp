@@ -1,5 +1,6 @@
 #include "game/enemies/ZombieStackSettings.h"
 
+#include "game/enemies/SettingsValues.h"
 #include "game/foundation/SettingsReader.h"
 
 namespace Veltmoor
@@ -10,10 +11,9 @@ ZombieStackSettings ZombieStackSettings::Read(const SettingsReader& reader)
     ZombieStackSettings settings;
     settings.killZombieAchievementName = reader.GetString("killZombieAchievement");
     settings.boomParticles = reader.GetString("boomParticles");
-    const SettingsReader force = reader.Child("forceDirectionAfterSplit");
-    settings.forceDirectionAfterSplit = {force.GetFloat("x"), force.GetFloat("y")};
-    settings.zombieClapClipNames = reader.GetStrings("zombieClapClip");
-    settings.zombieDeadNames = reader.GetStrings("zombieDead");
+    settings.forceDirectionAfterSplit = SettingsValues::GetVector3(reader, "forceDirectionAfterSplit").XY();
+    settings.zombieClapClipNames = SettingsValues::GetNames(reader, "zombieClapClip");
+    settings.zombieDeadNames = SettingsValues::GetNames(reader, "zombieDead");
     settings.duration = reader.GetInt("duration");
     settings.amplitude = reader.GetInt("amplitude");
     if (settings.duration < 0) reader.Fail("duration", "must not be negative");

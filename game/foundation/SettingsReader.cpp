@@ -149,20 +149,6 @@ SettingsReader SettingsReader::Child(std::string_view field) const
     return SettingsReader(root, &v, file, PathOf(field));
 }
 
-std::vector<std::string> SettingsReader::GetStrings(std::string_view field, bool nonEmpty) const
-{
-    const auto& v = Field(field);
-    if (!v.is_array()) Fail(field, "must be an array of texts");
-    if (nonEmpty && v.empty()) Fail(field, "must name at least one entry");
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < v.size(); ++i)
-    {
-        if (!v[i].is_string()) Fail(std::string(field) + "[" + std::to_string(i) + "]", "must be a text");
-        out.push_back(v[i].get<std::string>());
-    }
-    return out;
-}
-
 std::vector<SettingsReader> SettingsReader::Elements(std::string_view field) const
 {
     const auto& v = Field(field);

@@ -38,8 +38,6 @@ public:
     float GetFloat(std::string_view field) const;
     bool GetBool(std::string_view field) const;
     std::string GetString(std::string_view field) const;
-    /// The array `field` of texts (clip names, template names); `nonEmpty` refuses an empty array.
-    std::vector<std::string> GetStrings(std::string_view field, bool nonEmpty = true) const;
     /// An enumeration written as its integer value, which must lie in [first, last].
     template <typename E> E GetEnum(std::string_view field, E first, E last) const
     {

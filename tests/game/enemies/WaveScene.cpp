@@ -2,6 +2,7 @@
 
 #include "game/enemies/HealthBarView.h"
 #include "game/enemies/Ragdoll.h"
+#include "game/enemies/Shadows.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieSpawnPoints.h"
 #include "game/foundation/EventsBus.h"
@@ -127,10 +128,10 @@ WaveScene::WaveScene(const std::vector<Row>& rows, float startDelay, float incre
                 point.GetTransform().SetPosition({side * (HalfWidth + 2.0f), -6.0f, 0});
                 spawnPoints.push_back(&point.GetTransform());
             }
-            Platform::GameObject& bars = s.CreateObject("Bars");
             installer = std::make_unique<EnemiesInstaller>(
-                ZombieSpawnPoints({spawnPoints.begin(), spawnPoints.end()}), groundBox, "TestHealthBar",
-                bars);
+                ZombieSpawnPoints({spawnPoints.begin(), spawnPoints.end()}), "TestHealthBar");
+            container->Bind<Shadows>().ToInterfaces<>();
+            container->BindInstance(groundBox).OnlyFor<Shadows>();
             container->BindInstance(s);
             container->BindInstance(*level);
             container->BindInstance<RandomSource>(random);
@@ -140,6 +141,7 @@ WaveScene::WaveScene(const std::vector<Row>& rows, float startDelay, float incre
             container->BindInstance(attackSettings);
             container->BindInstance(ragdollSettings);
             container->BindInstance(shadowsSettings);
+            container->BindInstance(healthBarSettings);
             container->AddInstaller(*installer);
         });
     creations = EventsBus::Instance()->Subscribe<&WaveScene::Created>(this);

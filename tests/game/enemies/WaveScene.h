@@ -3,6 +3,7 @@
 // their installer, a three-body test zombie, and a random source whose draws a test can script by range.
 #include "game/balance/LevelProvider.h"
 #include "game/enemies/EnemiesInstaller.h"
+#include "game/enemies/HealthBarSettings.h"
 #include "game/enemies/RagdollSettings.h"
 #include "game/enemies/ShadowsSettings.h"
 #include "game/enemies/ZombieAttackSettings.h"
@@ -114,6 +115,7 @@ public:
     ZombieAttackSettings attackSettings;
     RagdollSettings ragdollSettings;
     ShadowsSettings shadowsSettings{1.0f, 200.0f};
+    HealthBarSettings healthBarSettings;
     std::vector<Platform::Transform*> spawnPoints;
     std::unique_ptr<Level> level;
     std::unique_ptr<EnemiesInstaller> installer;
