@@ -32,7 +32,6 @@ public:
     void OnInject(Platform::Injector& injector) override;
     /// Takes the offset from the pelvis.
     void Construct(const HealthBarSettings& settings);
-    void SetOffset(Platform::Vector3 value) { offset = value; }
 
     /// Follows `zombie`'s health from now on and takes its world scale.
     void Initialize(Zombie& zombie);
