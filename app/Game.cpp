@@ -73,6 +73,8 @@ bool RunFrames(Engine& engine, const Options& options, InputScript* script)
         }
         engine.RunFrame();
     }
+    if (script && script->Remaining() > 0 && !engine.QuitRequested())
+        Log::Warning(script->Remaining(), " script line(s) fall after the last frame and were not applied");
     // A run that ended before its last frame draws one more for the picture.
     if (!shot.empty() && !captured)
     {

@@ -205,10 +205,13 @@ bool InputScript::Apply(const Step& step, Platform::Engine& engine, std::string&
     {
         Platform::GameObject* object = engine.GetScene().FindByPath(step.path);
         auto* rect = object ? object->GetComponent<Platform::RectTransform>() : nullptr;
-        if (!rect)
+        if (!rect || !rect->RootCanvas())
         {
+            const char* why = !object ? "no active object at that path"
+                              : !rect ? "not a UI element"
+                                      : "not on an active canvas";
             error = name_ + ":" + std::to_string(step.line) + ": nothing to press at \"" + step.path +
-                    "\" (" + (object ? "not a UI element" : "no active object at that path") + ")";
+                    "\" (" + why + ")";
             return false;
         }
         // Down and up within one frame: the UI presses at the start and clicks at the end, as for a tap.

@@ -53,6 +53,8 @@ public:
                                             std::string& error);
 
     const std::vector<Step>& Steps() const { return steps_; }
+    /// Steps not applied yet.
+    std::size_t Remaining() const { return steps_.size() - next_; }
 
     /// Feeds the steps due at the start of `frame` to the engine's input (a quit asks the engine to
     /// quit, and the steps after it wait). Call once before each frame, frames in order. False when a step

@@ -38,7 +38,8 @@ TEST(CommandLine, BadOptionsPrintOneLineAndUsageAndExitWith2)
           Case{"--frames ten", "--frames needs"}, Case{"--frames 0", "--frames needs"},
           Case{"--seed -3", "--seed needs"}, Case{"--data-dir", "--data-dir needs"},
           Case{"--data-dir ''", "--data-dir needs"}, Case{"--screenshot ''", "--screenshot needs"},
-          Case{"--ads sometimes", "--ads needs one of"}, Case{"--language xx", "--language needs"}})
+          Case{"--ads sometimes", "--ads needs one of"}, Case{"--language xx", "--language needs"},
+          Case{"--script", "--script needs"}, Case{"--dump-state ''", "--dump-state needs"}})
     {
         const GameRun r = RunGame(c.args);
         EXPECT_EQ(r.status, 2) << c.args;

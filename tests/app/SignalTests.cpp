@@ -25,8 +25,9 @@ std::string ReadFile(const std::filesystem::path& file)
     return s.str();
 }
 
-// Starts a headless run without a frame limit, its output going to `log`.
-pid_t StartEndlessRun(const std::filesystem::path& data, const std::filesystem::path& log)
+// Starts a headless run without a frame limit, its output going to `log`, its state dumped to `dump`.
+pid_t StartEndlessRun(const std::filesystem::path& data, const std::filesystem::path& log,
+                      const std::filesystem::path& dump)
 {
     const pid_t pid = ::fork();
     if (pid == 0)
@@ -34,8 +35,8 @@ pid_t StartEndlessRun(const std::filesystem::path& data, const std::filesystem::
         const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(out, STDERR_FILENO);
-        ::execl(VELTMOOR_EXE, VELTMOOR_EXE, "--headless", "--data-dir", data.c_str(),
-                static_cast<char*>(nullptr));
+        ::execl(VELTMOOR_EXE, VELTMOOR_EXE, "--headless", "--data-dir", data.c_str(), "--dump-state",
+                dump.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return pid;
@@ -73,7 +74,7 @@ TEST(Signals, SigintAndSigtermEndAHeadlessRunCleanly)
     {
         Veltmoor::Platform::Testing::TempDir temp;
         const std::filesystem::path log = temp.Path() / "run.log";
-        const pid_t pid = StartEndlessRun(temp.Path() / "data", log);
+        const pid_t pid = StartEndlessRun(temp.Path() / "data", log, temp.Path() / "state.json");
         ASSERT_GT(pid, 0);
         // The data folder is made after the handlers are in place: once it is there, a signal reaches our
         // handler and not the default one.
@@ -89,5 +90,7 @@ TEST(Signals, SigintAndSigtermEndAHeadlessRunCleanly)
         EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(log);
         EXPECT_NE(ReadFile(log).find("quitting as if the window were closed"), std::string::npos)
             << ReadFile(log);
+        EXPECT_NE(ReadFile(temp.Path() / "state.json").find("\"frames\""), std::string::npos)
+            << "the state is dumped as at any other end";
     }
 }

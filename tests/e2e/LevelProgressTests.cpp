@@ -1,15 +1,7 @@
 // Whole runs of the game, headless: the engine, the game scene and its services, over real save files.
-#include "content/GameScene.h"
-#include "game/level/Level.h"
-#include "platform/device/DataFolder.h"
-#include "platform/device/FakeBootClock.h"
-#include "platform/device/PreferenceStore.h"
-#include "platform/di/Container.h"
 #include "platform/engine/AdOverlay.h"
-#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/sdk/DesktopRewardedAds.h"
-#include "platform/sdk/RecordingAnalytics.h"
+#include "tests/e2e/GameLaunch.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,45 +11,7 @@
 
 namespace Veltmoor
 {
-namespace
-{
-// One launch of the game over a data folder that outlives it.
-class Launch
-{
-public:
-    explicit Launch(const std::filesystem::path& saves, Platform::DesktopRewardedAds* ads = nullptr)
-        : folder(*Platform::DataFolder::Open(saves)), preferences(folder), engine(Def()),
-          game(engine, PlatformServices{folder, preferences, analytics, bootClock},
-               std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data", ads)
-    {
-        game.Load();
-        engine.RunFrame();
-    }
-
-    Platform::Scene& Scene() { return engine.GetScene(); }
-    Level& CurrentLevel() { return game.Context().Container()->Resolve<Level>(); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) engine.RunFrame();
-    }
-
-    Platform::RecordingAnalytics analytics;
-
-private:
-    static Platform::EngineDef Def()
-    {
-        Platform::EngineDef def;
-        def.headless = true;
-        return def;
-    }
-
-    Platform::DataFolder folder;
-    Platform::PreferenceStore preferences;
-    Platform::FakeBootClock bootClock;
-    Platform::Engine engine;
-    GameScene game;
-};
-} // namespace
+using Testing::Launch;
 
 TEST(GameRun, ProgressSurvivesARestartAndEveryFifthLevelAnnouncesABoss)
 {

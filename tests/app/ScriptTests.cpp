@@ -1,0 +1,198 @@
+// Scripted input and the state dump, through the real executable where the command line is what counts.
+#include "app/InputScript.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+using Veltmoor::Platform::Testing::TempDir;
+
+struct GameRun
+{
+    int status;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& args)
+{
+    const std::string command = std::string(VELTMOOR_EXE) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe))
+        out += buffer.data();
+    const int raw = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
+}
+
+std::filesystem::path Write(const TempDir& dir, const std::string& name, const std::string& text)
+{
+    const auto file = dir.Path() / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+nlohmann::json ReadDump(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// A headless run over its own saves, with the script and the dump given.
+GameRun RunScript(const TempDir& dir, const std::string& script, const std::string& more = "")
+{
+    const auto file = Write(dir, "script.jsonl", script);
+    return RunGame("--headless --data-dir " + (dir.Path() / "data").string() + " --script " + file.string() +
+                   " --dump-state " + (dir.Path() / "state.json").string() + " " + more);
+}
+} // namespace
+
+TEST(Script, ABadLineIsRefusedBeforeTheFirstFrameNamingTheFileAndLine)
+{
+    struct Case
+    {
+        const char* text;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not json", 1, "not a JSON object"},
+        {"[1, 2]", 1, "one JSON object"},
+        {"{\"frame\":1,\"down\":[0.5,0.5]}\n\n  \n{\"frame\":2,\"jump\":true}", 4, "unknown key \"jump\""},
+        {"{\"down\":[0.5,0.5]}", 1, "\"frame\" is missing"},
+        {"{\"frame\":\"3\",\"up\":true}", 1, "\"frame\" must be a whole number"},
+        {"{\"frame\":1.5,\"up\":true}", 1, "\"frame\" must be a whole number"},
+        {"{\"frame\":-1,\"up\":true}", 1, "\"frame\" must be a whole number"},
+        {"{\"frame\":5,\"up\":true}\n{\"frame\":5,\"up\":true}\n{\"frame\":4,\"up\":true}", 3, "backwards"},
+        {"{\"frame\":1,\"down\":[0.5]}", 1, "\"down\" must be [x, y]"},
+        {"{\"frame\":1,\"down\":[\"a\",0.5]}", 1, "\"down\" must be [x, y]"},
+        {"{\"frame\":1,\"move\":[1.2,0.5]}", 1, "\"move\" must be [x, y]"},
+        {"{\"frame\":1,\"down\":[0.5,-0.1]}", 1, "\"down\" must be [x, y]"},
+        {"{\"frame\":1,\"up\":1}", 1, "\"up\" must be true"},
+        {"{\"frame\":1,\"quit\":false}", 1, "\"quit\" must be true"},
+        {"{\"frame\":1,\"press\":\"\"}", 1, "\"press\" must be an object path"},
+        {"{\"frame\":1,\"press\":\"Canvas//Play\"}", 1, "\"press\" must be an object path"},
+        {"{\"frame\":1,\"press\":7}", 1, "\"press\" must be an object path"},
+        {"{\"frame\":1}", 1, "no action"},
+        {"{\"frame\":1,\"up\":true,\"quit\":true}", 1, "one action per line"},
+    };
+    for (const Case& c : cases)
+    {
+        TempDir dir;
+        const GameRun r = RunScript(dir, c.text);
+        const std::string where =
+            "veltmoor: " + (dir.Path() / "script.jsonl").string() + ":" + std::to_string(c.line) + ": ";
+        EXPECT_EQ(r.status, 2) << c.text;
+        EXPECT_EQ(r.output.rfind(where, 0), 0u) << c.text << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.text << "\n" << r.output;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data")) << "nothing starts before the check";
+    }
+    TempDir dir;
+    const GameRun missing = RunGame("--headless --script " + (dir.Path() / "none.jsonl").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.output.find("none.jsonl: cannot read the script"), std::string::npos) << missing.output;
+}
+
+TEST(Script, ATapInTheIdlePlayfieldStartsTheLevel)
+{
+    struct Case
+    {
+        const char* script;
+        const char* state;
+    };
+    // The touch and the lift may fall in different frames or the same one; a finger still down is no tap.
+    for (const Case& c :
+         {Case{"{\"frame\":10,\"down\":[0.5,0.5]}\n{\"frame\":12,\"up\":true}", "Game"},
+          Case{"{\"frame\":10,\"down\":[0.3,0.6]}\n{\"frame\":10,\"up\":true}", "Game"},
+          Case{"{\"frame\":10,\"down\":[0.5,0.5]}\n{\"frame\":12,\"move\":[0.6,0.5]}", "Prepare"},
+          Case{"", "Prepare"}})
+    {
+        TempDir dir;
+        const GameRun r = RunScript(dir, c.script, "--frames 30");
+        ASSERT_EQ(r.status, 0) << r.output;
+        const nlohmann::json dump = ReadDump(dir.Path() / "state.json");
+        ASSERT_FALSE(dump.is_discarded()) << r.output;
+        EXPECT_EQ(dump["frames"], 30);
+        EXPECT_EQ(dump["level"]["number"], 1);
+        EXPECT_EQ(dump["level"]["state"], c.state) << c.script;
+        EXPECT_TRUE(dump["bodies"]["count"].is_number_integer());
+        EXPECT_EQ(dump["bodies"]["outOfArena"], 0);
+        EXPECT_GT(dump["frameProfile"]["draw"].get<double>(), 0.0);
+        EXPECT_GT(dump["frameProfile"]["frame"].get<double>(), dump["frameProfile"]["draw"].get<double>());
+    }
+}
+
+TEST(Script, AQuitEndsAnEndlessRunBeforeItsFrameAndTheDumpIsWritten)
+{
+    TempDir dir;
+    const GameRun r = RunScript(dir, "{\"frame\":3,\"down\":[0.5,0.5]}\n{\"frame\":25,\"quit\":true}\n"
+                                     "{\"frame\":26,\"up\":true}\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json dump = ReadDump(dir.Path() / "state.json");
+    EXPECT_EQ(dump["frames"], 25);
+    EXPECT_EQ(dump["level"]["state"], "Prepare") << "the finger was still down when the run ended";
+}
+
+TEST(StateDump, AnUnwritablePathFailsTheRun)
+{
+    TempDir dir;
+    const GameRun r = RunGame("--headless --frames 2 --data-dir " + (dir.Path() / "data").string() +
+                              " --dump-state /nonexistent-folder/state.json");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot write the state dump"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("/nonexistent-folder/state.json"), std::string::npos) << r.output;
+}
+
+// A press goes through the engine's input and UI dispatch, as a finger's tap would: it must land on the
+// element wherever the element sits on the screen.
+TEST(Script, APressTapsTheCentreOfTheElementAtItsPath)
+{
+    using namespace Veltmoor::Platform;
+    EngineDef def;
+    def.headless = true;
+    Engine engine(def);
+    UiFactory ui(engine.GetScene());
+    Canvas& canvas = ui.OverlayCanvas("Canvas");
+    RectTransform& menu = ui.Element(RectTransform::Of(canvas.GetGameObject()), "Menu");
+    menu.Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    const auto decoy = ui.Button(menu, "Play", "Decoy"); // the same name, elsewhere in the tree
+    decoy.rect->GetGameObject().SetActive(false);
+    const auto play = ui.Button(menu, "Play", "Play");
+    play.rect->Place({0.8f, 0.1f}, {0.8f, 0.1f}, {0.5f, 0.5f}, {}, {200, 100}); // low on the right
+    int clicks = 0, decoyClicks = 0;
+    struct Counter
+    {
+        int* n;
+        void Count() { ++*n; }
+    } counter{&clicks}, decoyCounter{&decoyClicks};
+    auto c1 = play.button->OnClick().Connect<&Counter::Count>(&counter);
+    auto c2 = decoy.button->OnClick().Connect<&Counter::Count>(&decoyCounter);
+    engine.RunFrame();
+
+    std::string error;
+    auto script = Veltmoor::App::InputScript::Parse(
+        "{\"frame\":1,\"press\":\"Canvas/Menu/Play\"}\n{\"frame\":2,\"press\":\"Canvas/Menu/Stop\"}",
+        "menu.jsonl", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_TRUE(script->ApplyDue(1, engine, error)) << error;
+    engine.RunFrame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(decoyClicks, 0);
+
+    EXPECT_FALSE(script->ApplyDue(2, engine, error));
+    EXPECT_EQ(error,
+              "menu.jsonl:2: nothing to press at \"Canvas/Menu/Stop\" (no active object at that path)");
+}

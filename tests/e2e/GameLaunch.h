@@ -1,0 +1,58 @@
+#pragma once
+// One launch of the game, headless, over a data folder that outlives it: the engine, the game scene and
+// its services, loaded and one frame run, as the app starts them.
+#include "content/GameScene.h"
+#include "game/level/Level.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/FakeBootClock.h"
+#include "platform/device/PreferenceStore.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/DesktopRewardedAds.h"
+#include "platform/sdk/RecordingAnalytics.h"
+
+#include <filesystem>
+
+namespace Veltmoor::Testing
+{
+
+class Launch
+{
+public:
+    explicit Launch(const std::filesystem::path& saves, Platform::DesktopRewardedAds* ads = nullptr)
+        : folder(*Platform::DataFolder::Open(saves)), preferences(folder), engine(Def()),
+          game(engine, PlatformServices{folder, preferences, analytics, bootClock},
+               std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data", ads)
+    {
+        game.Load();
+        engine.RunFrame();
+    }
+
+    Platform::Engine& Engine() { return engine; }
+    GameScene& Game() { return game; }
+    Platform::Scene& Scene() { return engine.GetScene(); }
+    Level& CurrentLevel() { return game.Context().Container()->Resolve<Level>(); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            engine.RunFrame();
+    }
+
+    Platform::RecordingAnalytics analytics;
+
+private:
+    static Platform::EngineDef Def()
+    {
+        Platform::EngineDef def;
+        def.headless = true;
+        return def;
+    }
+
+    Platform::DataFolder folder;
+    Platform::PreferenceStore preferences;
+    Platform::FakeBootClock bootClock;
+    Platform::Engine engine;
+    GameScene game;
+};
+
+} // namespace Veltmoor::Testing
