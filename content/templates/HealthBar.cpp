@@ -21,19 +21,19 @@ void HealthBar::Register(Scene& scene)
                            {
                                UiFactory ui(root.GetScene());
                                RectTransform& rt = RectTransform::Of(root);
-                               rt.SetSizeDelta({120, 34});
-                               // A bar on a 1080-wide phone reads at about 120 by 34 pixels: the number
-                               // is set in the bold face a little taller than the track, with a shadow,
-                               // so it stays legible over the red fill and over the night sky alike.
+                               rt.SetSizeDelta({110, 34});
+                               // The smallest zombie's bar is about 125 by 40 pixels on a 1080-wide phone:
+                               // the number is set in the bold face a little taller than the track, with a
+                               // shadow, so it stays legible over the red fill and over the night sky alike.
                                UiFactory::BarParts bar =
                                    ui.ProgressBar(rt, "Bar", 1.0f, ZombiePalette::HealthFill);
-                               bar.rect->SetSizeDelta({120, 26});
-                               bar.track->SetCornerRadius(13);
-                               bar.fill->SetCornerRadius(11);
+                               bar.rect->SetSizeDelta({110, 24});
+                               bar.track->SetCornerRadius(12);
+                               bar.fill->SetCornerRadius(10);
                                UiText& value = ui.Label(rt, "Value", "0", TextRole::Button);
-                               RectTransform::Of(value.GetGameObject()).SetSizeDelta({120, 34});
-                               value.SetFontSize(28);
-                               value.SetBestFit(true, 16, 28);
+                               RectTransform::Of(value.GetGameObject()).SetSizeDelta({110, 34});
+                               value.SetFontSize(30);
+                               value.SetBestFit(true, 16, 30);
                                value.SetWrap(false);
                                value.SetShadow(Color(0, 0, 0, 0.6f), {0, -2});
                                root.AddComponent<HealthBarView>().SetParts(*bar.fill, value);

@@ -73,6 +73,8 @@ void Zombie::InitializeSettings(const ZombieTypeData& data)
 {
     GetTransform().SetLocalScale(data.Size());
     settings = &data.Settings();
+    // A table whose skins were never bound keeps the template's look rather than turning the zombie white.
+    if (data.Skin() == Platform::NoTexture) return;
     for (Platform::Renderer* renderer : renderers)
         renderer->material.mainTexture = data.Skin();
 }

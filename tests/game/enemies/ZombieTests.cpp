@@ -1,6 +1,9 @@
 // The zombie's health rule, its hit flash and cool-down, its start rotation, walking and launch.
 #include "EnemiesFixture.h"
 
+#include "game/foundation/events/PlaySoundEvent.h"
+#include "platform/audio/ClipLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -20,6 +23,12 @@ struct Listener
     void Health(int current, int) { healths.push_back(current); }
     void Dead(Zombie&) { ++deaths; }
     void Destroyed(BaseEnemy&) { ++destroyed; }
+};
+
+struct SoundLog
+{
+    std::vector<const Platform::AudioClip*> clips;
+    void Heard(const PlaySoundEvent& e) { clips.push_back(e.AudioClip()); }
 };
 
 struct ZombieTest : ::testing::Test, EnemiesFixture
@@ -151,10 +160,17 @@ TEST_F(ZombieTest, WalksToTheCentreLineWithoutOvershooting)
     EXPECT_FLOAT_EQ(z.GetTransform().Position().y, 2.0f);
 }
 
-TEST_F(ZombieTest, LaunchMakesATargetThatStopsWalkingAndFalls)
+TEST_F(ZombieTest, LaunchMakesATargetThatStopsWalkingJumpsAudiblyAndFalls)
 {
+    Platform::ClipLibrary clips{Platform::AudioFormat{}};
+    const Platform::AudioClip& jump = clips.Add("jump", Platform::SoundRecipe{});
+    typeData.MutableSettings().SetJumpClips({&jump});
+    zombie.InitializeSettings(typeData);
+    SoundLog sounds;
+    auto heard = EventsBus::Instance()->Subscribe<&SoundLog::Heard>(&sounds);
     zombie.Initialize(ZombieState::Move, 10);
     zombie.GetRagdoll().ActivateRagdoll();
+    EXPECT_EQ(sounds.clips, std::vector<const Platform::AudioClip*>{&jump});
     EXPECT_TRUE(zombie.IsAvailable());
     EXPECT_EQ(zombie.ZombieState(), ZombieState::Ragdoll);
     EXPECT_EQ(zombie.RagdollState(), RagdollState::Ragdoll);
