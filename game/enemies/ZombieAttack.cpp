@@ -35,6 +35,8 @@ ZombieAttack::ZombieAttack(const ZombieAttackSettings& settings, Level& level,
     : settings(settings), level(level), zombieStackFactory(zombieStackFactory),
       playableEntitySpawner(playableEntitySpawner), spawnPoints(spawnPoints), random(random), scene(scene)
 {
+    // Room for every stack a full screen can drop at once, so dropping them never allocates.
+    retiredStacks.reserve(16);
     levelStarted = level.OnLevelStarted().Connect<&ZombieAttack::Initialize>(this);
     levelReseted = level.OnLevelReseted().Connect<&ZombieAttack::Reset>(this);
 }

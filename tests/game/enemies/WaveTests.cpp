@@ -8,9 +8,13 @@
 #include "game/enemies/ZombiePositionAdjuster.h"
 #include "game/enemies/ZombieStack.h"
 #include "game/foundation/EventsBus.h"
+#include "game/foundation/events/AchievementEvent.h"
+#include "game/foundation/events/EffectKillZombieEvent.h"
+#include "game/foundation/events/HapticEvent.h"
 #include "game/foundation/events/LevelProgressEvent.h"
 #include "game/foundation/events/SmallZombieKilledEvent.h"
 #include "game/foundation/events/ZombieKilledEvent.h"
+#include "game/foundation/events/ZombieSoundEvent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "tests/game/enemies/WaveScene.h"
@@ -32,13 +36,23 @@ struct WaveLog
         connections.push_back(bus.Subscribe<&WaveLog::Killed>(this));
         connections.push_back(bus.Subscribe<&WaveLog::SmallKilled>(this));
         connections.push_back(bus.Subscribe<&WaveLog::Progress>(this));
+        connections.push_back(bus.Subscribe<&WaveLog::Effect>(this));
+        connections.push_back(bus.Subscribe<&WaveLog::Achievement>(this));
+        connections.push_back(bus.Subscribe<&WaveLog::Haptic>(this));
+        connections.push_back(bus.Subscribe<&WaveLog::Sound>(this));
     }
+    void Effect(const EffectKillZombieEvent&) { ++effects; }
+    void Achievement(const AchievementEvent&) { ++achievements; }
+    void Haptic(const HapticEvent& e) { haptics.push_back(e.Amplitude()); }
+    void Sound(const ZombieSoundEvent&) { ++sounds; }
     void Killed(const ZombieKilledEvent&) { ++kills; }
     void SmallKilled(const SmallZombieKilledEvent&) { ++smallKills; }
     void Progress(const LevelProgressEvent& e) { progress.push_back(e.Progress()); }
 
     int kills = 0;
     int smallKills = 0;
+    int effects = 0, achievements = 0, sounds = 0;
+    std::vector<int> haptics;
     std::vector<float> progress;
     std::vector<Platform::Connection> connections;
 };
@@ -86,6 +100,23 @@ TEST(ZombieWave, ASize4StackYieldsFifteenDeathsAndEightSmallKillsThenCompletesTh
     EXPECT_FLOAT_EQ(log.progress.back(), 1.0f);
     EXPECT_EQ(attack.State(), AttackState::Sleep);
     EXPECT_EQ(wave.level->LevelState(), LevelState::Win);
+}
+
+TEST(ZombieWave, ASmallZombiesDeathSetsOffItsEffectsAndSplitsNothing)
+{
+    WaveScene wave({Row{.enemiesOnLevel = 2, .chances = {100, 0, 0, 0}}});
+    wave.level->StartLevel();
+    wave.Frames(61);
+    WaveLog log(*EventsBus::Instance());
+    OnlyZombie(wave).Hit(HitType::OneShot, 0);
+    EXPECT_EQ(log.effects, 1);
+    EXPECT_EQ(log.achievements, 1);
+    EXPECT_EQ(log.haptics, std::vector<int>{90}); // the shipped amplitude
+    EXPECT_EQ(log.sounds, 2);                     // a clap, then a death cry
+    EXPECT_EQ(log.kills, 1);
+    EXPECT_EQ(log.smallKills, 1);
+    EXPECT_TRUE(wave.Zombies().empty());
+    EXPECT_EQ(wave.Get<ZombieAttack>().EnemiesOnScreen(), 0);
 }
 
 TEST(ZombieWave, TargetSumsTheDrawnSizesStackCounts)
