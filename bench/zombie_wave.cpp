@@ -194,7 +194,8 @@ private:
 
 struct FrameCost
 {
-    double logic = 0; // seconds in the physics, update, routine, tween and cleanup phases
+    double logic = 0;   // seconds in the physics, update, routine, tween and cleanup phases
+    double physics = 0; // of which the physics phase (the steps, the trigger pass, the contacts)
     long long allocations = 0;
     int frames = 0;
 };
@@ -209,6 +210,7 @@ FrameCost RunFrames(Platform::Engine& engine, int n)
         engine.RunFrame();
         cost.allocations += allocationCount.load() - before;
         const Platform::FrameProfile& p = engine.Profile();
+        cost.physics += p.Seconds(FramePhase::Physics);
         cost.logic += p.Seconds(FramePhase::Physics) + p.Seconds(FramePhase::Update) +
                       p.Seconds(FramePhase::Routines) + p.Seconds(FramePhase::Tweens) +
                       p.Seconds(FramePhase::Cleanup);
@@ -285,6 +287,9 @@ int main()
                 ++splitting.frames;
                 if (generation < 2) RunFrames(engine, 8);
             }
+            // The parents' objects, bars and shadows go over the next two frames: that is the split's cost.
+            splitting.allocations += RunFrames(engine, 2).allocations;
+            splitting.frames += 2;
             const std::vector<Veltmoor::Zombie*> smallest = zombies.Live();
             smallestCount = smallest.size();
             // From here both hold the same bodies in the same state, all in the air: the game's frames
@@ -299,6 +304,7 @@ int main()
             {
                 const FrameCost part = RunFrames(engine, FramesPerRound);
                 ours.logic += part.logic;
+                ours.physics += part.physics;
                 ours.allocations += part.allocations;
                 ours.frames += part.frames;
                 const auto start = std::chrono::steady_clock::now();
@@ -323,6 +329,9 @@ int main()
                     "%d runs\n",
                     stackCount, smallestCount, bodies, hinges, Repeats);
         std::printf("  in flight, game frame (logic + physics): %8.3f ms\n", oursMs);
+        std::printf(
+            "    of which outside the physics phase:    %8.3f ms (zombies, stacks, wave, bars, shadows)\n",
+            (ours.logic - ours.physics) * 1000.0 / ours.frames);
         std::printf("  in flight, raw Box2D step, same bodies:  %8.3f ms\n", rawMs);
         std::sort(ratios.begin(), ratios.end());
         std::printf(
@@ -332,7 +341,7 @@ int main()
         std::printf("  landed and bouncing, game frame:         %8.3f ms\n",
                     settled.logic * 1000.0 / settled.frames);
         std::printf("  heap allocations per frame: %.2f in flight, %.2f landed and bouncing, "
-                    "%.1f in a split frame\n",
+                    "%.1f in a split's frames (it and the two its dead go in)\n",
                     static_cast<double>(ours.allocations) / ours.frames,
                     static_cast<double>(settled.allocations) / settled.frames,
                     static_cast<double>(splitting.allocations) / splitting.frames);
