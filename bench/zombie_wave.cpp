@@ -198,6 +198,7 @@ struct FrameCost
     double physics = 0; // of which the physics phase (the steps, the trigger pass, the contacts)
     long long allocations = 0;
     int frames = 0;
+    int quietFrames = 0; // frames that allocated nothing
 };
 
 FrameCost RunFrames(Platform::Engine& engine, int n)
@@ -208,7 +209,9 @@ FrameCost RunFrames(Platform::Engine& engine, int n)
     {
         const long long before = allocationCount.load();
         engine.RunFrame();
-        cost.allocations += allocationCount.load() - before;
+        const long long made = allocationCount.load() - before;
+        cost.allocations += made;
+        if (made == 0) ++cost.quietFrames;
         const Platform::FrameProfile& p = engine.Profile();
         cost.physics += p.Seconds(FramePhase::Physics);
         cost.logic += p.Seconds(FramePhase::Physics) + p.Seconds(FramePhase::Update) +
@@ -307,6 +310,7 @@ int main()
                 ours.physics += part.physics;
                 ours.allocations += part.allocations;
                 ours.frames += part.frames;
+                ours.quietFrames += part.quietFrames;
                 const auto start = std::chrono::steady_clock::now();
                 for (int i = 0; i < FramesPerRound; ++i)
                     raw.Step();
@@ -319,6 +323,7 @@ int main()
             settled.logic += later.logic;
             settled.allocations += later.allocations;
             settled.frames += later.frames;
+            settled.quietFrames += later.quietFrames;
             for (auto& stack : held)
                 stack->KillAllEnemies(false);
             RunFrames(engine, 3);
@@ -345,6 +350,9 @@ int main()
                     static_cast<double>(ours.allocations) / ours.frames,
                     static_cast<double>(settled.allocations) / settled.frames,
                     static_cast<double>(splitting.allocations) / splitting.frames);
+        // An object created or destroyed costs the scene a few allocations; other frames make none.
+        std::printf("  frames that allocated nothing: %d of %d in flight, %d of %d landed\n",
+                    ours.quietFrames, ours.frames, settled.quietFrames, settled.frames);
     }
     std::filesystem::remove_all(saves);
     return 0;
