@@ -3,15 +3,19 @@
 #include "content/ArenaObjects.h"
 #include "content/GameSceneObjects.h"
 #include "content/SortingLayers.h"
+#include "content/WaveObjects.h"
 #include "content/physics/PhysicsLayers.h"
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
+#include "content/templates/Boom.h"
 #include "content/templates/GroundDust.h"
 #include "content/templates/HealthBar.h"
 #include "content/templates/Providers.h"
 #include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
+#include "game/enemies/EnemiesInstaller.h"
+#include "game/enemies/EnemiesSOInstaller.h"
 #include "game/enemies/ShadowsInstaller.h"
 #include "game/enemies/ShadowsSOInstaller.h"
 #include "game/foundation/ConfigurationError.h"
@@ -40,6 +44,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
     Templates::HealthBar::Register(engine.GetScene());
     Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Boom::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -77,6 +82,11 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     Platform::BoxCollider* ground = ArenaObjects::FindGroundBox(scene);
     if (!ground) throw ConfigurationError("the game scene has no ground");
     set.push_back(std::make_unique<ShadowsInstaller>(*ground));
+    set.push_back(std::make_unique<EnemiesSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                       engine.Audio().Clips(), engine.Render().Textures()));
+    ZombieSpawnPoints spawnPoints = WaveObjects::SpawnPoints(scene);
+    if (spawnPoints.Empty()) throw ConfigurationError("the game scene has no zombie spawn points");
+    set.push_back(std::make_unique<EnemiesInstaller>(std::move(spawnPoints), Templates::HealthBar::Name));
     return set;
 }
 

@@ -2,7 +2,7 @@
 
 #include "content/ArenaObjects.h"
 #include "content/TapToStart.h"
-
+#include "content/WaveObjects.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SortingLayer.h"
@@ -137,6 +137,7 @@ void GameSceneObjects::Build(Scene& scene)
     BuildGround(scene);
     BuildTitle(scene);
     ArenaObjects::Build(scene);
+    WaveObjects::Build(scene);
     TapToStart::Build(scene); // temporary, until the level screens
 }
 

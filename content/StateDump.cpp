@@ -1,6 +1,7 @@
 #include "content/StateDump.h"
 
 #include "content/GameScene.h"
+#include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
 #include "platform/device/DataFolder.h"
@@ -48,6 +49,16 @@ json LevelSection(const Sources& s)
     return {{"number", level.CurrentLevel()}, {"state", NameOf(level.LevelState())}};
 }
 
+// The wave: living zombies and boxes, what it has sent, killed, and the kills that win the level.
+json EnemiesSection(const Sources& s)
+{
+    const ZombieAttack& wave = s.services.Resolve<ZombieAttack>();
+    return {{"live", wave.EnemiesOnScreen()},
+            {"spawned", wave.SpawnedCount()},
+            {"killed", wave.KilledZombiesCount()},
+            {"target", wave.TargetZombiesCount()}};
+}
+
 // A body has left the arena when its centre is below the ground or beyond a side wall (the screen's
 // edges) by more than its own extent; above the screen is still in play, as launched zombies fly there.
 json BodiesSection(const Sources& s)
@@ -89,6 +100,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     if (!services) return dump; // not loaded: nothing but the frame count to tell
     const Sources s{engine, *services};
     dump["level"] = LevelSection(s);
+    dump["enemies"] = EnemiesSection(s);
     dump["bodies"] = BodiesSection(s);
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;

@@ -1,0 +1,31 @@
+#include "game/enemies/EnemiesSOInstaller.h"
+
+#include "game/enemies/SettingsValues.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/di/Container.h"
+
+namespace Veltmoor
+{
+
+void EnemiesSOInstaller::Install(Platform::Container& container)
+{
+    zombieTypes = ZombieTypesSettings::Load(folder);
+    zombieTypes->Bind(clips, textures);
+    zombieAttack = folder.Load<ZombieAttackSettings>();
+    zombieStack = folder.Load<ZombieStackSettings>();
+
+    zombieAttack->SetZombieTypes(&*zombieTypes);
+    zombieAttack->SetLastZombieClips(SettingsValues::FindClips(clips, zombieAttack->LastZombieClipNames(),
+                                                               "ZombieAttackSettings.lastZombieClips"));
+    zombieStack->SetZombieTypes(&*zombieTypes);
+    zombieStack->SetClips(
+        SettingsValues::FindClips(clips, zombieStack->ZombieClapClipNames(),
+                                  "ZombieStackSettings.zombieClapClip"),
+        SettingsValues::FindClips(clips, zombieStack->ZombieDeadNames(), "ZombieStackSettings.zombieDead"));
+
+    container.BindInstance(*zombieTypes);
+    container.BindInstance(*zombieAttack);
+    container.BindInstance(*zombieStack);
+}
+
+} // namespace Veltmoor
