@@ -3,6 +3,7 @@
 #include "content/ArenaObjects.h"
 #include "content/TapToStart.h"
 #include "content/WaveObjects.h"
+
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SortingLayer.h"
