@@ -4,6 +4,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/PreferenceStore.h"
 #include "platform/di/Container.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
 
 namespace Veltmoor
@@ -16,6 +17,11 @@ void PlatformServicesInstaller::Install(Platform::Container& container)
     container.BindInstance(services.preferences);
     container.BindInstance<Platform::Analytics>(services.analytics);
     container.BindInstance<Platform::BootClock>(services.bootClock);
+    if (auto* engineRandom = scene.GetSystem<Platform::Random>())
+    {
+        random.emplace(*engineRandom);
+        container.BindInstance<RandomSource>(*random);
+    }
 }
 
 } // namespace Veltmoor

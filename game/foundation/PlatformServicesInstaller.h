@@ -1,8 +1,11 @@
 #pragma once
-// Lends the app's device services and the scene itself to the container, so services can take them in
-// their constructors.
+// Lends the app's device services, the scene itself and its seeded random source to the container, so
+// services can take them in their constructors.
+#include "game/foundation/EngineRandom.h"
 #include "game/foundation/Installer.h"
 #include "game/foundation/PlatformServices.h"
+
+#include <optional>
 
 namespace Veltmoor
 {
@@ -26,6 +29,7 @@ public:
 private:
     Platform::Scene& scene;
     PlatformServices services;
+    std::optional<EngineRandom> random; // the scene's generator as the game's RandomSource
 };
 
 } // namespace Veltmoor

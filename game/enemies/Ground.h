@@ -1,0 +1,59 @@
+#pragma once
+// The ground along the bottom edge: bounces falling "Dead Zone" bodies up, at most once per
+// repeatedHitTime for each object, with dust, a camera shake by the lander's size and a thud.
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+#include <string>
+#include <vector>
+
+namespace Veltmoor
+{
+
+namespace Platform
+{
+class AudioClip;
+class Injector;
+} // namespace Platform
+
+class ArenaSettings;
+class GameCameraData;
+class RandomSource;
+
+class Ground final : public Platform::Component
+{
+public:
+    /// `resizeTarget` is the unit-sized object scaled to the ground's extent (carrying the collision box);
+    /// `dustParticles` names the template placed where a body lands (empty: none).
+    Ground(Platform::Transform& resizeTarget, std::string dustParticles)
+        : resizeTarget(&resizeTarget), dustParticles(std::move(dustParticles))
+    {
+    }
+
+    void OnInject(Platform::Injector& injector) override;
+    /// Spans the screen width, centred on the bottom edge, screenPercentForGround of the height tall.
+    void Construct(const GameCameraData& camera, const ArenaSettings& settings, RandomSource& random);
+
+    /// Objects that bounced within the last repeatedHitTime.
+    std::size_t RecentHits() const { return hitObjects.size(); }
+    bool HearsContactsBelow() const override { return true; }
+
+    void OnCollisionEnter(const Platform::Collision& collision) override;
+    void Update() override;
+
+private:
+    struct HitObjectData
+    {
+        Platform::Handle<Platform::GameObject> hitObject;
+        float repeatHitTimer = 0.0f;
+    };
+
+    Platform::Transform* resizeTarget;
+    std::string dustParticles;
+    float repeatedHitTime = 0.0f;
+    const std::vector<const Platform::AudioClip*>* hitClips = nullptr;
+    RandomSource* random = nullptr;
+    std::vector<HitObjectData> hitObjects;
+};
+
+} // namespace Veltmoor
