@@ -4,7 +4,10 @@
 #include "content/SortingLayers.h"
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
+#include "content/templates/DarkBlueTurret.h"
+#include "content/templates/PinkTurret.h"
 #include "content/templates/Providers.h"
+#include "content/templates/YellowTurret.h"
 #include "game/balance/ProvidersInstaller.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
@@ -13,6 +16,8 @@
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/LevelInstaller.h"
 #include "game/level/LevelSOInstaller.h"
+#include "game/player/PlayerInstaller.h"
+#include "game/player/PlayerSOInstaller.h"
 #include "platform/render/Camera.h"
 
 namespace Veltmoor
@@ -29,6 +34,9 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     engine.Audio().Clips().AddAll(GameSounds::All());
     // Every template the game builds from, registered once: they outlive scene reloads.
     Templates::Providers::Register(engine.GetScene(), this->dataRoot / "balance");
+    Templates::YellowTurret::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::PinkTurret::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::DarkBlueTurret::Register(engine.GetScene(), engine.Render().Textures());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
 }
@@ -59,6 +67,9 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<ProvidersInstaller>());
     set.push_back(std::make_unique<LevelInstaller>());
+    set.push_back(std::make_unique<PlayerSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                      engine.Render().SortingLayers()));
+    set.push_back(std::make_unique<PlayerInstaller>(scene));
     return set;
 }
 

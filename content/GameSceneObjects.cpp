@@ -1,5 +1,6 @@
 #include "content/GameSceneObjects.h"
 
+#include "content/PlayerObjects.h"
 #include "content/TapToStart.h"
 
 #include "platform/render/Camera.h"
@@ -135,6 +136,7 @@ void GameSceneObjects::Build(Scene& scene)
     BuildSkyline(scene, backdrop);
     BuildGround(scene);
     BuildTitle(scene);
+    PlayerObjects::Build(scene, groundTop);
     TapToStart::Build(scene); // temporary, until the level screens
 }
 

@@ -3,6 +3,7 @@
 #include "content/GameScene.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
+#include "game/player/Player.h"
 #include "platform/device/DataFolder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -48,6 +49,13 @@ json LevelSection(const Sources& s)
     return {{"number", level.CurrentLevel()}, {"state", NameOf(level.LevelState())}};
 }
 
+json PlayerSection(const Sources& s)
+{
+    const Player& player = s.services.Resolve<Player>();
+    return {{"alive", player.State() == Player::PlayerState::Alive},
+            {"x", player.GetTransform().Position().x}};
+}
+
 // A body has left the arena when its centre is below the ground or beyond a side wall (the screen's
 // edges) by more than its own extent; above the screen is still in play, as launched zombies fly there.
 json BodiesSection(const Sources& s)
@@ -89,6 +97,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     if (!services) return dump; // not loaded: nothing but the frame count to tell
     const Sources s{engine, *services};
     dump["level"] = LevelSection(s);
+    dump["player"] = PlayerSection(s);
     dump["bodies"] = BodiesSection(s);
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;
