@@ -1,14 +1,22 @@
 #include "content/GameScene.h"
 
+#include "content/ArenaObjects.h"
 #include "content/GameSceneObjects.h"
 #include "content/SortingLayers.h"
+#include "content/physics/PhysicsLayers.h"
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/DarkBlueTurret.h"
+#include "content/templates/GroundDust.h"
+#include "content/templates/HealthBar.h"
 #include "content/templates/PinkTurret.h"
 #include "content/templates/Providers.h"
 #include "content/templates/YellowTurret.h"
+#include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
+#include "game/enemies/ArenaSOInstaller.h"
+#include "game/enemies/ShadowsInstaller.h"
+#include "game/enemies/ShadowsSOInstaller.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
@@ -37,6 +45,10 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::YellowTurret::Register(engine.GetScene(), engine.Render().Textures());
     Templates::PinkTurret::Register(engine.GetScene(), engine.Render().Textures());
     Templates::DarkBlueTurret::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::HealthBar::Register(engine.GetScene());
+    Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
+    engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
 }
@@ -70,6 +82,12 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<PlayerSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                       engine.Render().SortingLayers()));
     set.push_back(std::make_unique<PlayerInstaller>(scene));
+    set.push_back(
+        std::make_unique<ArenaSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
+    set.push_back(std::make_unique<ShadowsSOInstaller>(SettingsFolder(dataRoot / "settings")));
+    Platform::BoxCollider* ground = ArenaObjects::FindGroundBox(scene);
+    if (!ground) throw ConfigurationError("the game scene has no ground");
+    set.push_back(std::make_unique<ShadowsInstaller>(*ground));
     return set;
 }
 

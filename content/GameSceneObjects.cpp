@@ -1,5 +1,6 @@
 #include "content/GameSceneObjects.h"
 
+#include "content/ArenaObjects.h"
 #include "content/PlayerObjects.h"
 #include "content/TapToStart.h"
 
@@ -136,6 +137,7 @@ void GameSceneObjects::Build(Scene& scene)
     BuildSkyline(scene, backdrop);
     BuildGround(scene);
     BuildTitle(scene);
+    ArenaObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
     TapToStart::Build(scene); // temporary, until the level screens
 }

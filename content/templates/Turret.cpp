@@ -1,5 +1,6 @@
 #include "content/templates/Turret.h"
 
+#include "content/physics/PhysicsLayers.h"
 #include "game/player/GraphicHolder.h"
 #include "game/player/Turret.h"
 #include "game/player/TurretAnimations.h"
@@ -60,6 +61,8 @@ SpriteRenderer& Turret::AddSprite(Parts& parts, const char* name, TextureId text
 void Turret::Finish(Parts& parts, const TurretLook::Textures& textures, TurretAnimations& animations)
 {
     GameObject& root = *parts.root;
+    // Zombies and pickups reach the turret; its own shells never do.
+    root.SetLayer(PhysicsLayers::Turret);
     auto& box =
         root.AddComponent<BoxCollider>(Vector2{HitBoxWidth, HitBoxHeight}, Vector2{0, HitBoxHeight / 2});
     box.SetTrigger(true);

@@ -8,6 +8,7 @@
 #include "game/foundation/RandomSource.h"
 #include "game/foundation/events/GameCameraShakeEvent.h"
 #include "game/foundation/events/PlaySoundEvent.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Injector.h"
@@ -16,6 +17,11 @@
 
 namespace Veltmoor
 {
+
+Ground::Ground(Platform::BoxCollider& box, std::string dustParticles)
+    : box(&box), resizeTarget(&box.GetTransform()), dustParticles(std::move(dustParticles))
+{
+}
 
 void Ground::OnInject(Platform::Injector& injector)
 {

@@ -13,6 +13,7 @@ namespace Veltmoor
 namespace Platform
 {
 class AudioClip;
+class BoxCollider;
 class Injector;
 } // namespace Platform
 
@@ -23,12 +24,12 @@ class RandomSource;
 class Ground final : public Platform::Component
 {
 public:
-    /// `resizeTarget` is the unit-sized object scaled to the ground's extent (carrying the collision box);
-    /// `dustParticles` names the template placed where a body lands (empty: none).
-    Ground(Platform::Transform& resizeTarget, std::string dustParticles)
-        : resizeTarget(&resizeTarget), dustParticles(std::move(dustParticles))
-    {
-    }
+    /// `box` is the unit-sized collision box whose object is scaled to the ground's extent (the resize
+    /// target), below this object; `dustParticles` names the template placed where a body lands (empty:
+    /// none).
+    Ground(Platform::BoxCollider& box, std::string dustParticles);
+
+    Platform::BoxCollider& Box() const { return *box; }
 
     void OnInject(Platform::Injector& injector) override;
     /// Spans the screen width, centred on the bottom edge, screenPercentForGround of the height tall.
@@ -48,6 +49,7 @@ private:
         float repeatHitTimer = 0.0f;
     };
 
+    Platform::BoxCollider* box;
     Platform::Transform* resizeTarget;
     std::string dustParticles;
     float repeatedHitTime = 0.0f;

@@ -1,19 +1,30 @@
 #include "game/enemies/HealthBarView.h"
 
+#include "game/enemies/HealthBarSettings.h"
 #include "game/enemies/Zombie.h"
 #include "game/foundation/ConvertNumber.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Injector.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
 namespace Veltmoor
 {
 
-void HealthBarView::SetParts(Platform::UiImage& bar, Platform::UiText& value, Platform::Vector3 barOffset)
+void HealthBarView::SetParts(Platform::UiImage& bar, Platform::UiText& value)
 {
     healthBar = &bar;
     healthValue = &value;
-    offset = barOffset;
+}
+
+void HealthBarView::OnInject(Platform::Injector& injector)
+{
+    injector.Call(this, &HealthBarView::Construct);
+}
+
+void HealthBarView::Construct(const HealthBarSettings& settings)
+{
+    offset = settings.Offset();
 }
 
 void HealthBarView::Initialize(Zombie& target)

@@ -13,10 +13,12 @@ namespace Veltmoor
 
 namespace Platform
 {
+class Injector;
 class UiImage;
 class UiText;
 } // namespace Platform
 
+class HealthBarSettings;
 class Zombie;
 
 class HealthBarView final : public Platform::Component
@@ -25,7 +27,11 @@ public:
     using Factory = Platform::Factory<HealthBarView>;
 
     /// Set by the template: the filled image and the text.
-    void SetParts(Platform::UiImage& healthBar, Platform::UiText& healthValue, Platform::Vector3 offset);
+    void SetParts(Platform::UiImage& healthBar, Platform::UiText& healthValue);
+
+    void OnInject(Platform::Injector& injector) override;
+    /// Takes the offset from the pelvis.
+    void Construct(const HealthBarSettings& settings);
 
     /// Follows `zombie`'s health from now on and takes its world scale.
     void Initialize(Zombie& zombie);

@@ -54,8 +54,11 @@ void HealthBarsHolder::LateUpdate()
         }
         Platform::Transform& t = bar->GetTransform();
         t.SetEulerAngles({});
-        const float scale = zombie->GetTransform().LossyScale().x;
-        t.SetPosition(zombie->Pelvis().Position() + bar->Offset() * scale);
+        // The size is applied after the bar is paired (the creator announces a zombie before its size is
+        // set), so the bar keeps following the zombie's scale rather than taking it once.
+        const Platform::Vector3 scale = zombie->GetTransform().LossyScale();
+        t.SetLocalScale(scale);
+        t.SetPosition(zombie->Pelvis().Position() + bar->Offset() * scale.x);
     }
 }
 

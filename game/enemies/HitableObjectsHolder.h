@@ -5,6 +5,7 @@
 #include "platform/scene/Handle.h"
 
 #include <cstddef>
+#include <tuple>
 #include <vector>
 
 namespace Veltmoor
@@ -16,6 +17,8 @@ class OnEnemyCreatedEvent;
 class HitableObjectsHolder final : public Platform::IDisposable
 {
 public:
+    using Dependencies = std::tuple<>;
+
     /// Subscribes to OnEnemyCreatedEvent on the events bus.
     HitableObjectsHolder();
     ~HitableObjectsHolder() override;

@@ -9,18 +9,6 @@
 namespace Veltmoor
 {
 
-namespace
-{
-// The layer change must reach every collider of a body, also those on objects below it (a limb's box).
-void SetLayerBelow(Platform::GameObject& object, int layer)
-{
-    object.SetLayer(layer);
-    for (Platform::Transform* child : object.GetTransform().Children())
-        if (!child->GetGameObject().GetComponent<Platform::Rigidbody>())
-            SetLayerBelow(child->GetGameObject(), layer);
-}
-} // namespace
-
 void Ragdoll::SetBodies(Platform::Rigidbody& centerBody, std::vector<Platform::Rigidbody*> bodies)
 {
     center = &centerBody;
@@ -128,7 +116,7 @@ void Ragdoll::AddRandomTorque(Platform::Rigidbody& body)
 void Ragdoll::ChangeMask(int mask)
 {
     for (Platform::Rigidbody* body : rigidbodies)
-        SetLayerBelow(body->GetGameObject(), mask);
+        body->GetGameObject().SetLayer(mask);
 }
 
 } // namespace Veltmoor

@@ -52,7 +52,7 @@ public:
     /// A random torque on every body.
     void AddRandomTorque();
     void ChangeFirstHit() override { firstHitFromFloor = true; }
-    /// Puts every body's object (with the parts below it) on physics layer `mask`.
+    /// Puts every body's object on physics layer `mask` (the markers below keep theirs).
     void ChangeMask(int mask);
 
     Platform::Event<> OnRagdollActivated;

@@ -43,6 +43,9 @@ void Shadows::Tick()
         const Platform::Vector3 body = parent->Position();
         Platform::Transform& t = shadow->GetTransform();
         t.SetPositionAndAngle({body.x, groundTop, 0.0f}, 0.0f);
+        // Free of the body, it no longer takes the zombie's size from the hierarchy.
+        const float width = parent->LossyScale().x;
+        t.SetLocalScale({width, width, 1.0f});
         if (Platform::SpriteRenderer* sprite = shadow->SpriteRenderer())
             sprite->material.color = sprite->material.color.WithAlpha(settings.AlphaAt(groundTop - body.y));
     }

@@ -6,6 +6,7 @@
 #include "platform/di/ITickable.h"
 #include "platform/scene/Handle.h"
 
+#include <tuple>
 #include <vector>
 
 namespace Veltmoor
@@ -25,6 +26,8 @@ class Shadows final : public Platform::IInitializable,
                       public Platform::IDisposable
 {
 public:
+    using Dependencies = std::tuple<const ShadowsSettings&, Platform::BoxCollider&>;
+
     /// `ground` is the ground's collision box; both must outlive the service.
     Shadows(const ShadowsSettings& settings, Platform::BoxCollider& ground);
 

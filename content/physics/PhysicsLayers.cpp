@@ -1,0 +1,31 @@
+#include "content/physics/PhysicsLayers.h"
+
+namespace Veltmoor
+{
+
+Platform::LayerMatrix PhysicsLayers::Matrix()
+{
+    Platform::LayerMatrix m;
+    const int game[] = {Walking, Arena, SideWalls, InPlay, Turret, Shells, Boss, Edges, Markers, Pickups};
+    for (const int a : game)
+        for (const int b : game)
+            m.Set(a, b, false);
+    struct Meets
+    {
+        int layer;
+        int others[4]; // 0 ends the list
+    };
+    const Meets meets[] = {
+        {Walking, {Arena, Turret, Shells}},
+        {InPlay, {Arena, SideWalls, Turret, Shells}},
+        {Boss, {Arena, SideWalls, Turret, Shells}},
+        {Pickups, {Arena, SideWalls, Turret}},
+        {Edges, {Markers}},
+    };
+    for (const Meets& entry : meets)
+        for (const int other : entry.others)
+            if (other != 0) m.Set(entry.layer, other, true);
+    return m;
+}
+
+} // namespace Veltmoor
