@@ -29,18 +29,18 @@ public:
     static constexpr Platform::Color FlameCore = Platform::Color::Hex(0xFFF4B0);
 
     // World sizes of the pictures (width, height).
-    static constexpr Platform::Vector2 BodySize{1.4f, 0.8f};
-    static constexpr Platform::Vector2 BarrelSize{0.3f, 0.96f};
-    static constexpr Platform::Vector2 TracksSize{1.72f, 0.44f};
-    static constexpr Platform::Vector2 WheelSize{0.48f, 0.48f};
-    static constexpr Platform::Vector2 MudguardSize{1.66f, 0.26f};
-    static constexpr Platform::Vector2 HoverPodSize{1.5f, 0.3f};
+    static constexpr Platform::Vector2 BodySize{1.5f, 0.86f};
+    static constexpr Platform::Vector2 BarrelSize{0.32f, 1.0f};
+    static constexpr Platform::Vector2 TracksSize{1.7f, 0.44f};
+    static constexpr Platform::Vector2 WheelSize{0.5f, 0.5f};
+    static constexpr Platform::Vector2 MudguardSize{1.64f, 0.26f};
+    static constexpr Platform::Vector2 HoverPodSize{1.56f, 0.3f};
     static constexpr Platform::Vector2 FlameSize{0.4f, 0.64f};
     static constexpr Platform::Vector2 FlashSize{0.64f, 0.64f};
     /// Where the barrel leaves the body: the dark mantlet's centre, up from the body's bottom edge.
-    static constexpr float MantletHeight = 0.66f;
+    static constexpr float MantletHeight = 0.7f;
     /// The nozzles' x on the hover pod, either side of its middle.
-    static constexpr float NozzleOffsetX = 0.36f;
+    static constexpr float NozzleOffsetX = 0.4f;
     /// How far each flame reaches down from its nozzle, as drawn in its picture.
     static constexpr float SmallFlameLength = 0.3f;
     static constexpr float BigFlameLength = 0.6f;

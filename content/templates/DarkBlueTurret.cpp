@@ -13,7 +13,7 @@ namespace Veltmoor::Templates
 
 namespace
 {
-constexpr float wheelSpacing = 0.54f;
+constexpr float wheelSpacing = 0.56f;
 // Degrees per world unit that roll a wheel of this radius without slipping: 360 / (2 pi r).
 constexpr float speedRotationWheel = 360.0f / (2.0f * 3.14159265f * TurretLook::WheelSize.x / 2);
 

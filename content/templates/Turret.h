@@ -27,9 +27,10 @@ namespace Templates
 class Turret
 {
 public:
-    /// The hit box: it bounds how near the edges the turret rides and what touches it.
-    static constexpr float HitBoxWidth = 1.5f;
-    static constexpr float HitBoxHeight = 1.2f;
+    /// The hit box: it bounds how near the edges the turret rides and what touches it, so it is as wide
+    /// as the widest part of any skin.
+    static constexpr float HitBoxWidth = 1.7f;
+    static constexpr float HitBoxHeight = 1.25f;
     /// How far the barrel sinks into the body on a volley.
     static constexpr float RecoilDepth = 0.18f;
 
