@@ -184,5 +184,28 @@ TEST_F(PlayerTest, ALethalContactChangesNothingWhileProtectedDeadOrOffDuty)
     }
 }
 
+TEST_F(PlayerTest, BetweenLevelsTheTurretSwaysBetweenTheMarksAndALevelStartsWhereItStands)
+{
+    MakePlayer();
+    Frame();
+    EXPECT_FALSE(player->Enabled()) << "no steering before a level starts";
+    Finger(-4.0f);
+    Frames(60); // one trip of 1 s to the right mark
+    EXPECT_NEAR(X(), idleSettings.RightPositionX(), 0.05f) << "the finger does not steer it";
+    Frames(60);
+    EXPECT_NEAR(X(), idleSettings.LeftPositionX(), 0.05f) << "then back to the left mark";
+    Lift();
+    Frames(30);
+    const float swayedTo = X();
+    ASSERT_GT(swayedTo, idleSettings.LeftPositionX() + 0.5f);
+
+    StartLevel();
+    Frames(30);
+    EXPECT_FLOAT_EQ(X(), swayedTo) << "the sway stopped where it stood and nothing steers without a finger";
+    level->LoseLevel();
+    Frames(30);
+    EXPECT_GT(X(), swayedTo) << "after the level the sway sets off to the right again";
+}
+
 } // namespace
 } // namespace Veltmoor
