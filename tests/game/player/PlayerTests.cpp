@@ -207,5 +207,37 @@ TEST_F(PlayerTest, BetweenLevelsTheTurretSwaysBetweenTheMarksAndALevelStartsWher
     EXPECT_GT(X(), swayedTo) << "after the level the sway sets off to the right again";
 }
 
+TEST_F(PlayerTest, ATakenOverTurretIsMovedUnderTheHolderWholeAndItsHitsReachThePlayer)
+{
+    MakePlayer();
+    StartLevel();
+    TurretHolder& holder = *player->TurretHolder();
+    Turret* old = holder.CurrentTurret();
+    ASSERT_NE(old, nullptr);
+    const Platform::Handle<Platform::GameObject> oldObject = old->GetGameObject().GetHandle();
+    // A companion's turret standing elsewhere, as the second turret would hold it.
+    Platform::GameObject& companion = scene.CreateObject("Companion");
+    companion.GetTransform().SetPosition({3.0f, GroundY, 0.0f});
+    Turret& taken = creator.CreateTurret("TestTurret", companion.GetTransform());
+    int replaced = 0;
+    struct Counter
+    {
+        int* n;
+        void Replaced() { ++*n; }
+    } counter{&replaced};
+    const Platform::Connection c =
+        holder.OnReplaceToSecondTurretChanged().Connect<&Counter::Replaced>(&counter);
+
+    holder.ChangeGraphicHolder(taken);
+    Frame();
+    EXPECT_EQ(holder.CurrentTurret(), &taken);
+    EXPECT_FALSE(oldObject) << "the player's old turret is gone";
+    EXPECT_EQ(taken.GetTransform().Parent(), &holder.GetTransform()) << "the root, graphic and all, moved";
+    EXPECT_FLOAT_EQ(taken.GetTransform().Position().x, X());
+    EXPECT_EQ(replaced, 1);
+    taken.GraphicHolder().OnHit().Invoke();
+    EXPECT_EQ(player->State(), Player::PlayerState::Dead) << "the new turret's hit box speaks for the player";
+}
+
 } // namespace
 } // namespace Veltmoor
