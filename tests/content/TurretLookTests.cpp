@@ -11,6 +11,7 @@
 #include "game/player/Turret.h"
 #include "game/player/TurretAnimations.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/BlendMode.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
@@ -121,8 +122,6 @@ TEST(TurretLook, EverySkinStandsWholeInsideItsHitBoxWithItsBodyColourAndBarrel)
     turrets[2]->TurretAnimations().Move({1.0f, groundTop}, {1.3f, groundTop});
     turrets[3]->TurretAnimations().Move({3.8f, groundTop}, {3.9f, groundTop});
     stage.Draw();
-    EXPECT_TRUE(stage.shot.SavePng("turret_preview.png"));
-    EXPECT_TRUE(Zoomed(stage.shot, 730, 150, 3).SavePng("turret_preview_zoom.png"));
 
     for (int i = 0; i < 4; ++i)
     {
@@ -148,4 +147,17 @@ TEST(TurretLook, EverySkinStandsWholeInsideItsHitBoxWithItsBodyColourAndBarrel)
         EXPECT_GT(muzzle.y, bodyBottom + TurretLook::BodySize.y);
         EXPECT_LE(Distance(stage.At({skins[i].x - 0.06f, muzzle.y - 0.4f}), TurretLook::Barrel), 40);
     }
+
+    // The flash a volley asks for, at the yellow one's muzzle, as the effects will show it; the blue one
+    // in its death flicker's red.
+    GameObject& flash = stage.scene->CreateObject("Flash", &turrets[0]->ShootPoint().GetGameObject());
+    auto& flashSprite = flash.AddComponent<SpriteRenderer>();
+    flashSprite.size = TurretLook::FlashSize;
+    flashSprite.material.mainTexture = TurretLook::Load(stage.render->Textures()).muzzleFlash;
+    flashSprite.blend = BlendMode::Additive;
+    flashSprite.sortingLayer = SortingLayer::Effects;
+    turrets[3]->TurretAnimations().PlayDeadEffect(turrets[3]->GraphicHolder().Skins());
+    stage.Draw();
+    EXPECT_TRUE(stage.shot.SavePng("turret_preview.png"));
+    EXPECT_TRUE(Zoomed(stage.shot, 700, 180, 3).SavePng("turret_preview_zoom.png"));
 }
