@@ -8,9 +8,12 @@
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/Boom.h"
+#include "content/templates/DarkBlueTurret.h"
 #include "content/templates/GroundDust.h"
 #include "content/templates/HealthBar.h"
+#include "content/templates/PinkTurret.h"
 #include "content/templates/Providers.h"
+#include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
@@ -25,6 +28,8 @@
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/LevelInstaller.h"
 #include "game/level/LevelSOInstaller.h"
+#include "game/player/PlayerInstaller.h"
+#include "game/player/PlayerSOInstaller.h"
 #include "platform/render/Camera.h"
 
 namespace Veltmoor
@@ -41,6 +46,9 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     engine.Audio().Clips().AddAll(GameSounds::All());
     // Every template the game builds from, registered once: they outlive scene reloads.
     Templates::Providers::Register(engine.GetScene(), this->dataRoot / "balance");
+    Templates::YellowTurret::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::PinkTurret::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::DarkBlueTurret::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
     Templates::HealthBar::Register(engine.GetScene());
     Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
@@ -76,6 +84,9 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<ProvidersInstaller>());
     set.push_back(std::make_unique<LevelInstaller>());
+    set.push_back(std::make_unique<PlayerSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                      engine.Render().SortingLayers()));
+    set.push_back(std::make_unique<PlayerInstaller>(scene));
     set.push_back(
         std::make_unique<ArenaSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     set.push_back(std::make_unique<ShadowsSOInstaller>(SettingsFolder(dataRoot / "settings")));

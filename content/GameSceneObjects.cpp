@@ -1,6 +1,7 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/PlayerObjects.h"
 #include "content/TapToStart.h"
 #include "content/WaveObjects.h"
 
@@ -139,6 +140,7 @@ void GameSceneObjects::Build(Scene& scene)
     BuildTitle(scene);
     ArenaObjects::Build(scene);
     WaveObjects::Build(scene);
+    PlayerObjects::Build(scene, groundTop);
     TapToStart::Build(scene); // temporary, until the level screens
 }
 

@@ -4,6 +4,7 @@
 #include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
+#include "game/player/Player.h"
 #include "platform/device/DataFolder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -59,6 +60,13 @@ json EnemiesSection(const Sources& s)
             {"target", wave.TargetZombiesCount()}};
 }
 
+json PlayerSection(const Sources& s)
+{
+    const Player& player = s.services.Resolve<Player>();
+    return {{"alive", player.State() == Player::PlayerState::Alive},
+            {"x", player.GetTransform().Position().x}};
+}
+
 // A body has left the arena when its centre is below the ground or beyond a side wall (the screen's
 // edges) by more than its own extent; above the screen is still in play, as launched zombies fly there.
 json BodiesSection(const Sources& s)
@@ -101,6 +109,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     const Sources s{engine, *services};
     dump["level"] = LevelSection(s);
     dump["enemies"] = EnemiesSection(s);
+    dump["player"] = PlayerSection(s);
     dump["bodies"] = BodiesSection(s);
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;

@@ -21,7 +21,7 @@ class Engine;
 class StateDump
 {
 public:
-    /// The sections of the running (loaded) game scene of `engine`: frames, level, enemies, bodies,
+    /// The sections of the running (loaded) game scene of `engine`: frames, level, enemies, player, bodies,
     /// frameProfile.
     static nlohmann::json Build(Platform::Engine& engine, GameScene& game);
     /// Builds the dump and writes it to `file` atomically (the folder must exist).

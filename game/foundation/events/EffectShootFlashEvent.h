@@ -1,5 +1,6 @@
 #pragma once
 // Asks for a muzzle flash at a muzzle.
+#include "platform/render/TextureId.h"
 
 namespace Veltmoor
 {
@@ -7,23 +8,23 @@ namespace Veltmoor
 namespace Platform
 {
 class Transform;
-class Texture;
 } // namespace Platform
 
 class EffectShootFlashEvent
 {
 public:
-    EffectShootFlashEvent(Platform::Transform* parent, const Platform::Texture* flashTexture)
+    EffectShootFlashEvent(Platform::Transform* parent, Platform::TextureId flashTexture)
         : parent(parent), flashTexture(flashTexture)
     {
     }
 
     Platform::Transform* Parent() const { return parent; }
-    const Platform::Texture* FlashTexture() const { return flashTexture; }
+    /// The flash's picture in the render system's texture store.
+    Platform::TextureId FlashTexture() const { return flashTexture; }
 
 private:
     Platform::Transform* parent;
-    const Platform::Texture* flashTexture;
+    Platform::TextureId flashTexture;
 };
 
 } // namespace Veltmoor

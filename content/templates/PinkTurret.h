@@ -1,0 +1,27 @@
+#pragma once
+// The "PinkTurret" template, a pink dome on a hover pod whose two jets burn longer
+// while it travels fast.
+namespace Veltmoor
+{
+
+namespace Platform
+{
+class Scene;
+class TextureStore;
+} // namespace Platform
+
+namespace Templates
+{
+
+class PinkTurret
+{
+public:
+    static constexpr const char* Name = "PinkTurret";
+
+    /// Registers the template into `scene`; paints the turret pictures into `textures` (which must
+    /// outlive the scene) the first time.
+    static void Register(Platform::Scene& scene, Platform::TextureStore& textures);
+};
+
+} // namespace Templates
+} // namespace Veltmoor

@@ -1,0 +1,17 @@
+#include "game/player/PlayerSOInstaller.h"
+
+#include "platform/di/Container.h"
+
+namespace Veltmoor
+{
+
+void PlayerSOInstaller::Install(Platform::Container& container)
+{
+    playerSettings =
+        PlayerSettings::Read(SettingsReader::FromFile(folder.FileOf(PlayerSettings::AssetName)), layers);
+    idleTweenSettings = folder.Load<PlayerIdleTweenSettings>();
+    container.BindInstance(*playerSettings);
+    container.BindInstance(*idleTweenSettings);
+}
+
+} // namespace Veltmoor

@@ -1,0 +1,11 @@
+#include "game/player/TouchScreenDetector.h"
+
+namespace Veltmoor
+{
+
+void TouchScreenDetector::OnPointerDown(const Platform::PointerEvent&)
+{
+    if (enable) onClicked.Invoke();
+}
+
+} // namespace Veltmoor
