@@ -1,0 +1,155 @@
+#include "app/Bot.h"
+
+#include "app/UiPress.h"
+#include "content/GameScene.h"
+#include "game/enemies/BaseEnemy.h"
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/GameCameraData.h"
+#include "game/foundation/events/OnEnemyCreatedEvent.h"
+#include "game/level/Level.h"
+#include "game/player/Player.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Veltmoor::App
+{
+
+using namespace Platform;
+
+namespace
+{
+constexpr int Finger = 0;
+// Heights tried for the finger, as fractions of the screen from the top: above the turret and clear of
+// the panels at the top and the bottom; the first one not over UI is used.
+constexpr float Heights[] = {0.6f, 0.45f, 0.75f, 0.3f};
+
+Vector2 Flat(Vector3 v)
+{
+    return {v.x, v.y};
+}
+} // namespace
+
+Bot::Bot()
+{
+    enemies.reserve(256);
+}
+
+void Bot::Watch(const OnEnemyCreatedEvent& event)
+{
+    if (BaseEnemy* enemy = event.BaseEnemy()) enemies.push_back(enemy->HandleOf<BaseEnemy>());
+}
+
+void Bot::Act(Engine& engine, GameScene& game)
+{
+    Container* services = game.Context().Container();
+    if (!services) return;
+    if (!created.Connected())
+        if (EventsBus* bus = EventsBus::Instance()) created = bus->Subscribe<&Bot::Watch>(this);
+    const Level& level = services->Resolve<Level>();
+    if (&level != seenLevel || level.LevelState() != seenState)
+    {
+        // A new screen: a reload brings a new level service, a start or an end a new state.
+        seenLevel = &level;
+        seenState = level.LevelState();
+        quiet = 0;
+        if (seenState != LevelState::Game) shopping = Shopping::Look;
+    }
+    ++quiet;
+    if (seenState == LevelState::Game)
+    {
+        Play(engine, *services);
+        return;
+    }
+    if (fingerDown)
+    {
+        Lift(engine.GetInput());
+        quiet = 0;
+        return;
+    }
+    if (quiet < Pause) return;
+    quiet = 0;
+    // The panel is there only while the level waits to be started.
+    if (seenState == LevelState::Prepare && Shop(engine, *services)) return;
+    Vector2 at;
+    if (!PlayfieldPoint(engine, engine.Render().Backend().Viewport().width * 0.5f, at)) return;
+    engine.GetInput().PointerDown(Finger, at);
+    engine.GetInput().PointerUp(Finger, at);
+}
+
+void Bot::Play(Engine& engine, Container& services)
+{
+    const Player& player = services.Resolve<Player>();
+    const Vector3 turret = player.GetTransform().Position();
+    const BaseEnemy* target = MostDangerous(Flat(turret));
+    const Camera* camera = services.Resolve<GameCameraData>().GameCamera();
+    Input& input = engine.GetInput();
+    Vector2 at;
+    if (!target || !camera ||
+        !PlayfieldPoint(engine, camera->WorldToScreen(Flat(target->MainTransform()->Position())).x, at))
+    {
+        if (fingerDown) Lift(input);
+        return;
+    }
+    if (!fingerDown)
+        input.PointerDown(Finger, at);
+    else if (at.x != fingerAt.x || at.y != fingerAt.y)
+        input.PointerMove(Finger, at);
+    fingerDown = true;
+    fingerAt = at;
+}
+
+const BaseEnemy* Bot::MostDangerous(Vector2 turret)
+{
+    // The enemy that will reach the turret first is, near enough, the one nearest it now: the lowest
+    // tumbling body, or the one coming down on top of it.
+    std::erase_if(enemies, [](const Handle<BaseEnemy>& e) { return !e || e->IsRemoved(); });
+    const BaseEnemy* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const Handle<BaseEnemy>& handle : enemies)
+    {
+        const BaseEnemy& enemy = *handle;
+        const HitableType type = enemy.HitableType();
+        if (!enemy.IsAvailable() || !enemy.MainTransform() ||
+            (type != HitableType::Zombie && type != HitableType::Boss))
+            continue;
+        const Vector2 at = Flat(enemy.MainTransform()->Position());
+        const float distance = std::hypot(at.x - turret.x, at.y - turret.y);
+        if (distance < best)
+        {
+            best = distance;
+            nearest = &enemy;
+        }
+    }
+    return nearest;
+}
+
+bool Bot::PlayfieldPoint(Engine& engine, float x, Vector2& at) const
+{
+    const Rect viewport = engine.Render().Backend().Viewport();
+    x = std::clamp(x, 1.0f, viewport.width - 1.0f);
+    for (const float y : Heights)
+    {
+        at = {x, y * viewport.height};
+        if (!engine.GetInput().IsOverUi(at)) return true;
+    }
+    return false;
+}
+
+void Bot::Lift(Input& input)
+{
+    input.PointerUp(Finger, fingerAt);
+    fingerDown = false;
+}
+
+bool Bot::Shop(Engine&, Container&)
+{
+    shopping = Shopping::Done;
+    return false;
+}
+
+} // namespace Veltmoor::App
