@@ -6,6 +6,8 @@
 #include "content/sounds/GameSounds.h"
 #include "content/templates/Providers.h"
 #include "game/balance/ProvidersInstaller.h"
+#include "game/economy/EconomyInstaller.h"
+#include "game/economy/EconomySOInstaller.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
@@ -13,6 +15,7 @@
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/LevelInstaller.h"
 #include "game/level/LevelSOInstaller.h"
+#include "game/services/ServicesInstaller.h"
 #include "platform/render/Camera.h"
 
 namespace Veltmoor
@@ -59,6 +62,9 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<ProvidersInstaller>());
     set.push_back(std::make_unique<LevelInstaller>());
+    set.push_back(std::make_unique<EconomySOInstaller>(SettingsFolder(dataRoot / "settings")));
+    set.push_back(std::make_unique<ServicesInstaller>(services.language));
+    set.push_back(std::make_unique<EconomyInstaller>());
     return set;
 }
 

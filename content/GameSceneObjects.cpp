@@ -1,6 +1,7 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/TapToStart.h"
+#include "content/screens/MainScreen.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
@@ -136,6 +137,7 @@ void GameSceneObjects::Build(Scene& scene)
     BuildGround(scene);
     BuildTitle(scene);
     TapToStart::Build(scene); // temporary, until the level screens
+    Screens::MainScreen::Build(scene);
 }
 
 } // namespace Veltmoor

@@ -1,6 +1,8 @@
 #include "content/StateDump.h"
 
 #include "content/GameScene.h"
+#include "game/economy/CurrenciesVault.h"
+#include "game/economy/Upgrades.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
 #include "platform/device/DataFolder.h"
@@ -63,6 +65,26 @@ json BodiesSection(const Sources& s)
     return {{"count", bodies.size()}, {"outOfArena", outside}};
 }
 
+// The purse's balances; reading one never used before reports 0 (and writes nothing).
+json CurrenciesSection(const Sources& s)
+{
+    CurrenciesVault& vault = s.services.Resolve<CurrenciesVault>();
+    return {{"Gold", vault.GetCurrency(CurrencyType::Gold)},
+            {"Crystals", vault.GetCurrency(CurrencyType::Crystals)},
+            {"Lives", vault.GetCurrency(CurrencyType::Life)}};
+}
+
+// The level of every upgrade track by its name.
+json UpgradesSection(const Sources& s)
+{
+    Upgrades& upgrades = s.services.Resolve<Upgrades>();
+    json out = json::object();
+    for (UpgradeType type : {UpgradeType::BulletsPerSecond, UpgradeType::Firepower, UpgradeType::GoldDrop,
+                             UpgradeType::OfflineRevenue})
+        out[NameOf(type)] = upgrades.GetUpgradeLvl(type);
+    return out;
+}
+
 // Milliseconds per phase, averaged over the frames run.
 json FrameProfileSection(const Sources& s)
 {
@@ -90,6 +112,8 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     const Sources s{engine, *services};
     dump["level"] = LevelSection(s);
     dump["bodies"] = BodiesSection(s);
+    dump["currencies"] = CurrenciesSection(s);
+    dump["upgrades"] = UpgradesSection(s);
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;
 }
