@@ -1,12 +1,15 @@
 // The main screen's upgrade panel over the shipped data: its buy button and badge follow the purse and
 // the levels, and the dump reports both.
 #include "content/StateDump.h"
+#include "content/screens/ShowWhilePreparing.h"
 #include "content/screens/Upgrades.h"
 #include "game/economy/BulletsPerSecond.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/UpgradeView.h"
 #include "game/economy/UpgradesView.h"
+#include "game/services/Localization.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
 #include "tests/e2e/GameLaunch.h"
 #include "tests/support/TempDir.h"
@@ -56,6 +59,13 @@ TEST(UpgradePanel, TheBuyButtonAndTheMaximumFollowThePurseAndTheLevels)
     EXPECT_EQ(TextAt(run.Scene(), price), "136");
     EXPECT_FALSE(panel->BuyButtonAvailable());
 
+    // Every text of the panel follows a change of language at once.
+    services.Resolve<Localization>().ChangeLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(TextAt(run.Scene(), body + "Header"), "Огневая мощь");
+    EXPECT_EQ(TextAt(run.Scene(), body + "Buy/Button/Caption"), "Улучшить");
+    services.Resolve<Localization>().ChangeLanguage(SystemLanguage::English);
+    EXPECT_EQ(TextAt(run.Scene(), body + "Header"), "Firepower");
+
     // Offline revenue opens once gold drop has been bought from the panel, at once.
     UpgradeView* goldDrop = panel->UpgradeViews()[2];
     UpgradeView* offline = panel->UpgradeViews()[3];
@@ -84,6 +94,7 @@ TEST(UpgradePanel, TheBuyButtonAndTheMaximumFollowThePurseAndTheLevels)
     EXPECT_EQ(bullets.Level(), 40);
     EXPECT_EQ(purchases, 39);
     EXPECT_FALSE(panel->BuyButtonAvailable());
+    EXPECT_EQ(TextAt(run.Scene(), body + "Max/Label"), "MAX");
     const int gold = vault.GetCurrency(CurrencyType::Gold);
     panel->Upgrade();
     EXPECT_EQ(vault.GetCurrency(CurrencyType::Gold), gold);
@@ -96,6 +107,32 @@ TEST(UpgradePanel, TheBuyButtonAndTheMaximumFollowThePurseAndTheLevels)
     EXPECT_EQ(dump["upgrades"]["OfflineRevenue"], 1);
     EXPECT_EQ(dump["currencies"]["Gold"], gold);
     EXPECT_EQ(dump["currencies"]["Lives"], 0);
+}
+
+} // namespace Veltmoor
+
+namespace Veltmoor
+{
+
+TEST(UpgradePanel, LeavesTheScreenWhilePlayingAndComesBackAtTheReset)
+{
+    Platform::Testing::TempDir saves;
+    Launch run(saves.Path());
+    UpgradesView* panel = run.Scene().FindObjectOfType<UpgradesView>();
+    ASSERT_NE(panel, nullptr);
+    auto* show = panel->GetGameObject().GetComponent<ShowWhilePreparing>();
+    auto* rect = panel->GetGameObject().GetComponent<Platform::RectTransform>();
+    const float restY = rect->AnchoredPosition().y;
+
+    run.CurrentLevel().StartLevel();
+    run.Frames(40);
+    EXPECT_FALSE(show->Shown());
+    EXPECT_LT(rect->AnchoredPosition().y, 0.0f) << "below the screen's bottom edge";
+
+    run.CurrentLevel().ResetToDefault();
+    run.Frames(40);
+    EXPECT_TRUE(show->Shown());
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, restY);
 }
 
 } // namespace Veltmoor
