@@ -22,10 +22,11 @@ void ShowWhilePreparing::Construct(Level& level)
 
 void ShowWhilePreparing::Awake()
 {
-    rect = GetGameObject().GetComponent<Platform::RectTransform>();
-    group = GetGameObject().GetComponent<Platform::CanvasGroup>();
-    if (!group) group = &GetGameObject().AddComponent<Platform::CanvasGroup>();
-    if (rect) shownY = rect->AnchoredPosition().y;
+    if (!rect) return;
+    Platform::GameObject& panel = rect->GetGameObject();
+    group = panel.GetComponent<Platform::CanvasGroup>();
+    if (!group) group = &panel.AddComponent<Platform::CanvasGroup>();
+    shownY = rect->AnchoredPosition().y;
 }
 
 void ShowWhilePreparing::Start()
@@ -36,6 +37,7 @@ void ShowWhilePreparing::Start()
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, shownY - offset});
         group->SetInteractable(false);
         group->SetBlocksRaycasts(false);
+        rect->GetGameObject().SetActive(false);
     }
 }
 
@@ -47,15 +49,23 @@ void ShowWhilePreparing::Show(bool visible)
     group->SetBlocksRaycasts(visible);
     const float to = visible ? shownY : shownY - offset;
     auto* tweens = GetScene().GetSystem<Platform::TweenManager>();
+    if (tweens) tweens->KillTarget(rect);
+    if (visible) rect->GetGameObject().SetActive(true);
     if (!tweens)
     {
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, to});
+        if (!visible) rect->GetGameObject().SetActive(false);
         return;
     }
-    tweens->KillTarget(rect);
+    Platform::RectTransform* panel = rect;
     Platform::UiTweens::AnchorPosY(*tweens, *rect, to, Seconds)
         .SetEase(visible ? Platform::Ease::OutBack : Platform::Ease::InBack)
-        .SetUpdate(true);
+        .SetUpdate(true)
+        .OnComplete(
+            [panel, visible]
+            {
+                if (!visible) panel->GetGameObject().SetActive(false);
+            });
 }
 
 } // namespace Veltmoor

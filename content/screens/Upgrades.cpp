@@ -186,10 +186,12 @@ void Upgrades::Build(Scene& scene, RectTransform& canvas)
         scene.GetSystem<RenderSystem>() ? &scene.GetSystem<RenderSystem>()->Textures() : nullptr;
     const TextureId glow = textures ? textures->Glow() : NoTexture;
 
-    RectTransform& root = ui.Element(canvas, "Upgrades");
+    RectTransform& slot = ui.Element(canvas, "Upgrade Slot");
+    slot.Stretch();
+    RectTransform& root = ui.Element(slot, "Upgrades");
     root.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, panelBottom}, {panelWidth, bodyHeight + tabsHeight - 20});
-    root.GetGameObject().AddComponent<ShowWhilePreparing>().SetHiddenOffset(panelBottom + bodyHeight +
-                                                                            tabsHeight + 60);
+    slot.GetGameObject().AddComponent<ShowWhilePreparing>().SetPanel(root, panelBottom + bodyHeight +
+                                                                               tabsHeight + 60);
 
     // The body first, so the tabs stand over its top edge.
     UiImage& body = ui.Panel(root, "Body");

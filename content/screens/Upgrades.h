@@ -17,9 +17,11 @@ namespace Screens
 class Upgrades
 {
 public:
-    /// Object paths a player (or the bot) presses: "<Canvas>/Upgrades/Tabs/<Track>" and the buy button.
+    /// Object paths a player (or the bot) presses: the tabs "<PanelPath>/Tabs/<Track>" (BulletsPerSecond,
+    /// Firepower, GoldDrop, OfflineRevenue) and the buy button.
     static constexpr const char* CanvasName = "Main Screen";
-    static constexpr const char* BuyButtonPath = "Main Screen/Upgrades/Body/Buy/Button";
+    static constexpr const char* PanelPath = "Main Screen/Upgrade Slot/Upgrades";
+    static constexpr const char* BuyButtonPath = "Main Screen/Upgrade Slot/Upgrades/Body/Buy/Button";
 
     /// Builds the panel into `canvas` (a screen canvas of the game scene being built).
     static void Build(Platform::Scene& scene, Platform::RectTransform& canvas);

@@ -9,7 +9,8 @@
 namespace Veltmoor
 {
 
-Firepower::Firepower(Upgrades& upgrades, const UpgradesSettings& settings, const ProviderController& providers)
+Firepower::Firepower(Upgrades& upgrades, const UpgradesSettings& settings,
+                     const ProviderController& providers)
     : Firepower(upgrades, settings, providers.FirepowerProvider())
 {
 }

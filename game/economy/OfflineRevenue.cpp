@@ -8,7 +8,8 @@
 namespace Veltmoor
 {
 
-OfflineRevenue::OfflineRevenue(Upgrades& upgrades, const UpgradesSettings& settings, const ProviderController& providers)
+OfflineRevenue::OfflineRevenue(Upgrades& upgrades, const UpgradesSettings& settings,
+                               const ProviderController& providers)
     : OfflineRevenue(upgrades, settings, providers.GoldProvider())
 {
 }

@@ -21,8 +21,8 @@ Upgrades::Upgrades(const UpgradesSettings& settings, const ProviderController& p
 }
 
 Upgrades::Upgrades(const UpgradesSettings& settings, const BulletsPerSecondProvider& bulletsPerSecondRows,
-                   const FirepowerProvider& firepowerRows, const GoldProvider& goldRows, CurrenciesVault& vault,
-                   Platform::DataFolder& folder)
+                   const FirepowerProvider& firepowerRows, const GoldProvider& goldRows,
+                   CurrenciesVault& vault, Platform::DataFolder& folder)
     : settings(settings), bulletsPerSecondRows(bulletsPerSecondRows), firepowerRows(firepowerRows),
       goldRows(goldRows), vault(vault), folder(folder)
 {

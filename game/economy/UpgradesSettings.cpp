@@ -13,8 +13,9 @@ UpgradeSettings ReadTrack(const SettingsReader& reader, const char* field, Upgra
     UpgradeSettings settings = UpgradeSettings::Read(track);
     if (settings.upgradeType != expected)
         track.Fail("upgradeType", "is " + std::to_string(static_cast<int>(settings.upgradeType)) + " (" +
-                                      NameOf(settings.upgradeType) + "), but this is the " + NameOf(expected) +
-                                      " track (" + std::to_string(static_cast<int>(expected)) + ")");
+                                      NameOf(settings.upgradeType) + "), but this is the " +
+                                      NameOf(expected) + " track (" +
+                                      std::to_string(static_cast<int>(expected)) + ")");
     return settings;
 }
 } // namespace
@@ -27,7 +28,8 @@ UpgradesSettings UpgradesSettings::Read(const SettingsReader& reader)
         ReadTrack(reader, "bulletsPerSecondSettings", UpgradeType::BulletsPerSecond);
     settings.firepowerSettings = ReadTrack(reader, "firepowerSettings", UpgradeType::Firepower);
     settings.goldDropSettings = ReadTrack(reader, "goldDropSettings", UpgradeType::GoldDrop);
-    settings.offlineRevenueSettings = ReadTrack(reader, "offlineRevenueSettings", UpgradeType::OfflineRevenue);
+    settings.offlineRevenueSettings =
+        ReadTrack(reader, "offlineRevenueSettings", UpgradeType::OfflineRevenue);
     return settings;
 }
 

@@ -34,6 +34,8 @@ void UpgradesView::Awake()
 
 void UpgradesView::OnEnable()
 {
+    // Shown again after being away (the panel leaves the screen during play): the purse may have changed.
+    if (started) UpdateUI();
     selections.clear();
     for (UpgradeView* view : parts.upgradeViews)
         selections.push_back(view->OnSelected().Connect<&UpgradesView::SelectUpgradeSection>(this));

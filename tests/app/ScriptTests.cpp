@@ -168,7 +168,7 @@ TEST(Script, PressesOnTheUpgradePanelBuyWithTheSavedGold)
     Write(dir, "data/Q3VycmVuY2llcw==.json", // the purse's file, holding 300 gold
           Veltmoor::Crypto::EncodeBase64(R"({"Currencies":[{"CurrencyType":0,"Currency":300}]})"));
     const std::string buy = Veltmoor::Screens::Upgrades::BuyButtonPath;
-    const std::string tabs = std::string(Veltmoor::Screens::Upgrades::CanvasName) + "/Upgrades/Tabs/";
+    const std::string tabs = std::string(Veltmoor::Screens::Upgrades::PanelPath) + "/Tabs/";
     const GameRun r = RunScript(dir,
                                 "{\"frame\":5,\"press\":\"" + buy + "\"}\n" + "{\"frame\":10,\"press\":\"" +
                                     tabs + "BulletsPerSecond\"}\n" + "{\"frame\":15,\"press\":\"" + buy +

@@ -40,7 +40,7 @@ TEST(UpgradePanel, TheBuyButtonAndTheMaximumFollowThePurseAndTheLevels)
     CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
     UpgradesView* panel = run.Scene().FindObjectOfType<UpgradesView>();
     ASSERT_NE(panel, nullptr);
-    const std::string body = std::string(Screens::Upgrades::CanvasName) + "/Upgrades/Body/";
+    const std::string body = std::string(Screens::Upgrades::PanelPath) + "/Body/";
     const std::string price = body + "Buy/Button/Price/Amount";
 
     // A fresh start: firepower selected at level 1, its first row's price shown, nothing to pay with.
@@ -120,7 +120,9 @@ TEST(UpgradePanel, LeavesTheScreenWhilePlayingAndComesBackAtTheReset)
     Launch run(saves.Path());
     UpgradesView* panel = run.Scene().FindObjectOfType<UpgradesView>();
     ASSERT_NE(panel, nullptr);
-    auto* show = panel->GetGameObject().GetComponent<ShowWhilePreparing>();
+    auto* show = run.Scene().FindObjectOfType<ShowWhilePreparing>();
+    ASSERT_NE(show, nullptr);
+    ASSERT_EQ(show->Panel(), panel->GetGameObject().GetComponent<Platform::RectTransform>());
     auto* rect = panel->GetGameObject().GetComponent<Platform::RectTransform>();
     const float restY = rect->AnchoredPosition().y;
 
@@ -128,11 +130,14 @@ TEST(UpgradePanel, LeavesTheScreenWhilePlayingAndComesBackAtTheReset)
     run.Frames(40);
     EXPECT_FALSE(show->Shown());
     EXPECT_LT(rect->AnchoredPosition().y, 0.0f) << "below the screen's bottom edge";
+    EXPECT_FALSE(panel->GetGameObject().ActiveInHierarchy()) << "nothing of it is drawn during play";
+    EXPECT_EQ(run.Scene().FindByPath(Screens::Upgrades::BuyButtonPath), nullptr);
 
     run.CurrentLevel().ResetToDefault();
     run.Frames(40);
     EXPECT_TRUE(show->Shown());
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, restY);
+    EXPECT_NE(run.Scene().FindByPath(Screens::Upgrades::BuyButtonPath), nullptr);
 }
 
 } // namespace Veltmoor
