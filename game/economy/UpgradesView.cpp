@@ -53,7 +53,6 @@ void UpgradesView::OnDisable()
 
 void UpgradesView::Start()
 {
-    started = true;
     for (UpgradeView* view : parts.upgradeViews)
         view->InitializePositions();
     ChangeArrowPosition();
@@ -63,6 +62,7 @@ void UpgradesView::Start()
         parts.selectedUpgradeView->PlayUpAnimation();
         ConnectText();
     }
+    started = true; // from now on the marker glides to a newly selected tab
 }
 
 void UpgradesView::ConnectText()
