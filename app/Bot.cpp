@@ -2,12 +2,18 @@
 
 #include "app/UiPress.h"
 #include "content/GameScene.h"
+#include "content/screens/Upgrades.h"
+#include "game/economy/CurrenciesVault.h"
+#include "game/economy/UpgradeType.h"
+#include "game/economy/UpgradeView.h"
+#include "game/economy/UpgradesView.h"
 #include "game/enemies/BaseEnemy.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/foundation/events/OnEnemyCreatedEvent.h"
 #include "game/level/Level.h"
 #include "game/player/Player.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
@@ -15,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Veltmoor::App
 {
@@ -146,10 +153,45 @@ void Bot::Lift(Input& input)
     fingerDown = false;
 }
 
-bool Bot::Shop(Engine&, Container&)
+bool Bot::Shop(Engine& engine, Container& services)
 {
-    shopping = Shopping::Done;
-    return false;
+    if (shopping == Shopping::Done) return false;
+    UpgradesView* panel = engine.GetScene().FindObjectOfType<UpgradesView>();
+    auto press = [&](const std::string& path)
+    {
+        std::string why;
+        if (PressUiElement(engine, path, Finger, why)) return true;
+        Log::Warning("bot: cannot press \"", path, "\" (", why, "); no purchase this time");
+        shopping = Shopping::Done;
+        return false;
+    };
+    if (!panel)
+    {
+        shopping = Shopping::Done;
+        return false;
+    }
+    if (shopping == Shopping::Confirm)
+    {
+        // Bought once the panel shows the chosen track with its buy button live; else the purse changed.
+        shopping = Shopping::Done;
+        UpgradeView* selected = panel->Selected();
+        return selected && selected->Type() == chosenTrack && panel->BuyButtonAvailable() &&
+               press(Screens::Upgrades::BuyButtonPath);
+    }
+    const int gold = services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold);
+    UpgradeView* cheapest = nullptr;
+    for (UpgradeView* view : panel->UpgradeViews())
+        if (view->IsAvailable() && !view->IsMax() && view->GetPrice() <= gold &&
+            (!cheapest || view->GetPrice() < cheapest->GetPrice()))
+            cheapest = view;
+    if (!cheapest)
+    {
+        shopping = Shopping::Done;
+        return false;
+    }
+    chosenTrack = cheapest->Type();
+    shopping = Shopping::Confirm;
+    return press(std::string(Screens::Upgrades::PanelPath) + "/Tabs/" + NameOf(chosenTrack));
 }
 
 } // namespace Veltmoor::App

@@ -5,6 +5,7 @@
 // by pressing the upgrade panel's tab and buy button, and taps the playfield to start or go on. It reads
 // the scene to see what is there but never calls the game to act. It draws no random numbers, so with
 // the game's --seed a run repeats exactly.
+#include "game/economy/UpgradeType.h"
 #include "game/level/LevelState.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Vector2.h"
@@ -34,7 +35,7 @@ class Bot
 public:
     /// Frames the bot lets pass after a change of screen or one of its own taps, so that a panel has slid
     /// in and a tap is not taken for the previous one's second half.
-    static constexpr int Pause = 20;
+    static constexpr int Pause = 30;
 
     Bot();
     Bot(const Bot&) = delete;
@@ -68,7 +69,7 @@ private:
     bool fingerDown = false;
     Platform::Vector2 fingerAt;
     Shopping shopping = Shopping::Look;
-    int chosenTrack = -1;
+    UpgradeType chosenTrack = UpgradeType::BulletsPerSecond;
 };
 
 } // namespace Veltmoor::App

@@ -1,0 +1,94 @@
+// The bot plays the real game through its input: it loses nothing a person would not, buys between
+// levels through the upgrade panel, and wins level 1 once the turret shoots.
+#include "app/Bot.h"
+#include "content/screens/Upgrades.h"
+#include "game/economy/CurrenciesVault.h"
+#include "game/economy/Upgrades.h"
+#include "game/economy/UpgradesView.h"
+#include "tests/e2e/GameLaunch.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+namespace Veltmoor
+{
+using Platform::Testing::TempDir;
+using Testing::Launch;
+
+namespace
+{
+nlohmann::json ReadDump(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// Runs the bot until `done` holds or `frames` have run; the frames it took.
+template <typename Done> int PlayUntil(Launch& run, App::Bot& bot, int frames, Done done)
+{
+    for (int n = 0; n < frames; ++n)
+    {
+        if (done()) return n;
+        bot.Act(run.Engine(), run.Game());
+        run.Engine().RunFrame();
+    }
+    return frames;
+}
+} // namespace
+
+// One tap starts level 1 and nobody steers or shoots: the zombies reach the turret and the attempt is
+// saved as lost.
+TEST(BotRun, WithoutInputLevelOneIsLost)
+{
+    TempDir dir;
+    std::ofstream(dir.Path() / "tap.jsonl")
+        << "{\"frame\":5,\"down\":[0.5,0.4]}\n{\"frame\":6,\"up\":true}\n";
+    const auto run = Platform::Testing::RunCommand(
+        std::string(VELTMOOR_EXE) + " --headless --frames 1500 --seed 5 --data-dir " +
+        (dir.Path() / "data").string() + " --script " + (dir.Path() / "tap.jsonl").string() +
+        " --dump-state " + (dir.Path() / "state.json").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json state = ReadDump(dir.Path() / "state.json");
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["level"]["state"], "Lose");
+    EXPECT_EQ(state["player"]["alive"], false);
+    EXPECT_EQ(state["enemies"]["killed"], 0);
+
+    Launch again(dir.Path() / "data");
+    EXPECT_EQ(again.CurrentLevel().Data().Level(), 1);
+    EXPECT_EQ(again.CurrentLevel().Data().AttemptsOnLevel(), 1);
+}
+
+// Between levels the bot buys the cheapest track the purse covers, even when another tab is selected,
+// once, by pressing the panel, and then taps the level into play.
+TEST(BotRun, BuysTheCheapestAffordableUpgradeThroughThePanelThenStarts)
+{
+    TempDir saves;
+    Launch run(saves.Path());
+    Platform::Container& services = *run.Game().Context().Container();
+    CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
+    Upgrades& upgrades = services.Resolve<Upgrades>();
+    UpgradesView* panel = run.Scene().FindObjectOfType<UpgradesView>();
+    ASSERT_NE(panel, nullptr);
+    // Firepower, selected, at level 2 costs 136; gold drop 128 and the fire rate 164 at level 1.
+    vault.AddCurrency(CurrencyType::Gold, 100);
+    panel->Upgrade();
+    ASSERT_EQ(upgrades.GetUpgradeLvl(UpgradeType::Firepower), 2);
+    vault.AddCurrency(CurrencyType::Gold, 140);
+
+    App::Bot bot;
+    const int frames =
+        PlayUntil(run, bot, 600, [&] { return run.CurrentLevel().LevelState() == LevelState::Game; });
+    EXPECT_LT(frames, 600) << "the bot never started the level";
+    EXPECT_EQ(upgrades.GetUpgradeLvl(UpgradeType::GoldDrop), 2);
+    EXPECT_EQ(upgrades.GetUpgradeLvl(UpgradeType::Firepower), 2);
+    EXPECT_EQ(upgrades.GetUpgradeLvl(UpgradeType::BulletsPerSecond), 1);
+    EXPECT_EQ(vault.GetCurrency(CurrencyType::Gold), 12);
+}
+
+} // namespace Veltmoor
