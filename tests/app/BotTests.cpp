@@ -91,4 +91,58 @@ TEST(BotRun, BuysTheCheapestAffordableUpgradeThroughThePanelThenStarts)
     EXPECT_EQ(vault.GetCurrency(CurrencyType::Gold), 12);
 }
 
+// Level 1 is won within a minute of play; the bot then goes on to the next level's main screen, pays for
+// the cheapest upgrade there and starts level 2. Another start reads all of it back from the saves.
+TEST(BotRun, WinsLevelOneAndTheSavesHoldLevelTwoAndThePaidGold)
+{
+    GTEST_SKIP()
+        << "needs the turret to shoot (the player's gun and its shells): without them no zombie dies";
+    constexpr int MaxFrames = 3600;
+    TempDir saves;
+    int goldAtWin = -1;
+    {
+        Launch run(saves.Path());
+        // Enough for firepower (100), the cheapest track, and not for gold drop (128).
+        run.Game().Context().Container()->Resolve<CurrenciesVault>().AddCurrency(CurrencyType::Gold, 110);
+        App::Bot bot;
+        const int frames =
+            PlayUntil(run, bot, MaxFrames,
+                      [&]
+                      {
+                          Platform::Container& services = *run.Game().Context().Container();
+                          const Level& level = services.Resolve<Level>();
+                          if (level.LevelState() == LevelState::Win && goldAtWin < 0)
+                              goldAtWin = services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold);
+                          return level.CurrentLevel() == 2 && level.LevelState() == LevelState::Game;
+                      });
+        ASSERT_LT(frames, MaxFrames) << "level 1 was not won and level 2 not started";
+    }
+    ASSERT_GE(goldAtWin, 110);
+    Launch again(saves.Path());
+    Platform::Container& services = *again.Game().Context().Container();
+    EXPECT_EQ(again.CurrentLevel().Data().Level(), 2);
+    EXPECT_EQ(again.CurrentLevel().Data().AttemptsOnLevel(), 0);
+    EXPECT_EQ(services.Resolve<Upgrades>().GetUpgradeLvl(UpgradeType::Firepower), 2);
+    EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold), goldAtWin - 100);
+}
+
+// The bot draws nothing at random: the same seed plays the same game.
+TEST(BotRun, TheSameSeedPlaysTheSameGame)
+{
+    TempDir dir;
+    auto play = [&](const std::string& name)
+    {
+        const auto run = Platform::Testing::RunCommand(
+            std::string(VELTMOOR_EXE) + " --headless --bot --frames 600 --seed 7 --data-dir " +
+            (dir.Path() / name).string() + " --dump-state " + (dir.Path() / (name + ".json")).string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        nlohmann::json state = ReadDump(dir.Path() / (name + ".json"));
+        state.erase("frameProfile"); // timings, not the game
+        return state;
+    };
+    const nlohmann::json first = play("first");
+    EXPECT_GT(first["enemies"]["spawned"].get<int>(), 0) << first.dump();
+    EXPECT_EQ(play("second"), first);
+}
+
 } // namespace Veltmoor
