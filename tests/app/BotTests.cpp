@@ -133,7 +133,7 @@ TEST(BotRun, TheSameSeedPlaysTheSameGame)
     auto play = [&](const std::string& name)
     {
         const auto run = Platform::Testing::RunCommand(
-            std::string(VELTMOOR_EXE) + " --headless --bot --frames 600 --seed 7 --data-dir " +
+            std::string(VELTMOOR_EXE) + " --headless --bot --frames 1200 --seed 7 --data-dir " +
             (dir.Path() / name).string() + " --dump-state " + (dir.Path() / (name + ".json")).string());
         EXPECT_EQ(run.status, 0) << run.output;
         nlohmann::json state = ReadDump(dir.Path() / (name + ".json"));
