@@ -35,6 +35,12 @@ constexpr int Finger = 0;
 // the panels at the top and the bottom; the first one not over UI is used.
 constexpr float Heights[] = {0.6f, 0.45f, 0.75f, 0.3f};
 
+// A zombie lower than this above the turret, and nearer than the width sideways, may come down on it
+// (world units). Chosen by playing level 1 on several seeds: narrower and the turret is crushed under the
+// zombie it shoots, wider and it spends the level dodging.
+constexpr float DodgeHeight = 3.0f;
+constexpr float DodgeWidth = 3.5f;
+
 Vector2 Flat(Vector3 v)
 {
     return {v.x, v.y};
@@ -91,13 +97,27 @@ void Bot::Act(Engine& engine, GameScene& game)
 void Bot::Play(Engine& engine, Container& services)
 {
     const Player& player = services.Resolve<Player>();
-    const Vector3 turret = player.GetTransform().Position();
-    const BaseEnemy* target = MostDangerous(Flat(turret));
-    const Camera* camera = services.Resolve<GameCameraData>().GameCamera();
+    const Vector2 turret = Flat(player.GetTransform().Position());
+    const GameCameraData& screen = services.Resolve<GameCameraData>();
+    const BaseEnemy* target = MostDangerous(turret);
     Input& input = engine.GetInput();
     Vector2 at;
-    if (!target || !camera ||
-        !PlayfieldPoint(engine, camera->WorldToScreen(Flat(target->MainTransform()->Position())).x, at))
+    if (!target || !screen.GameCamera())
+    {
+        if (fingerDown) Lift(input);
+        return;
+    }
+    // Under the target to shoot it, unless it is about to come down on the turret: then step aside by
+    // more than its reach, toward the roomier side, and come back under it once it has bounced up again.
+    const Vector2 enemy = Flat(target->MainTransform()->Position());
+    float x = enemy.x;
+    if (enemy.y - turret.y < DodgeHeight && std::abs(enemy.x - turret.x) < DodgeWidth)
+    {
+        const float side = turret.x >= enemy.x ? 1.0f : -1.0f;
+        const float away = enemy.x + side * DodgeWidth;
+        x = std::abs(away) < screen.HalfScreenWidth() - 0.5f ? away : enemy.x - side * DodgeWidth;
+    }
+    if (!PlayfieldPoint(engine, screen.GameCamera()->WorldToScreen({x, enemy.y}).x, at))
     {
         if (fingerDown) Lift(input);
         return;

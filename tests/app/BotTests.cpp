@@ -95,24 +95,29 @@ TEST(BotRun, BuysTheCheapestAffordableUpgradeThroughThePanelThenStarts)
 // the cheapest upgrade there and starts level 2. Another start reads all of it back from the saves.
 TEST(BotRun, WinsLevelOneAndTheSavesHoldLevelTwoAndThePaidGold)
 {
-    GTEST_SKIP()
-        << "needs the turret to shoot (the player's gun and its shells): without them no zombie dies";
     constexpr int MaxFrames = 3600;
     TempDir saves;
     int goldAtWin = -1;
     {
         Launch run(saves.Path());
-        // Enough for firepower (100), the cheapest track, and not for gold drop (128).
-        run.Game().Context().Container()->Resolve<CurrenciesVault>().AddCurrency(CurrencyType::Gold, 110);
         App::Bot bot;
+        bool paid = false;
         const int frames =
             PlayUntil(run, bot, MaxFrames,
                       [&]
                       {
                           Platform::Container& services = *run.Game().Context().Container();
                           const Level& level = services.Resolve<Level>();
+                          CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
+                          // Gold paid during level 1, as drops will pay it: enough for
+                          // firepower (100), the cheapest track, not for gold drop (128).
+                          if (level.LevelState() == LevelState::Game && !paid)
+                          {
+                              vault.AddCurrency(CurrencyType::Gold, 110);
+                              paid = true;
+                          }
                           if (level.LevelState() == LevelState::Win && goldAtWin < 0)
-                              goldAtWin = services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold);
+                              goldAtWin = vault.GetCurrency(CurrencyType::Gold);
                           return level.CurrentLevel() == 2 && level.LevelState() == LevelState::Game;
                       });
         ASSERT_LT(frames, MaxFrames) << "level 1 was not won and level 2 not started";
