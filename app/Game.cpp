@@ -8,6 +8,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/PreferenceStore.h"
 #include "platform/device/SystemBootClock.h"
+#include "platform/device/SystemLanguage.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopRewardedAds.h"
 #include "platform/sdk/FileAnalytics.h"
@@ -119,7 +120,8 @@ int RunGame(const Options& options, InputScript* script)
     Engine engine(def);
     try
     {
-        GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock},
+        const SystemLanguage language(options.language);
+        GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock, language.Get()},
                        ShippedDataRoot(), &ads);
         game.Load();
         bool ok = RunFrames(engine, options, script);

@@ -21,6 +21,8 @@
 #include "game/enemies/EnemiesSOInstaller.h"
 #include "game/enemies/ShadowsInstaller.h"
 #include "game/enemies/ShadowsSOInstaller.h"
+#include "game/economy/EconomyInstaller.h"
+#include "game/economy/EconomySOInstaller.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
@@ -30,6 +32,7 @@
 #include "game/level/LevelSOInstaller.h"
 #include "game/player/PlayerInstaller.h"
 #include "game/player/PlayerSOInstaller.h"
+#include "game/services/ServicesInstaller.h"
 #include "platform/render/Camera.h"
 
 namespace Veltmoor
@@ -98,6 +101,9 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     ZombieSpawnPoints spawnPoints = WaveObjects::SpawnPoints(scene);
     if (spawnPoints.Empty()) throw ConfigurationError("the game scene has no zombie spawn points");
     set.push_back(std::make_unique<EnemiesInstaller>(std::move(spawnPoints), Templates::HealthBar::Name));
+    set.push_back(std::make_unique<EconomySOInstaller>(SettingsFolder(dataRoot / "settings")));
+    set.push_back(std::make_unique<ServicesInstaller>(services.language));
+    set.push_back(std::make_unique<EconomyInstaller>());
     return set;
 }
 

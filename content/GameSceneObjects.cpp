@@ -4,6 +4,7 @@
 #include "content/PlayerObjects.h"
 #include "content/TapToStart.h"
 #include "content/WaveObjects.h"
+#include "content/screens/MainScreen.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
@@ -142,6 +143,7 @@ void GameSceneObjects::Build(Scene& scene)
     WaveObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
     TapToStart::Build(scene); // temporary, until the level screens
+    Screens::MainScreen::Build(scene);
 }
 
 } // namespace Veltmoor

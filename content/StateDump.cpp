@@ -1,6 +1,8 @@
 #include "content/StateDump.h"
 
 #include "content/GameScene.h"
+#include "game/economy/CurrenciesVault.h"
+#include "game/economy/Upgrades.h"
 #include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
@@ -82,6 +84,26 @@ json BodiesSection(const Sources& s)
     return {{"count", bodies.size()}, {"outOfArena", outside}};
 }
 
+// The purse's balances; reading one never used before reports 0 (and writes nothing).
+json CurrenciesSection(const Sources& s)
+{
+    CurrenciesVault& vault = s.services.Resolve<CurrenciesVault>();
+    return {{"Gold", vault.GetCurrency(CurrencyType::Gold)},
+            {"Crystals", vault.GetCurrency(CurrencyType::Crystals)},
+            {"Lives", vault.GetCurrency(CurrencyType::Life)}};
+}
+
+// The level of every upgrade track by its name.
+json UpgradesSection(const Sources& s)
+{
+    Upgrades& upgrades = s.services.Resolve<Upgrades>();
+    json out = json::object();
+    for (UpgradeType type : {UpgradeType::BulletsPerSecond, UpgradeType::Firepower, UpgradeType::GoldDrop,
+                             UpgradeType::OfflineRevenue})
+        out[NameOf(type)] = upgrades.GetUpgradeLvl(type);
+    return out;
+}
+
 // Milliseconds per phase, averaged over the frames run.
 json FrameProfileSection(const Sources& s)
 {
@@ -111,6 +133,8 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["enemies"] = EnemiesSection(s);
     dump["player"] = PlayerSection(s);
     dump["bodies"] = BodiesSection(s);
+    dump["currencies"] = CurrenciesSection(s);
+    dump["upgrades"] = UpgradesSection(s);
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;
 }

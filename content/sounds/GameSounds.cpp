@@ -284,6 +284,21 @@ SoundRecipe LastZombie()
         Filtered(Part(Waveform::Noise, 0, 0, 0.3f, 0.25f, {0.26f, 0.01f, 1.0f, 0.03f}), 9000, 3000, 31));
     return Sound(std::move(parts), 0.65f);
 }
+
+// An upgrade bought: a quick rising fourth into a bright ping with a shimmer of coins under it. A series
+// of purchases climbs (`step` semitones up per purchase), so buying several in a row sounds like progress.
+SoundRecipe Purchase(float step)
+{
+    const Envelope pluck{0.003f, 0.07f, 0.55f, 0.12f};
+    const float root = 76 + step;
+    SynthPart edge = Arp(Part(Waveform::Square, Midi(root), 0, 0.3f, 0.18f, pluck, 4200), {0, 5, 12}, 0.06f);
+    edge.duty = 0.25f;
+    return Sound({Arp(Part(Waveform::Triangle, Midi(root), 0, 0.3f, 0.5f, pluck), {0, 5, 12}, 0.06f), edge,
+                  Part(Waveform::Sine, Midi(root + 24), 0.12f, 0.28f, 0.22f, {0.002f, 0.05f, 0.4f, 0.18f}),
+                  Filtered(Part(Waveform::Noise, 0, 0.02f, 0.22f, 0.1f, {0.01f, 0.05f, 0.4f, 0.12f}), 12000,
+                           6000, 61)},
+                 0.55f);
+}
 } // namespace
 
 SoundRecipe GameSounds::NightLoop()
@@ -376,6 +391,9 @@ SoundSet GameSounds::All()
             {"zombie_dead_1", ZombieDead(175, 62, {0, -0.6f}, 0.035f, 52)},
             {"zombie_dead_2", ZombieDead(150, 50, {0, -1, 0, -0.5f}, 0.028f, 53)},
             {"last_zombie", LastZombie()},
+            {"purchase_1", Purchase(0)},
+            {"purchase_2", Purchase(2)},
+            {"purchase_3", Purchase(4)},
             {NightMusic, NightLoop()}};
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The device services the app owns and lends to the scene's services: the data folder of the saves, the
-// preference store, analytics and the boot clock. The app creates them once; they outlive every scene.
+// preference store, analytics and the boot clock, and the language asked for at start (the command line's
+// or the system's). The app creates them once; they outlive every scene.
+#include "platform/device/Language.h"
+
 namespace Veltmoor
 {
 
@@ -18,6 +21,7 @@ struct PlatformServices
     Platform::PreferenceStore& preferences;
     Platform::Analytics& analytics;
     Platform::BootClock& bootClock;
+    Platform::Language language = Platform::Language::English;
 };
 
 } // namespace Veltmoor

@@ -81,7 +81,10 @@ void UiImage::Paint(UiPainter& painter)
 
     painter.SetFill(fill, r);
     const Color top = FinalColor();
-    const Color bottom = gradient_ ? gradientBottom_ * Tint() : top;
+    // A colour override (a disabled button's grey) stands for the whole face: the gradient and the
+    // border give way to it too, or a disabled button would keep its colour at the bottom and edge.
+    const bool overridden = HasColorOverride();
+    const Color bottom = gradient_ && !overridden ? gradientBottom_ * Tint() : top;
     const float border = std::min(borderWidth_, maxRadius);
     Polygon body = outer;
     Color edge;
@@ -91,7 +94,7 @@ void UiImage::Paint(UiPainter& painter)
         // A sliver of radius keeps the inner outline's point count equal to the outer one's.
         const float innerRadius = radius > 0 ? std::max(radius - border, 1e-3f) : 0.0f;
         body = Outline(inner, innerRadius, segments);
-        const Color b = borderColor_ * Tint();
+        const Color b = overridden ? top.Shade(OverrideBorderShade) : borderColor_ * Tint();
         painter.Band(body, outer, b, b);
         edge = b;
     }

@@ -21,6 +21,9 @@ enum class ImageShape
 class UiImage final : public Graphic
 {
 public:
+    /// How much darker than an override colour the border is drawn while the override is set.
+    static constexpr float OverrideBorderShade = 0.72f;
+
     struct Shadow
     {
         Color color{0.0f, 0.0f, 0.0f, 0.3f};

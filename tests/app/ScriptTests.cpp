@@ -1,5 +1,7 @@
 // Scripted input and the state dump, through the real executable where the command line is what counts.
 #include "app/InputScript.h"
+#include "content/screens/Upgrades.h"
+#include "game/foundation/Crypto.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -102,9 +104,10 @@ TEST(Script, ATapInTheIdlePlayfieldStartsTheLevel)
         const char* state;
     };
     // The touch and the lift may fall in different frames or the same one; a finger still down is no tap.
+    // The taps stay above the upgrade panel, which takes the lower part of the idle screen.
     for (const Case& c :
          {Case{"{\"frame\":10,\"down\":[0.5,0.5]}\n{\"frame\":12,\"up\":true}", "Game"},
-          Case{"{\"frame\":10,\"down\":[0.3,0.6]}\n{\"frame\":10,\"up\":true}", "Game"},
+          Case{"{\"frame\":10,\"down\":[0.3,0.4]}\n{\"frame\":10,\"up\":true}", "Game"},
           Case{"{\"frame\":10,\"down\":[0.5,0.5]}\n{\"frame\":12,\"move\":[0.6,0.5]}", "Prepare"},
           Case{"", "Prepare"}})
     {
@@ -142,6 +145,32 @@ TEST(StateDump, AnUnwritablePathFailsTheRun)
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("cannot write the state dump"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("/nonexistent-folder/state.json"), std::string::npos) << r.output;
+}
+
+// The upgrade panel is pressed as a player presses it: the buy button buys the selected track (firepower
+// at start), a tab selects its track, and the dump shows the purse and the levels after.
+TEST(Script, PressesOnTheUpgradePanelBuyWithTheSavedGold)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "data");
+    Write(dir, "data/Q3VycmVuY2llcw==.json", // the purse's file, holding 300 gold
+          Veltmoor::Crypto::EncodeBase64(R"({"Currencies":[{"CurrencyType":0,"Currency":300}]})"));
+    const std::string buy = Veltmoor::Screens::Upgrades::BuyButtonPath;
+    const std::string tabs = std::string(Veltmoor::Screens::Upgrades::PanelPath) + "/Tabs/";
+    const GameRun r = RunScript(dir,
+                                "{\"frame\":5,\"press\":\"" + buy + "\"}\n" + "{\"frame\":10,\"press\":\"" +
+                                    tabs + "BulletsPerSecond\"}\n" + "{\"frame\":15,\"press\":\"" + buy +
+                                    "\"}\n" + "{\"frame\":20,\"press\":\"" + buy + "\"}",
+                                "--frames 25");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json dump = ReadDump(dir.Path() / "state.json");
+    // 300 buys firepower (100) and one fire-rate level (164); the second fire-rate press finds the button
+    // disabled with 36 left.
+    EXPECT_EQ(dump["currencies"]["Gold"], 36) << r.output;
+    EXPECT_EQ(dump["upgrades"]["Firepower"], 2);
+    EXPECT_EQ(dump["upgrades"]["BulletsPerSecond"], 2);
+    EXPECT_EQ(dump["upgrades"]["GoldDrop"], 1);
+    EXPECT_EQ(dump["level"]["state"], "Prepare") << "presses on the panel start nothing";
 }
 
 // A press goes through the engine's input and UI dispatch, as a finger's tap would: it must land on the

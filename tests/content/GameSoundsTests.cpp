@@ -70,7 +70,10 @@ TEST(GameSounds, EveryEffectIsShortSoftEdgedAndBelowFullScale)
                              "zombie_clap_2",
                              "zombie_dead_1",
                              "zombie_dead_2",
-                             "last_zombie"})
+                             "last_zombie",
+                             "purchase_1",
+                             "purchase_2",
+                             "purchase_3"})
     {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Library().Contains(name));
@@ -100,7 +103,8 @@ TEST(GameSounds, VariantsOfOneSoundDiffer)
     for (const auto& [a, b] :
          {std::pair{"zombie_jump_1", "zombie_jump_2"}, std::pair{"ground_hit_1", "ground_hit_2"},
           std::pair{"ground_hit_2", "ground_hit_3"}, std::pair{"zombie_appear_1", "zombie_appear_2"},
-          std::pair{"zombie_clap_1", "zombie_clap_2"}, std::pair{"zombie_dead_1", "zombie_dead_2"}})
+          std::pair{"zombie_clap_1", "zombie_clap_2"}, std::pair{"zombie_dead_1", "zombie_dead_2"},
+          std::pair{"purchase_1", "purchase_2"}, std::pair{"purchase_2", "purchase_3"}})
     {
         SCOPED_TRACE(std::string(a) + " / " + b);
         EXPECT_NE(Library().Find(a)->Samples(), Library().Find(b)->Samples());

@@ -7,25 +7,25 @@ namespace Veltmoor
 
 namespace Platform
 {
-class ParticleSystem;
+class UiParticles;
 class Transform;
 } // namespace Platform
 
 class EffectStarsEvent
 {
 public:
-    EffectStarsEvent(Platform::ParticleSystem* uiParticleSystem, Platform::Transform* parent,
+    EffectStarsEvent(Platform::UiParticles* uiParticleSystem, Platform::Transform* parent,
                      Platform::Color color)
         : uiParticleSystem(uiParticleSystem), parent(parent), color(color)
     {
     }
 
-    Platform::ParticleSystem* UIParticleSystem() const { return uiParticleSystem; }
+    Platform::UiParticles* UIParticleSystem() const { return uiParticleSystem; }
     Platform::Transform* Parent() const { return parent; }
     Platform::Color Color() const { return color; }
 
 private:
-    Platform::ParticleSystem* uiParticleSystem;
+    Platform::UiParticles* uiParticleSystem;
     Platform::Transform* parent;
     Platform::Color color;
 };

@@ -1,7 +1,6 @@
 // A sample screen built only from the factory's widgets, drawn by the software renderer at 540 × 960 (the
 // size the readability rules are checked at). Written as ui_sample.png to VELTMOOR_UI_SAMPLE (a
 // directory) when set, else to the test temp directory, so a person can look at it.
-#include "tests/platform/ui/SampleStage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/scene/GameObject.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
+#include "tests/platform/ui/SampleStage.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,6 @@ struct SampleScreen : Testing::SampleStage
         secondary.rect->Place({1, 0}, {1, 0}, {1, 0}, {-60, 64}, {400, 130});
     }
 
-
     Color Pixel(const Image& shot, Vector2 at) const
     {
         return shot.Get(static_cast<int>(at.x), static_cast<int>(at.y));
@@ -164,4 +163,24 @@ TEST(SampleScreen, DrawsThePanelAsTheArtDirectionAsks)
     const auto view = screen.list.rect->ScreenCorners();
     const Color above = screen.Pixel(shot, {(view[1].x + view[2].x) * 0.5f, view[1].y - 3});
     EXPECT_FALSE(Near(above, style.well, 0.02f));
+}
+
+TEST(SampleScreen, ADisabledButtonIsGreyDownToItsBottomAndEdge)
+{
+    SampleScreen screen;
+    if (!screen.render) GTEST_SKIP() << "no software renderer";
+    screen.primary.button->SetInteractable(false);
+    for (int i = 0; i < 2; ++i)
+        screen.Frame();
+
+    Image shot;
+    ASSERT_TRUE(screen.render->Backend().ReadPixels(shot));
+    const UiStyle style;
+    const auto face = screen.primary.rect->ScreenCorners();
+    const Color top = screen.Pixel(shot, {face[1].x + 20, face[1].y + 14});
+    const Color bottom = screen.Pixel(shot, {face[0].x + 20, face[0].y - 14});
+    const Color edge = screen.Pixel(shot, {face[0].x + 40, face[0].y - 2});
+    EXPECT_TRUE(Near(top, style.disabled, 0.1f)) << top.r << " " << top.g << " " << top.b;
+    EXPECT_TRUE(Near(bottom, style.disabled, 0.1f)) << bottom.r << " " << bottom.g << " " << bottom.b;
+    EXPECT_FALSE(Near(edge, style.primary.Shade(style.borderShade), 0.1f)) << "the green border is gone";
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The gold-drop track: its level picks the gold row the coin drops follow, shown as a percent.
+#include "game/balance/GoldProvider.h"
+#include "game/economy/Upgrade.h"
+
+#include <tuple>
+
+namespace Veltmoor
+{
+
+class ProviderController;
+class UpgradesSettings;
+
+class GoldDrop final : public Upgrade
+{
+public:
+    using Dependencies = std::tuple<Upgrades&, const UpgradesSettings&, const ProviderController&>;
+
+    /// All references must outlive the track.
+    GoldDrop(Upgrades& upgrades, const UpgradesSettings& settings, const ProviderController& providers);
+    /// The same with the rows given directly.
+    GoldDrop(Upgrades& upgrades, const UpgradesSettings& settings, const GoldProvider& rows);
+
+    /// The gold row of the current level, or nullptr without one.
+    const RemoteGoldSettings* CurrentRow();
+    int GetValue() override;
+
+protected:
+    const RemoteUpgradeSettings* Row(int level) const override;
+
+private:
+    const GoldProvider& rows;
+};
+
+} // namespace Veltmoor

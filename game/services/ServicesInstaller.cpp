@@ -1,0 +1,15 @@
+#include "game/services/ServicesInstaller.h"
+
+#include "game/services/Localization.h"
+#include "platform/di/Container.h"
+
+namespace Veltmoor
+{
+
+void ServicesInstaller::Install(Platform::Container& container)
+{
+    container.BindInstance(option);
+    container.Bind<Localization>();
+}
+
+} // namespace Veltmoor
