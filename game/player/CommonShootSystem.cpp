@@ -70,7 +70,8 @@ bool CommonShootSystem::Shoot(const ShootData& data)
             Platform::Transform& transform = shell.GetTransform();
             transform.SetPosition({at.x + a + (w + data.ShellsOffsetX) * static_cast<float>(j), at.y, 0.0f});
             transform.SetEulerAngles(euler);
-            shells.push_back({shell.HandleOf<PlayerShell>(), shell.OnHid().Connect<&CommonShootSystem::RemoveShell>(this)});
+            shells.push_back({shell.HandleOf<PlayerShell>(),
+                              shell.OnHid().Connect<&CommonShootSystem::RemoveShell>(this)});
         }
     }
     if (EventsBus* bus = EventsBus::Instance()) bus->Notify(ShootSoundEvent(data.ShellSettings->ShootClip()));

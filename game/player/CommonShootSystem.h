@@ -22,8 +22,7 @@ struct ShootData;
 class CommonShootSystem final : public Platform::ITickable
 {
 public:
-    using Dependencies =
-        std::tuple<Player&, const GameCameraData&, Platform::Factory<PlayerShell>&, Pool&>;
+    using Dependencies = std::tuple<Player&, const GameCameraData&, Platform::Factory<PlayerShell>&, Pool&>;
 
     /// All must outlive the service; `shellsPool` is the scene's pool of player shells.
     CommonShootSystem(Player& player, const GameCameraData& gameCameraData,
@@ -40,7 +39,10 @@ public:
 
     std::size_t LiveCount() const { return shells.size(); }
     /// The live shell at `index` (0 oldest), for tests and tools; nullptr once gone.
-    PlayerShell* Live(std::size_t index) const { return index < shells.size() ? shells[index].shell.Get() : nullptr; }
+    PlayerShell* Live(std::size_t index) const
+    {
+        return index < shells.size() ? shells[index].shell.Get() : nullptr;
+    }
 
 private:
     struct LiveShell

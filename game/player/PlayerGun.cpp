@@ -9,11 +9,14 @@
 namespace Veltmoor
 {
 
-void PlayerGun::SetParts(const ::Veltmoor::PlayerShellSettings& settings, Platform::Transform& shootPoint,
-                         float shellOffsetX)
+void PlayerGun::Construct(const ::Veltmoor::PlayerShellSettings& settings)
 {
     playerShellSettings = &settings;
     volley.ShellSettings = &settings;
+}
+
+void PlayerGun::SetParts(Platform::Transform& shootPoint, float shellOffsetX)
+{
     volley.ChangeShootPoints({&shootPoint});
     volley.ShellsOffsetX = shellOffsetX;
 }

@@ -4,6 +4,7 @@
 // (15 a second fires rows of 2, 2, 2, 2, 2, 1, 1, 1, 1, 1 at ten volleys a second).
 #include "game/player/Gun.h"
 #include "game/player/ShootData.h"
+#include "platform/scene/Injector.h"
 
 #include <vector>
 
@@ -18,17 +19,18 @@ class Transform;
 class CommonShootSystem;
 class PlayerShellSettings;
 
-
 class PlayerGun final : public Gun
 {
 public:
     static constexpr float OneSecond = 1.0f;
     static constexpr int MaxRowsInSecond = 10;
 
-    /// Editor values, given by the template: the shells, the muzzle (in this object's tree) and the extra
-    /// gap between the shells of a row. `settings` must outlive the gun.
-    void SetParts(const ::Veltmoor::PlayerShellSettings& settings, Platform::Transform& shootPoint,
-                  float shellOffsetX);
+    /// Injection method: the shells it fires, which must outlive the gun.
+    void Construct(const ::Veltmoor::PlayerShellSettings& settings);
+    void OnInject(Platform::Injector& injector) override { injector.Call(this, &PlayerGun::Construct); }
+    /// Editor values, given by the template: the muzzle (in this object's tree) and the extra gap between
+    /// the shells of a row, world units.
+    void SetParts(Platform::Transform& shootPoint, float shellOffsetX);
     const ::Veltmoor::PlayerShellSettings* PlayerShellSettings() const { return playerShellSettings; }
 
     /// At every level start: the rate and cycle from `shellsPerSecond`, the damage `firepower` taken now
@@ -51,7 +53,7 @@ public:
 
 private:
     const ::Veltmoor::PlayerShellSettings* playerShellSettings = nullptr;
-    ShootData volley; // the muzzle kept in it, so a volley allocates nothing
+    ShootData volley;    // the muzzle kept in it, so a volley allocates nothing
     bool enable = false; // no rate before the first level start
     CommonShootSystem* commonShootSystem = nullptr;
     int firepower = 0;

@@ -40,7 +40,8 @@ public:
     {
         if (!settings) return;
         Platform::Transform& transform = GetTransform();
-        transform.SetPosition(transform.Position() + direction * (settings->MoveSpeed() * GetTime().DeltaTime()));
+        transform.SetPosition(transform.Position() +
+                              direction * (settings->MoveSpeed() * GetTime().DeltaTime()));
     }
 
     const T* Settings() const { return settings; }

@@ -12,8 +12,10 @@ void EffectsSOInstaller::Install(Platform::Container& container)
 {
     kill = folder.Load<KillZombieParticleEffectsSettings>();
     kill->Bind(textures);
-    flash = ParticleEffectsSettings::Read(SettingsReader::FromFile(folder.FileOf("ShootFlashParticleEffectsSettings")));
-    stars = ParticleEffectsSettings::Read(SettingsReader::FromFile(folder.FileOf("StarsParticleEffectsSettings")));
+    flash = ParticleEffectsSettings::Read(
+        SettingsReader::FromFile(folder.FileOf("ShootFlashParticleEffectsSettings")));
+    stars = ParticleEffectsSettings::Read(
+        SettingsReader::FromFile(folder.FileOf("StarsParticleEffectsSettings")));
     container.BindInstance(*kill);
     container.BindInstance(*flash).OnlyFor<ShootFlashParticleEffects>();
     container.BindInstance(*stars).OnlyFor<StarsParticleEffects>();

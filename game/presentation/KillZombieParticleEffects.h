@@ -17,7 +17,8 @@ class KillZombieParticleEffects final : public ParticleEffects,
                                         public Platform::IDisposable
 {
 public:
-    using Dependencies = std::tuple<Platform::Scene&, ParticlesPool&, const KillZombieParticleEffectsSettings&>;
+    using Dependencies =
+        std::tuple<Platform::Scene&, ParticlesPool&, const KillZombieParticleEffectsSettings&>;
 
     /// All must outlive the service.
     KillZombieParticleEffects(Platform::Scene& scene, ParticlesPool& pool,

@@ -7,8 +7,8 @@
 namespace Veltmoor
 {
 
-void ParticleEffect::Configure(::Veltmoor::ParticleEffectType type, std::vector<Platform::ParticleSystem*> systems,
-                               float particlesDestroyOffset)
+void ParticleEffect::Configure(::Veltmoor::ParticleEffectType type,
+                               std::vector<Platform::ParticleSystem*> systems, float particlesDestroyOffset)
 {
     this->type = type;
     this->systems = std::move(systems);

@@ -5,6 +5,7 @@
 #include "game/presentation/ParticlesPool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 
 #include <algorithm>
 
@@ -43,8 +44,8 @@ ParticleEffect& ParticleEffects::GetEffect(const ParticleEffectAsset& asset)
 
 void ParticleEffects::StartEffect(ParticleEffect& effect)
 {
-    running.push_back({effect.HandleOf<ParticleEffect>(),
-                       effect.OnDisabled().Connect<&ParticleEffects::Disable>(this)});
+    running.push_back(
+        {effect.HandleOf<ParticleEffect>(), effect.OnDisabled().Connect<&ParticleEffects::Disable>(this)});
     effect.GetGameObject().SetActive(true);
 }
 

@@ -20,7 +20,8 @@ ParticleEffect* ParticlesPool::GetFromPool(ParticleEffectType type)
     for (ParticleData& data : pools)
         std::erase_if(data, [](const Platform::Handle<ParticleEffect>& h) { return !h; });
     ParticleData& data = Of(type);
-    const auto it = std::find_if(data.begin(), data.end(), [](const Platform::Handle<ParticleEffect>& h)
+    const auto it = std::find_if(data.begin(), data.end(),
+                                 [](const Platform::Handle<ParticleEffect>& h)
                                  { return !h->GetGameObject().ActiveSelf(); });
     if (it == data.end()) return nullptr;
     ParticleEffect* effect = it->Get();
@@ -34,9 +35,9 @@ void ParticlesPool::SetToPool(ParticleEffect& effect)
     ParticleData& data = Of(effect.ParticleEffectType());
     if (static_cast<int>(data.size()) < maxSizeEachPool)
     {
-        const bool present = std::any_of(data.begin(), data.end(),
-                                         [&effect](const Platform::Handle<ParticleEffect>& h)
-                                         { return h.Get() == &effect; });
+        const bool present =
+            std::any_of(data.begin(), data.end(),
+                        [&effect](const Platform::Handle<ParticleEffect>& h) { return h.Get() == &effect; });
         if (!present) data.push_back(effect.HandleOf<ParticleEffect>());
         effect.GetGameObject().SetActive(false);
     }

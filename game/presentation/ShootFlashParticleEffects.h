@@ -20,7 +20,8 @@ public:
     using Dependencies = std::tuple<Platform::Scene&, ParticlesPool&, const ParticleEffectsSettings&>;
 
     /// All must outlive the service.
-    ShootFlashParticleEffects(Platform::Scene& scene, ParticlesPool& pool, const ParticleEffectsSettings& settings)
+    ShootFlashParticleEffects(Platform::Scene& scene, ParticlesPool& pool,
+                              const ParticleEffectsSettings& settings)
         : ParticleEffects(scene, pool), settings(settings)
     {
     }
