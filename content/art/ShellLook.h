@@ -27,7 +27,7 @@ public:
     /// The core's quad: also the shell's hit box and the spacing unit of a row.
     static constexpr Platform::Vector2 CoreSize{0.2f, 0.5f};
     /// The glow's quad around it.
-    static constexpr Platform::Vector2 GlowSize{0.62f, 1.0f};
+    static constexpr Platform::Vector2 GlowSize{0.75f, 1.3f};
 
     static Platform::Image CoreImage();
     /// A four-pointed spark, white so the particles tint it.

@@ -32,7 +32,7 @@ void PlayerShell::Register(Scene& scene, TextureStore& textures)
                                auto& glow = glowObject.AddComponent<SpriteRenderer>();
                                glow.size = ShellLook::GlowSize;
                                glow.material.mainTexture = textures.Glow();
-                               glow.material.color = ShellLook::Glow.WithAlpha(0.8f);
+                               glow.material.color = ShellLook::Glow;
                                glow.blend = BlendMode::Additive;
                                glow.sortingLayer = SortingLayer::Effects;
                                glow.orderInLayer = 5;
