@@ -162,7 +162,7 @@ TwoLayerEffect Effects::Hit(Platform::GameObject& object, Platform::TextureStore
     sparks.radius = 0.1f;
     sparks.startLifetime = {0.15f, 0.3f};
     sparks.startSpeed = {2.5f, 5.5f};
-    sparks.startSize = {0.14f, 0.26f};
+    sparks.startSize = {0.3f, 0.5f};
     sparks.startRotation = {0.0f, 6.283f};
     sparks.angularVelocity = {-10.0f, 10.0f};
     sparks.startColors = {shellCore, shellCore, shellGlow};

@@ -49,7 +49,7 @@ Image ShellLook::Spark()
             // Two crossed thin diamonds and a soft centre.
             const float ray =
                 std::max(std::max(0.0f, 1.0f - dx - dy * 6.0f), std::max(0.0f, 1.0f - dy - dx * 6.0f));
-            const float core = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) * 2.2f);
+            const float core = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy) * 1.6f);
             const float a = std::clamp(ray * 1.4f + core, 0.0f, 1.0f);
             image.Set(x, y, Color::White().WithAlpha(a));
         }
