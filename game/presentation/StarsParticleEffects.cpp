@@ -7,6 +7,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/UiParticles.h"
 
 namespace Veltmoor
 {
@@ -19,6 +20,13 @@ void StarsParticleEffects::Initialize()
 
 void StarsParticleEffects::SpawnEffect(const EffectStarsEvent& event)
 {
+    // On a canvas the stars are the view's own UI particles, drawn in the canvas' space: they only take the
+    // colour. A world effect under a canvas would be drawn in the wrong space.
+    if (Platform::UiParticles* ui = event.UIParticleSystem())
+    {
+        ui->startColorB = event.Color();
+        return;
+    }
     if (!event.Parent()) return;
     ParticleEffect& effect = GetEffect(settings.ParticleEffectsAsset());
     if (Platform::ParticleSystem* system = effect.ParticleSystem())

@@ -1,5 +1,6 @@
 #pragma once
-// Shows stars on a UI element (an upgrade bought, a cannon won) in the colour the view asks for.
+// Shows stars where a view asks (an upgrade bought, a cannon won) in the colour it asks for: a view with UI
+// particles of its own gets them tinted, any other parent gets the pooled stars effect.
 #include "game/presentation/ParticleEffects.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
@@ -27,7 +28,7 @@ public:
 
     void Initialize() override;
     void Dispose() override { subscription.Disconnect(); }
-    /// An event without a parent shows nothing.
+    /// An event with neither UI particles nor a parent shows nothing.
     void SpawnEffect(const EffectStarsEvent& event);
 
 private:

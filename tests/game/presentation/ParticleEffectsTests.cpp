@@ -6,15 +6,20 @@
 #include "game/foundation/SingletonHome.h"
 #include "game/foundation/events/EffectHitZombieEvent.h"
 #include "game/foundation/events/EffectKillZombieEvent.h"
+#include "game/foundation/events/EffectStarsEvent.h"
 #include "game/presentation/HitZombieParticleEffects.h"
 #include "game/presentation/KillZombieParticleEffects.h"
 #include "game/presentation/KillZombieParticleEffectsSettings.h"
 #include "game/presentation/ParticleEffect.h"
+#include "game/presentation/ParticleEffectsSettings.h"
 #include "game/presentation/ParticlesPool.h"
+#include "game/presentation/StarsParticleEffects.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiParticles.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +147,34 @@ TEST_F(ParticleEffectsTest, AKillIsSizedForItsZombieAndASizeWithoutAnEntryIsACon
     EXPECT_THROW(EventsBus::Instance()->Notify(EffectKillZombieEvent(ZombieSizeType::Size2, {0.0f, 0.0f})),
                  ConfigurationError);
     kills.Dispose();
+}
+
+TEST_F(ParticleEffectsTest, StarsTintAViewsOwnUiParticlesAndPlayThePooledEffectElsewhere)
+{
+    scene.RegisterTemplate("Stars",
+                           [](Platform::GameObject& root)
+                           {
+                               auto& ps = root.AddComponent<Platform::ParticleSystem>();
+                               root.AddComponent<ParticleEffect>().Configure(ParticleEffectType::Stars, {&ps},
+                                                                             0.0f);
+                           });
+    ParticleEffectsSettings settings({"Stars", ParticleEffectType::Stars});
+    StarsParticleEffects stars(scene, pool, settings);
+    stars.Initialize();
+    auto& ui = scene.CreateObject("Canvas Stars").AddComponent<Platform::UiParticles>();
+    const Platform::Color gold = Platform::Color::Hex(0xFFC83D);
+    EventsBus::Instance()->Notify(EffectStarsEvent(&ui, &ui.GetTransform(), gold));
+    EXPECT_EQ(ui.startColorB, gold);
+    EXPECT_EQ(stars.RunningCount(), 0u) << "nothing drawn in the world under a canvas";
+
+    EventsBus::Instance()->Notify(EffectStarsEvent(nullptr, parent, gold));
+    ASSERT_EQ(stars.RunningCount(), 1u);
+    ParticleEffect* effect = nullptr;
+    for (Platform::Transform* child : parent->Children())
+        effect = child->GetGameObject().GetComponent<ParticleEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->ParticleSystem()->startColorA, gold);
+    stars.Dispose();
 }
 
 } // namespace
