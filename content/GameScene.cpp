@@ -2,6 +2,7 @@
 
 #include "content/ArenaObjects.h"
 #include "content/GameSceneObjects.h"
+#include "content/ShootingObjects.h"
 #include "content/SortingLayers.h"
 #include "content/WaveObjects.h"
 #include "content/physics/PhysicsLayers.h"
@@ -11,18 +12,23 @@
 #include "content/templates/DarkBlueTurret.h"
 #include "content/templates/GroundDust.h"
 #include "content/templates/HealthBar.h"
+#include "content/templates/HitZombieEffect.h"
+#include "content/templates/KillZombieEffect.h"
 #include "content/templates/PinkTurret.h"
+#include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
+#include "content/templates/ShootFlashEffect.h"
+#include "content/templates/StarsEffect.h"
 #include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
+#include "game/economy/EconomyInstaller.h"
+#include "game/economy/EconomySOInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
 #include "game/enemies/EnemiesInstaller.h"
 #include "game/enemies/EnemiesSOInstaller.h"
 #include "game/enemies/ShadowsInstaller.h"
 #include "game/enemies/ShadowsSOInstaller.h"
-#include "game/economy/EconomyInstaller.h"
-#include "game/economy/EconomySOInstaller.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
@@ -32,6 +38,11 @@
 #include "game/level/LevelSOInstaller.h"
 #include "game/player/PlayerInstaller.h"
 #include "game/player/PlayerSOInstaller.h"
+#include "game/player/ShellsPool.h"
+#include "game/player/ShootingInstaller.h"
+#include "game/player/ShootingSOInstaller.h"
+#include "game/presentation/EffectsInstaller.h"
+#include "game/presentation/EffectsSOInstaller.h"
 #include "game/services/ServicesInstaller.h"
 #include "platform/render/Camera.h"
 
@@ -56,6 +67,11 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::HealthBar::Register(engine.GetScene());
     Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Boom::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::PlayerShell::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::HitZombieEffect::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::KillZombieEffect::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::ShootFlashEffect::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::StarsEffect::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -104,6 +120,14 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<EconomySOInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<ServicesInstaller>(services.language));
     set.push_back(std::make_unique<EconomyInstaller>());
+    set.push_back(std::make_unique<ShootingSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                        engine.Render().Textures(), engine.Audio().Clips()));
+    ::Veltmoor::ShellsPool* shellsPool = ShootingObjects::ShellsPool(scene);
+    if (!shellsPool) throw ConfigurationError("the game scene has no shells pool");
+    set.push_back(std::make_unique<ShootingInstaller>(*shellsPool));
+    set.push_back(std::make_unique<EffectsSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                       engine.Render().Textures()));
+    set.push_back(std::make_unique<EffectsInstaller>(scene));
     return set;
 }
 

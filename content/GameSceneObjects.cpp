@@ -2,6 +2,7 @@
 
 #include "content/ArenaObjects.h"
 #include "content/PlayerObjects.h"
+#include "content/ShootingObjects.h"
 #include "content/TapToStart.h"
 #include "content/WaveObjects.h"
 #include "content/screens/MainScreen.h"
@@ -142,6 +143,7 @@ void GameSceneObjects::Build(Scene& scene)
     ArenaObjects::Build(scene);
     WaveObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
+    ShootingObjects::Build(scene);
     TapToStart::Build(scene); // temporary, until the level screens
     Screens::MainScreen::Build(scene);
 }

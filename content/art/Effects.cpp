@@ -152,4 +152,88 @@ TwoLayerEffect Effects::KillBurst(Platform::GameObject& object, Platform::Textur
     return {&glow, &bits};
 }
 
+TwoLayerEffect Effects::Hit(Platform::GameObject& object, Platform::TextureStore& textures)
+{
+    // The sparks are the main system: the services hand it the shell's hit texture.
+    ParticleSystem& sparks = OneShot(object, 10, 0.05f, 1);
+    sparks.material.mainTexture = textures.SoftDisc();
+    sparks.shape = Platform::EmitterShape::Cone;
+    sparks.coneAngle = 55;
+    sparks.radius = 0.1f;
+    sparks.startLifetime = {0.15f, 0.3f};
+    sparks.startSpeed = {2.5f, 5.5f};
+    sparks.startSize = {0.3f, 0.5f};
+    sparks.startRotation = {0.0f, 6.283f};
+    sparks.angularVelocity = {-10.0f, 10.0f};
+    sparks.startColors = {shellCore, shellCore, shellGlow};
+    sparks.drag = 5.0f;
+    sparks.gravityModifier = 0.3f;
+    sparks.sizeOverLifetimeEnabled = true;
+    sparks.sizeOverLifetime = Curve::Linear(1.0f, 0.3f);
+    sparks.colorOverLifetimeEnabled = true;
+    sparks.colorOverLifetime = FadeOut(0.35f);
+
+    ParticleSystem& flare = OneShot(Child(object, "HitGlow"), 2, 0.05f, 2);
+    flare.material.mainTexture = textures.Glow();
+    flare.shape = Platform::EmitterShape::Point;
+    flare.startLifetime = {0.1f, 0.14f};
+    flare.startSpeed = 0.0f;
+    flare.startSize = {0.8f, 1.0f};
+    flare.startColorA = shellGlow.WithAlpha(0.85f);
+    flare.startColorB = Color::Lerp(shellGlow, shellCore, 0.5f).WithAlpha(0.7f);
+    flare.sizeOverLifetimeEnabled = true;
+    flare.sizeOverLifetime = Curve::Linear(0.6f, 1.3f);
+    flare.colorOverLifetimeEnabled = true;
+    flare.colorOverLifetime = FadeOut(0.2f);
+    return {&flare, &sparks};
+}
+
+TwoLayerEffect Effects::MuzzleFlash(Platform::GameObject& object, Platform::TextureStore& textures)
+{
+    // The flash rides with the barrel: drawn in the muzzle's space, not left behind as the turret moves.
+    ParticleSystem& flash = OneShot(object, 1, 0.02f, 3);
+    flash.worldSpace = false;
+    flash.shape = Platform::EmitterShape::Point;
+    flash.startLifetime = 0.08f;
+    flash.startSpeed = 0.0f;
+    flash.startSize = {0.62f, 0.72f};
+    flash.startRotation = {-0.15f, 0.15f};
+    flash.sizeOverLifetimeEnabled = true;
+    flash.sizeOverLifetime = Curve::Linear(0.8f, 1.15f);
+    flash.colorOverLifetimeEnabled = true;
+    flash.colorOverLifetime = FadeOut(0.4f);
+
+    ParticleSystem& glow = OneShot(Child(object, "FlashGlow"), 1, 0.02f, 2);
+    glow.worldSpace = false;
+    glow.material.mainTexture = textures.Glow();
+    glow.shape = Platform::EmitterShape::Point;
+    glow.startLifetime = 0.1f;
+    glow.startSpeed = 0.0f;
+    glow.startSize = 1.1f;
+    glow.startColorA = shellGlow.WithAlpha(0.55f);
+    glow.startColorB = shellGlow.WithAlpha(0.45f);
+    glow.colorOverLifetimeEnabled = true;
+    glow.colorOverLifetime = FadeOut(0.2f);
+    return {&glow, &flash};
+}
+
+ParticleSystem& Effects::Stars(Platform::GameObject& object, Platform::TextureStore& textures)
+{
+    ParticleSystem& stars = OneShot(object, 10, 0.1f, 5);
+    stars.useUnscaledTime = true;
+    stars.material.mainTexture = textures.SoftDisc();
+    stars.shape = Platform::EmitterShape::Cone;
+    stars.coneAngle = 40;
+    stars.radius = 0.4f;
+    stars.startLifetime = {0.5f, 0.8f};
+    stars.startSpeed = {1.5f, 3.0f};
+    stars.startSize = {0.15f, 0.3f};
+    stars.drag = 2.0f;
+    stars.sizeOverLifetimeEnabled = true;
+    stars.sizeOverLifetime = Curve::Linear(1.0f, 0.2f);
+    stars.colorOverLifetimeEnabled = true;
+    stars.colorOverLifetime = FadeOut(0.5f);
+    return stars;
+}
+
 } // namespace Veltmoor

@@ -25,6 +25,15 @@ public:
     /// The comic pop of a killed zombie of size `size` (0..3): a white flash and skin-coloured blobs with a
     /// stray eye or two, bouncing out and falling. Glow on `object`, blobs on a child "KillBits".
     static TwoLayerEffect KillBurst(Platform::GameObject& object, Platform::TextureStore& textures, int size);
+    /// A shell's hit: a short orange flare and a spray of sparks thrown back down (about 0.35 s, 12
+    /// particles). The sparks, on `object`, take the shell's hit texture; the flare is a child "HitGlow".
+    static TwoLayerEffect Hit(Platform::GameObject& object, Platform::TextureStore& textures);
+    /// The muzzle flash of one volley: the flash picture popping and fading at the muzzle, moving with it,
+    /// and a soft light behind (about 0.1 s). The picture is on `object`, the light a child "FlashGlow".
+    static TwoLayerEffect MuzzleFlash(Platform::GameObject& object, Platform::TextureStore& textures);
+    /// Stars rising from a UI element, tinted by the start colour (about 0.8 s, 10 particles), on real
+    /// time so they also show over a paused game.
+    static Platform::ParticleSystem& Stars(Platform::GameObject& object, Platform::TextureStore& textures);
 };
 
 } // namespace Veltmoor

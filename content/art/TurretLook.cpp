@@ -1,6 +1,7 @@
 #include "content/art/TurretLook.h"
 
 #include "content/art/ShapePainter.h"
+#include "content/art/ShellLook.h"
 #include "platform/render/TextureStore.h"
 
 #include <algorithm>
@@ -216,6 +217,9 @@ TurretLook::Textures TurretLook::Load(Platform::TextureStore& textures)
     t.smallFlame = get("flame_small", [] { return Flame(false); });
     t.bigFlame = get("flame_big", [] { return Flame(true); });
     t.muzzleFlash = get("muzzle_flash", &MuzzleFlash);
+    // The laser is the turret's, drawn in the shells' colours.
+    if (t.laserBeam = textures.FindByName("laser_beam"); t.laserBeam == Platform::NoTexture)
+        t.laserBeam = textures.Add(ShellLook::LaserBeam(), "laser_beam");
     return t;
 }
 

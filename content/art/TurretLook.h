@@ -60,7 +60,7 @@ public:
     struct Textures
     {
         Platform::TextureId yellowBody, pinkBody, darkBlueBody, barrel, tracks, wheel, mudguard, hoverPod,
-            smallFlame, bigFlame, muzzleFlash;
+            smallFlame, bigFlame, muzzleFlash, laserBeam;
     };
     static Textures Load(Platform::TextureStore& textures);
 };

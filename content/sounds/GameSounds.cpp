@@ -63,21 +63,28 @@ SoundRecipe Sound(std::vector<SynthPart> parts, float peak)
     return r;
 }
 
-// Shots fire many times a second, so they are the quietest and shortest of the set.
+// Shots fire up to ten times a second, so they are the quietest and shortest of the set: a bright "pew"
+// that is over before the next volley (under 0.1 s), with only a touch of low end so a stream of them
+// does not turn into a drone.
 SoundRecipe Shot()
 {
+    SynthPart pew =
+        Slide(Part(Waveform::Square, 1250, 0, 0.07f, 0.45f, {0.001f, 0.02f, 0.35f, 0.03f}, 4200), 380);
+    pew.duty = 0.3f;
     return Sound(
-        {Slide(Part(Waveform::Square, 880, 0, 0.09f, 0.5f, {0.002f, 0.03f, 0.4f, 0.04f}, 3500), 220),
-         Filtered(Part(Waveform::Noise, 0, 0, 0.05f, 0.35f, {0.001f, 0.02f, 0.3f, 0.02f}), 3000, 400, 11),
-         Slide(Part(Waveform::Sine, 160, 0, 0.08f, 0.4f, {0.002f, 0.03f, 0.5f, 0.04f}), 70)},
-        0.45f);
+        {pew,
+         Filtered(Part(Waveform::Noise, 0, 0, 0.035f, 0.3f, {0.001f, 0.012f, 0.25f, 0.015f}), 5000, 900, 11),
+         Slide(Part(Waveform::Sine, 190, 0, 0.05f, 0.25f, {0.001f, 0.02f, 0.4f, 0.02f}), 90)},
+        0.4f);
 }
 
+// A wet smack on a body: a short falling thump under a burst of mid-range noise.
 SoundRecipe Hit()
 {
     return Sound(
-        {Slide(Part(Waveform::Sine, 300, 0, 0.1f, 0.6f, {0.002f, 0.04f, 0.3f, 0.05f}), 110),
-         Filtered(Part(Waveform::Noise, 0, 0, 0.06f, 0.4f, {0.001f, 0.02f, 0.3f, 0.03f}), 1800, 0, 12)},
+        {Slide(Part(Waveform::Sine, 260, 0, 0.09f, 0.6f, {0.001f, 0.03f, 0.3f, 0.05f}), 90),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.06f, 0.45f, {0.001f, 0.015f, 0.3f, 0.035f}), 2200, 300, 12),
+         Slide(Part(Waveform::Triangle, 520, 0, 0.03f, 0.2f, {0.001f, 0.01f, 0.2f, 0.015f}), 300)},
         0.5f);
 }
 

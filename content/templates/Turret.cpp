@@ -2,6 +2,9 @@
 
 #include "content/physics/PhysicsLayers.h"
 #include "game/player/GraphicHolder.h"
+#include "game/player/LaserGun.h"
+#include "game/player/PlayerGun.h"
+#include "game/player/ShootSystem.h"
 #include "game/player/Turret.h"
 #include "game/player/TurretAnimations.h"
 #include "platform/physics/BoxCollider.h"
@@ -78,6 +81,33 @@ void Turret::Finish(Parts& parts, const TurretLook::Textures& textures, TurretAn
     setup.deadEffectColor = Color::Hex(0xFF3B3B);
     animations.Configure(setup);
     root.AddComponent<::Veltmoor::Turret>().SetParts(holder, animations, *parts.muzzle);
+    AddShooting(parts, textures.laserBeam);
+}
+
+void Turret::AddShooting(Parts& parts, TextureId laserBeam)
+{
+    GameObject& root = *parts.root;
+    Scene& scene = root.GetScene();
+    auto& gun = root.AddComponent<PlayerGun>();
+    gun.SetParts(*parts.muzzle, ShellGap);
+    // The beam stands on the muzzle, one unit tall until the laser stretches it over the screen. It lies on
+    // the shells' layer, so it burns what shells hit and never the turret.
+    GameObject& laserObject = scene.CreateObject("Laser", &root);
+    laserObject.SetLayer(PhysicsLayers::Shells);
+    laserObject.GetTransform().SetPosition(parts.muzzle->Position());
+    auto& beam = laserObject.AddComponent<SpriteRenderer>();
+    beam.size = {LaserWidth, 1.0f};
+    beam.pivot = {0.5f, 0.0f};
+    beam.material.mainTexture = laserBeam;
+    beam.blend = BlendMode::Additive;
+    beam.sortingLayer = SortingLayer::Effects;
+    beam.orderInLayer = 4;
+    auto& beamBox = laserObject.AddComponent<BoxCollider>(Vector2{LaserWidth * 0.7f, 1.0f}, Vector2{0, 0.5f});
+    beamBox.SetTrigger(true);
+    auto& laser = laserObject.AddComponent<LaserGun>();
+    laser.SetLaser(laserObject.GetTransform());
+    laserObject.SetActive(false);
+    root.AddComponent<ShootSystem>().SetParts(gun, laser, {parts.muzzle});
 }
 
 } // namespace Veltmoor::Templates

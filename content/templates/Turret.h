@@ -33,6 +33,9 @@ public:
     static constexpr float HitBoxHeight = 1.25f;
     /// How far the barrel sinks into the body on a volley.
     static constexpr float RecoilDepth = 0.18f;
+    /// The extra gap between the shells of a row, and the laser beam's width (world units).
+    static constexpr float ShellGap = 0.06f;
+    static constexpr float LaserWidth = 0.7f;
 
     /// The shared part built on a template's root, for the skin to add to.
     struct Parts
@@ -54,7 +57,11 @@ public:
                                                Platform::GameObject* parent = nullptr);
     /// Adds the GraphicHolder, the Turret and the hit box to the root and configures `animations` (a
     /// component the skin put on the root) with the recoil, the flash and the death flicker.
+    /// Then adds the shooting: the gun at the muzzle, the laser beam (off) and the shooting controller.
     static void Finish(Parts& parts, const TurretLook::Textures& textures, TurretAnimations& animations);
+
+private:
+    static void AddShooting(Parts& parts, Platform::TextureId laserBeam);
 };
 
 } // namespace Templates

@@ -92,8 +92,10 @@ TEST(GameSounds, EveryEffectIsShortSoftEdgedAndBelowFullScale)
         // Every sound dies away: no effect is cut off at full loudness.
         EXPECT_LT(Energy(clip, 0.9, 1.0), Energy(clip, 0.0, 0.9)) << "fades out";
     }
-    // The shot repeats many times a second; it must not be the loudest thing in the set.
+    // The shot repeats many times a second; it must not be the loudest thing in the set, and at ten
+    // volleys a second one shot is over before the next begins.
     EXPECT_LT(Peak(*Library().Find("shot")), Peak(*Library().Find("explosion")));
+    EXPECT_LT(Library().Find("shot")->Length(), 0.1);
     // Bodies land all the time: a thud stays below the kill it follows.
     EXPECT_LT(Peak(*Library().Find("ground_hit_1")), Peak(*Library().Find("zombie_clap_1")));
 }

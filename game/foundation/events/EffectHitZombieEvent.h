@@ -1,33 +1,34 @@
 #pragma once
-// Asks for a hit effect at the hit object; the texture may be null.
+// Asks for a hit effect at the hit object: the effect's template, and a texture for its particles
+// (NoTexture keeps the template's own).
+#include "platform/render/TextureId.h"
 
 namespace Veltmoor
 {
 
-class ParticleEffect;
+struct ParticleEffectAsset;
 namespace Platform
 {
 class Transform;
-class Texture;
 } // namespace Platform
 
 class EffectHitZombieEvent
 {
 public:
-    EffectHitZombieEvent(Platform::Transform* parent, const ::Veltmoor::ParticleEffect* particleEffect,
-                         const Platform::Texture* hitTexture)
+    EffectHitZombieEvent(Platform::Transform* parent, const ParticleEffectAsset* particleEffect,
+                         Platform::TextureId hitTexture)
         : parent(parent), particleEffect(particleEffect), hitTexture(hitTexture)
     {
     }
 
     Platform::Transform* Parent() const { return parent; }
-    const ::Veltmoor::ParticleEffect* ParticleEffect() const { return particleEffect; }
-    const Platform::Texture* HitTexture() const { return hitTexture; }
+    const ParticleEffectAsset* ParticleEffect() const { return particleEffect; }
+    Platform::TextureId HitTexture() const { return hitTexture; }
 
 private:
     Platform::Transform* parent;
-    const ::Veltmoor::ParticleEffect* particleEffect;
-    const Platform::Texture* hitTexture;
+    const ParticleEffectAsset* particleEffect;
+    Platform::TextureId hitTexture;
 };
 
 } // namespace Veltmoor

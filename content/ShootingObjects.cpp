@@ -1,0 +1,27 @@
+#include "content/ShootingObjects.h"
+
+#include "content/templates/PlayerShell.h"
+#include "game/player/ShellsPool.h"
+#include "game/presentation/ParticlesPool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Veltmoor
+{
+
+void ShootingObjects::Build(Platform::Scene& scene)
+{
+    auto& shells = scene.CreateObject("Shells Pool").AddComponent<::Veltmoor::ShellsPool>();
+    shells.SetMaxPoolSize(MaxPooledShells);
+    shells.Initialize(PooledShells, Templates::PlayerShell::Name);
+    scene.CreateObject("Particles Pool")
+        .AddComponent<ParticlesPool>()
+        .SetMaxSizeEachPool(MaxEffectsOfEachType);
+}
+
+::Veltmoor::ShellsPool* ShootingObjects::ShellsPool(const Platform::Scene& scene)
+{
+    return scene.FindObjectOfType<::Veltmoor::ShellsPool>(true);
+}
+
+} // namespace Veltmoor
