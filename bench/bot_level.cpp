@@ -79,7 +79,7 @@ double Seconds(const Platform::FrameProfile& profile, FramePhase phase)
 void BotLevels(benchmark::State& state)
 {
     Game g;
-    Upgrades& upgrades = g.Services().Resolve<Upgrades>();
+    Upgrades& upgrades = g.Services().Resolve<Upgrades>(); // this load's: a won level reloads the scene
     while (!upgrades.IsMax(UpgradeType::BulletsPerSecond))
         if (!upgrades.Upgrade(UpgradeType::BulletsPerSecond, 0)) break;
     App::Bot bot;
@@ -92,7 +92,7 @@ void BotLevels(benchmark::State& state)
     }
     double spentIn[Platform::FrameProfile::PhaseCount] = {};
     long long played = 0, quietFrames = 0, quietAllocations = 0, quietAllocating = 0, spawnFrames = 0,
-              spawnAllocations = 0;
+              spawnAllocations = 0, botAllocations = 0;
     for (auto _ : state)
     {
         const bool playing = g.Services().Resolve<Level>().LevelState() == LevelState::Game;
@@ -101,10 +101,12 @@ void BotLevels(benchmark::State& state)
         for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
             before[p] = Seconds(profile, static_cast<FramePhase>(p));
         bot.Act(*g.engine, *g.game);
+        const long long botAllocated = Bench::allocationCount.load() - allocations;
         g.engine->RunFrame();
         // Only frames that began and ended in play: starts, ends and reloads are one-offs.
         if (!playing || g.Services().Resolve<Level>().LevelState() != LevelState::Game) continue;
         ++played;
+        botAllocations += botAllocated;
         for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
         {
             spentIn[p] += Seconds(profile, static_cast<FramePhase>(p)) - before[p];
@@ -133,8 +135,10 @@ void BotLevels(benchmark::State& state)
         if (phase != FramePhase::Physics) rest += spentIn[p];
     }
     state.counters["outside_physics_us"] = rest * 1e6 / frames;
-    state.counters["fire_rate_level"] = upgrades.GetUpgradeLvl(UpgradeType::BulletsPerSecond);
+    state.counters["fire_rate_level"] =
+        g.Services().Resolve<Upgrades>().GetUpgradeLvl(UpgradeType::BulletsPerSecond);
     state.counters["levels_won"] = g.Services().Resolve<Level>().Data().Level() - 1;
+    state.counters["bot_allocs"] = static_cast<double>(botAllocations); // the player's own share
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
     state.counters["quiet_allocating_frames"] = static_cast<double>(quietAllocating);
     state.counters["quiet_allocs/frame"] =
