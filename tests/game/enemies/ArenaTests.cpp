@@ -134,6 +134,24 @@ TEST_F(ArenaTest, AWalkingZombieIsLaunchedOnceAndTakesTheLayerWhenItsZoneLeaves)
     EXPECT_EQ(counter.launches, 1);
 }
 
+TEST_F(ArenaTest, AZombieDestroyedInsideTheActivatorIsForgottenWhenTheNextEnters)
+{
+    RagdollActivator& activator = Edge<RagdollActivator>(Side::Left);
+    world.SetGravity({0.0f, 0.0f});
+    for (int round = 0; round < 3; ++round)
+    {
+        Zombie& zombie = MakeZombie({-8.0f, 0.0f});
+        zombie.Initialize(ZombieState::Move, 10);
+        int frames = 0;
+        while (zombie.ZombieState() != ZombieState::Ragdoll && frames++ < 300)
+            Frame();
+        ASSERT_EQ(zombie.ZombieState(), ZombieState::Ragdoll) << "round " << round;
+        EXPECT_EQ(activator.ZonesInside(), 1u) << "only the zombie inside now, round " << round;
+        zombie.TryDestroy(); // killed while its zone is still inside: no exit comes
+        Frame();
+    }
+}
+
 TEST_F(ArenaTest, TheGroundBouncesAnObjectAtMostOncePerRepeatedHitTime)
 {
     Ground& ground = MakeGround();
