@@ -3,6 +3,11 @@
 // services and per-frame work). Reports the frame's game logic and physics (the physics, update, routine,
 // tween and cleanup phases) next to a plain Box2D world holding the same bodies, joints, arena boxes and
 // layer filter, stepped in the same binary, and the heap allocations of frames with and without a split.
+//
+// Time on a shared machine wanders; instructions do not. Under callgrind, started with collection off,
+// VELTMOOR_WAVE_COUNT=game or =raw turns it on for the in-flight game frames or for the plain steps only:
+//   VELTMOOR_WAVE_COUNT=game valgrind --tool=callgrind --collect-atstart=no bench_zombie_wave
+// and the ratio is the two runs' totals of instructions.
 #include "bench/support/AllocationCounter.h"
 
 #include "content/ArenaObjects.h"
@@ -33,10 +38,17 @@
 #include "platform/sdk/RecordingAnalytics.h"
 
 #include <box2d/box2d.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -192,6 +204,18 @@ private:
     std::map<Platform::Rigidbody*, b2Body*> bodies;
 };
 
+// Which in-flight part callgrind counts, from VELTMOOR_WAVE_COUNT.
+struct Counted
+{
+    bool game = false, raw = false;
+    Counted()
+    {
+        const char* what = std::getenv("VELTMOOR_WAVE_COUNT");
+        game = what && std::strcmp(what, "game") == 0;
+        raw = what && std::strcmp(what, "raw") == 0;
+    }
+};
+
 struct FrameCost
 {
     double logic = 0;   // seconds in the physics, update, routine, tween and cleanup phases
@@ -253,6 +277,7 @@ int main()
                                        {ZombieSizeType::Size3, 40},
                                        {ZombieSizeType::Size4, 80}});
         Zombies zombies;
+        const Counted counted;
         std::vector<Platform::BoxCollider*> arena{ArenaObjects::FindGroundBox(engine.GetScene())};
         for (const char* wall : {"LeftWall", "RightWall", "TopWall"})
             if (Platform::GameObject* found = engine.GetScene().Find(wall))
@@ -263,7 +288,9 @@ int main()
         int rawSteps = 0, bodies = 0, hinges = 0;
         std::vector<double> ratios; // one per run: the median shrugs off a run a busy machine slowed
         std::size_t smallestCount = 0;
-        for (int repeat = 0; repeat < Repeats; ++repeat)
+        // Instructions do not vary from run to run: two runs are enough to count them.
+        const int repeats = counted.game || counted.raw ? 2 : Repeats;
+        for (int repeat = 0; repeat < repeats; ++repeat)
         {
             std::vector<std::unique_ptr<ZombieStack>> held;
             for (int i = 0; i < stackCount; ++i)
@@ -305,15 +332,19 @@ int main()
             const double oursBefore = ours.logic, rawBefore = rawSeconds;
             for (int round = 0; round < FlightRounds; ++round)
             {
+                if (counted.game) CALLGRIND_TOGGLE_COLLECT;
                 const FrameCost part = RunFrames(engine, FramesPerRound);
+                if (counted.game) CALLGRIND_TOGGLE_COLLECT;
                 ours.logic += part.logic;
                 ours.physics += part.physics;
                 ours.allocations += part.allocations;
                 ours.frames += part.frames;
                 ours.quietFrames += part.quietFrames;
+                if (counted.raw) CALLGRIND_TOGGLE_COLLECT;
                 const auto start = std::chrono::steady_clock::now();
                 for (int i = 0; i < FramesPerRound; ++i)
                     raw.Step();
+                if (counted.raw) CALLGRIND_TOGGLE_COLLECT;
                 rawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 rawSteps += FramesPerRound;
             }
@@ -332,7 +363,7 @@ int main()
         const double rawMs = rawSeconds * 1000.0 / rawSteps;
         std::printf("stress wave: %d Size4 stacks split to %zu Size1 zombies, %d ragdoll bodies, %d hinges, "
                     "%d runs\n",
-                    stackCount, smallestCount, bodies, hinges, Repeats);
+                    stackCount, smallestCount, bodies, hinges, repeats);
         std::printf("  in flight, game frame (logic + physics): %8.3f ms\n", oursMs);
         std::printf(
             "    of which outside the physics phase:    %8.3f ms (zombies, stacks, wave, bars, shadows)\n",
