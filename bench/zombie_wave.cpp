@@ -65,8 +65,8 @@ namespace
 {
 constexpr int Repeats = 7;
 // 60 frames from the last split: the children rise and fall back before the ground bounces them.
-constexpr int FlightRounds = 6;
-constexpr int FramesPerRound = 10;
+constexpr int FlightRounds = 60;
+constexpr int FramesPerRound = 1;
 constexpr int SettledFrames = 120;
 
 // The largest MaxOnScreen of the shipped level sheet.
@@ -287,6 +287,10 @@ int main()
         double rawSeconds = 0;
         int rawSteps = 0, bodies = 0, hinges = 0;
         std::vector<double> ratios; // one per run: the median shrugs off a run a busy machine slowed
+        // Every in-flight frame and plain step on its own: their medians shrug off the ones another
+        // process interrupted, and the plain world's first step of a run, which builds all its contacts
+        // (the game's world has them already).
+        std::vector<double> oursEach, rawEach;
         std::size_t smallestCount = 0;
         // Instructions do not vary from run to run: two runs are enough to count them.
         const int repeats = counted.game || counted.raw ? 2 : Repeats;
@@ -323,7 +327,8 @@ int main()
             const std::vector<Veltmoor::Zombie*> smallest = zombies.Live();
             smallestCount = smallest.size();
             // From here both hold the same bodies in the same state, all in the air: the game's frames
-            // and the plain steps take turns, so a busy machine weighs on both alike.
+            // and the plain steps take turns frame by frame, so a busy machine weighs on both alike and
+            // neither finds the caches warm from its own previous step.
             RawWorld raw(smallest, arena, PhysicsLayers::Matrix());
             hinges = raw.JointCount();
             bodies = 0;
@@ -332,20 +337,29 @@ int main()
             const double oursBefore = ours.logic, rawBefore = rawSeconds;
             for (int round = 0; round < FlightRounds; ++round)
             {
-                if (counted.game) CALLGRIND_TOGGLE_COLLECT;
-                const FrameCost part = RunFrames(engine, FramesPerRound);
-                if (counted.game) CALLGRIND_TOGGLE_COLLECT;
-                ours.logic += part.logic;
-                ours.physics += part.physics;
-                ours.allocations += part.allocations;
-                ours.frames += part.frames;
-                ours.quietFrames += part.quietFrames;
-                if (counted.raw) CALLGRIND_TOGGLE_COLLECT;
-                const auto start = std::chrono::steady_clock::now();
                 for (int i = 0; i < FramesPerRound; ++i)
+                {
+                    if (counted.game) CALLGRIND_TOGGLE_COLLECT;
+                    const FrameCost part = RunFrames(engine, 1);
+                    if (counted.game) CALLGRIND_TOGGLE_COLLECT;
+                    ours.logic += part.logic;
+                    ours.physics += part.physics;
+                    ours.allocations += part.allocations;
+                    ours.frames += part.frames;
+                    ours.quietFrames += part.quietFrames;
+                    oursEach.push_back(part.logic);
+                }
+                for (int i = 0; i < FramesPerRound; ++i)
+                {
+                    if (counted.raw) CALLGRIND_TOGGLE_COLLECT;
+                    const auto start = std::chrono::steady_clock::now();
                     raw.Step();
-                if (counted.raw) CALLGRIND_TOGGLE_COLLECT;
-                rawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    const double seconds =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    if (counted.raw) CALLGRIND_TOGGLE_COLLECT;
+                    rawSeconds += seconds;
+                    rawEach.push_back(seconds);
+                }
                 rawSteps += FramesPerRound;
             }
             ratios.push_back((ours.logic - oursBefore) / (rawSeconds - rawBefore));
@@ -374,6 +388,14 @@ int main()
             "  ratio:                                   %8.2fx  overall; runs %.2fx..%.2fx, median %.2fx "
             "(goal: at most 1.3x)\n",
             oursMs / rawMs, ratios.front(), ratios.back(), ratios[ratios.size() / 2]);
+        auto median = [](std::vector<double>& v)
+        {
+            std::sort(v.begin(), v.end());
+            return v.empty() ? 0.0 : v[v.size() / 2];
+        };
+        const double oursMedian = median(oursEach), rawMedian = median(rawEach);
+        std::printf("  median frame against median step:        %8.3f ms / %.3f ms = %.2fx\n",
+                    oursMedian * 1000.0, rawMedian * 1000.0, rawMedian > 0 ? oursMedian / rawMedian : 0.0);
         std::printf("  landed and bouncing, game frame:         %8.3f ms\n",
                     settled.logic * 1000.0 / settled.frames);
         std::printf("  heap allocations per frame: %.2f in flight, %.2f landed and bouncing, "
