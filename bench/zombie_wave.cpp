@@ -7,7 +7,8 @@
 // Time on a shared machine wanders; instructions do not. Under callgrind, started with collection off,
 // VELTMOOR_WAVE_COUNT=game or =raw turns it on for the in-flight game frames or for the plain steps only:
 //   VELTMOOR_WAVE_COUNT=game valgrind --tool=callgrind --collect-atstart=no bench_zombie_wave
-// and the ratio is the two runs' totals of instructions.
+// and the ratio is the two runs' totals of instructions. The first frame and step of each run are left
+// out: the plain world builds all its contacts there.
 #include "bench/support/AllocationCounter.h"
 
 #include "content/ArenaObjects.h"
@@ -339,9 +340,9 @@ int main()
             {
                 for (int i = 0; i < FramesPerRound; ++i)
                 {
-                    if (counted.game) CALLGRIND_TOGGLE_COLLECT;
+                    if (counted.game && round > 0) CALLGRIND_TOGGLE_COLLECT;
                     const FrameCost part = RunFrames(engine, 1);
-                    if (counted.game) CALLGRIND_TOGGLE_COLLECT;
+                    if (counted.game && round > 0) CALLGRIND_TOGGLE_COLLECT;
                     ours.logic += part.logic;
                     ours.physics += part.physics;
                     ours.allocations += part.allocations;
@@ -351,12 +352,12 @@ int main()
                 }
                 for (int i = 0; i < FramesPerRound; ++i)
                 {
-                    if (counted.raw) CALLGRIND_TOGGLE_COLLECT;
+                    if (counted.raw && round > 0) CALLGRIND_TOGGLE_COLLECT;
                     const auto start = std::chrono::steady_clock::now();
                     raw.Step();
                     const double seconds =
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                    if (counted.raw) CALLGRIND_TOGGLE_COLLECT;
+                    if (counted.raw && round > 0) CALLGRIND_TOGGLE_COLLECT;
                     rawSeconds += seconds;
                     rawEach.push_back(seconds);
                 }
