@@ -3,6 +3,12 @@
 // services and per-frame work). Reports the frame's game logic and physics (the physics, update, routine,
 // tween and cleanup phases) next to a plain Box2D world holding the same bodies, joints, arena boxes and
 // layer filter, stepped in the same binary, and the heap allocations of frames with and without a split.
+//
+// Time on a shared machine wanders; instructions do not. Under callgrind, started with collection off,
+// VELTMOOR_WAVE_COUNT=game or =raw turns it on for the in-flight game frames or for the plain steps only:
+//   VELTMOOR_WAVE_COUNT=game valgrind --tool=callgrind --collect-atstart=no bench_zombie_wave
+// and the ratio is the two runs' totals of instructions. The first frame and step of each run are left
+// out: the plain world builds all its contacts there.
 #include "bench/support/AllocationCounter.h"
 
 #include "content/ArenaObjects.h"
@@ -33,10 +39,17 @@
 #include "platform/sdk/RecordingAnalytics.h"
 
 #include <box2d/box2d.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -53,8 +66,8 @@ namespace
 {
 constexpr int Repeats = 7;
 // 60 frames from the last split: the children rise and fall back before the ground bounces them.
-constexpr int FlightRounds = 6;
-constexpr int FramesPerRound = 10;
+constexpr int FlightRounds = 60;
+constexpr int FramesPerRound = 1;
 constexpr int SettledFrames = 120;
 
 // The largest MaxOnScreen of the shipped level sheet.
@@ -192,6 +205,18 @@ private:
     std::map<Platform::Rigidbody*, b2Body*> bodies;
 };
 
+// Which in-flight part callgrind counts, from VELTMOOR_WAVE_COUNT.
+struct Counted
+{
+    bool game = false, raw = false;
+    Counted()
+    {
+        const char* what = std::getenv("VELTMOOR_WAVE_COUNT");
+        game = what && std::strcmp(what, "game") == 0;
+        raw = what && std::strcmp(what, "raw") == 0;
+    }
+};
+
 struct FrameCost
 {
     double logic = 0;   // seconds in the physics, update, routine, tween and cleanup phases
@@ -253,6 +278,7 @@ int main()
                                        {ZombieSizeType::Size3, 40},
                                        {ZombieSizeType::Size4, 80}});
         Zombies zombies;
+        const Counted counted;
         std::vector<Platform::BoxCollider*> arena{ArenaObjects::FindGroundBox(engine.GetScene())};
         for (const char* wall : {"LeftWall", "RightWall", "TopWall"})
             if (Platform::GameObject* found = engine.GetScene().Find(wall))
@@ -262,8 +288,14 @@ int main()
         double rawSeconds = 0;
         int rawSteps = 0, bodies = 0, hinges = 0;
         std::vector<double> ratios; // one per run: the median shrugs off a run a busy machine slowed
+        // Every in-flight frame and plain step on its own: their medians shrug off the ones another
+        // process interrupted, and the plain world's first step of a run, which builds all its contacts
+        // (the game's world has them already).
+        std::vector<double> oursEach, rawEach;
         std::size_t smallestCount = 0;
-        for (int repeat = 0; repeat < Repeats; ++repeat)
+        // Instructions do not vary from run to run: two runs are enough to count them.
+        const int repeats = counted.game || counted.raw ? 2 : Repeats;
+        for (int repeat = 0; repeat < repeats; ++repeat)
         {
             std::vector<std::unique_ptr<ZombieStack>> held;
             for (int i = 0; i < stackCount; ++i)
@@ -296,7 +328,8 @@ int main()
             const std::vector<Veltmoor::Zombie*> smallest = zombies.Live();
             smallestCount = smallest.size();
             // From here both hold the same bodies in the same state, all in the air: the game's frames
-            // and the plain steps take turns, so a busy machine weighs on both alike.
+            // and the plain steps take turns frame by frame, so a busy machine weighs on both alike and
+            // neither finds the caches warm from its own previous step.
             RawWorld raw(smallest, arena, PhysicsLayers::Matrix());
             hinges = raw.JointCount();
             bodies = 0;
@@ -305,16 +338,29 @@ int main()
             const double oursBefore = ours.logic, rawBefore = rawSeconds;
             for (int round = 0; round < FlightRounds; ++round)
             {
-                const FrameCost part = RunFrames(engine, FramesPerRound);
-                ours.logic += part.logic;
-                ours.physics += part.physics;
-                ours.allocations += part.allocations;
-                ours.frames += part.frames;
-                ours.quietFrames += part.quietFrames;
-                const auto start = std::chrono::steady_clock::now();
                 for (int i = 0; i < FramesPerRound; ++i)
+                {
+                    if (counted.game && round > 0) CALLGRIND_TOGGLE_COLLECT;
+                    const FrameCost part = RunFrames(engine, 1);
+                    if (counted.game && round > 0) CALLGRIND_TOGGLE_COLLECT;
+                    ours.logic += part.logic;
+                    ours.physics += part.physics;
+                    ours.allocations += part.allocations;
+                    ours.frames += part.frames;
+                    ours.quietFrames += part.quietFrames;
+                    oursEach.push_back(part.logic);
+                }
+                for (int i = 0; i < FramesPerRound; ++i)
+                {
+                    if (counted.raw && round > 0) CALLGRIND_TOGGLE_COLLECT;
+                    const auto start = std::chrono::steady_clock::now();
                     raw.Step();
-                rawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    const double seconds =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    if (counted.raw && round > 0) CALLGRIND_TOGGLE_COLLECT;
+                    rawSeconds += seconds;
+                    rawEach.push_back(seconds);
+                }
                 rawSteps += FramesPerRound;
             }
             ratios.push_back((ours.logic - oursBefore) / (rawSeconds - rawBefore));
@@ -332,7 +378,7 @@ int main()
         const double rawMs = rawSeconds * 1000.0 / rawSteps;
         std::printf("stress wave: %d Size4 stacks split to %zu Size1 zombies, %d ragdoll bodies, %d hinges, "
                     "%d runs\n",
-                    stackCount, smallestCount, bodies, hinges, Repeats);
+                    stackCount, smallestCount, bodies, hinges, repeats);
         std::printf("  in flight, game frame (logic + physics): %8.3f ms\n", oursMs);
         std::printf(
             "    of which outside the physics phase:    %8.3f ms (zombies, stacks, wave, bars, shadows)\n",
@@ -343,6 +389,14 @@ int main()
             "  ratio:                                   %8.2fx  overall; runs %.2fx..%.2fx, median %.2fx "
             "(goal: at most 1.3x)\n",
             oursMs / rawMs, ratios.front(), ratios.back(), ratios[ratios.size() / 2]);
+        auto median = [](std::vector<double>& v)
+        {
+            std::sort(v.begin(), v.end());
+            return v.empty() ? 0.0 : v[v.size() / 2];
+        };
+        const double oursMedian = median(oursEach), rawMedian = median(rawEach);
+        std::printf("  median frame against median step:        %8.3f ms / %.3f ms = %.2fx\n",
+                    oursMedian * 1000.0, rawMedian * 1000.0, rawMedian > 0 ? oursMedian / rawMedian : 0.0);
         std::printf("  landed and bouncing, game frame:         %8.3f ms\n",
                     settled.logic * 1000.0 / settled.frames);
         std::printf("  heap allocations per frame: %.2f in flight, %.2f landed and bouncing, "

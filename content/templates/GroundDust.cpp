@@ -1,7 +1,6 @@
 #include "content/templates/GroundDust.h"
 
 #include "content/art/Effects.h"
-#include "game/foundation/ParticlesDestroyer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -16,9 +15,8 @@ void GroundDust::Register(Scene& scene, TextureStore& textures)
     scene.RegisterTemplate(Name,
                            [&textures](GameObject& root)
                            {
-                               Effects::Dust(root, textures).Play();
-                               // The puff lasts about half a second; the rest is margin for the last grain.
-                               root.AddComponent<ParticlesDestroyer>(0.6f, 0.2f);
+                               // Stopped: the ground keeps a few and plays one where a body lands.
+                               Effects::Dust(root, textures);
                            });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The "GroundDust" template: the puff where a body lands on the ground. It plays once and goes.
+// The "GroundDust" template: the puff where a body lands on the ground, built stopped. The ground keeps a
+// few and replays them.
 namespace Veltmoor
 {
 

@@ -10,6 +10,7 @@
 #include "game/foundation/events/PlaySoundEvent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Injector.h"
 #include "platform/scene/Scene.h"
@@ -41,6 +42,29 @@ void Ground::Construct(const GameCameraData& camera, const ArenaSettings& settin
     hitObjects.reserve(64);
 }
 
+void Ground::Start()
+{
+    if (dustParticles.empty() || !GetScene().HasTemplate(dustParticles)) return;
+    dust.reserve(DustRingSize);
+    for (std::size_t i = 0; i < DustRingSize; ++i)
+    {
+        Platform::GameObject& puff = GetScene().Instantiate(dustParticles, &GetGameObject());
+        if (auto* particles = puff.GetComponent<Platform::ParticleSystem>()) dust.emplace_back(particles);
+    }
+}
+
+void Ground::PlayDust(Platform::Vector2 point)
+{
+    if (dust.empty()) return;
+    nextDust = nextDust % dust.size();
+    Platform::ParticleSystem* puff = dust[nextDust++].Get();
+    if (!puff) return;
+    puff->GetTransform().SetPositionAndAngle(Platform::Vector3{point, 0.0f}, 0.0f);
+    // A puff still in the air is cut short so the new one is whole.
+    puff->Stop(true);
+    puff->Play();
+}
+
 void Ground::OnCollisionEnter(const Platform::Collision& collision)
 {
     Platform::GameObject& other = collision.GetGameObject();
@@ -54,11 +78,7 @@ void Ground::OnCollisionEnter(const Platform::Collision& collision)
     pushable->ChangeFirstHit();
     pushable->PushByFloor();
 
-    if (!dustParticles.empty() && GetScene().HasTemplate(dustParticles))
-    {
-        Platform::GameObject& dust = GetScene().Instantiate(dustParticles);
-        dust.GetTransform().SetPositionAndAngle(Platform::Vector3{collision.GetContact(0).point, 0.0f}, 0.0f);
-    }
+    PlayDust(collision.GetContact(0).point);
     EventsBus* bus = EventsBus::Instance();
     if (!bus) return;
     // Anything else that bounces here is a bonus box, which shakes like the smallest zombie.

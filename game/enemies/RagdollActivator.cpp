@@ -25,6 +25,8 @@ void RagdollActivator::Construct(const GameCameraData& camera, const ArenaSettin
     box->SetSize(size);
     EdgeTrigger::Place(*box, side, camera);
     layerMaskIndex = settings.ActivatorLayer();
+    // Room for a crowded wave at the edge, so a launch does not reach for the heap.
+    zombies.reserve(64);
     pushForce = settings.PushForce();
     // Both activators throw into the screen.
     if (side == Side::Right) pushForce.x = -pushForce.x;
@@ -36,6 +38,8 @@ void RagdollActivator::OnTriggerEnter(Platform::Collider& other)
     if (!zone) return;
     for (const auto& inside : zombies)
         if (inside.Get() == zone) return;
+    // A zombie destroyed inside reports no exit; forget it here so the list does not grow with them.
+    std::erase_if(zombies, [](const Platform::Handle<RagdollZone>& inside) { return inside.IsGone(); });
     Ragdoll& ragdoll = zone->Ragdoll();
     ragdoll.ActivateRagdoll();
     ragdoll.AddRandomTorque();

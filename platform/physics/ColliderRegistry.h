@@ -60,6 +60,8 @@ public:
     /// Bit i set: some solid collider (or trigger) is on layer i.
     std::uint32_t SolidLayers() const { return solidLayers_; }
     std::uint32_t TriggerLayers() const { return triggerLayers_; }
+    /// Triggers on `layer` (0..31).
+    int TriggerCount(int layer) const { return triggerCount_[static_cast<std::size_t>(layer)]; }
 
 private:
     void ReadTransform(ColliderRecord& r);

@@ -8,6 +8,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace Veltmoor::Platform::PhysicsDetail
@@ -69,9 +70,10 @@ struct TriggerQuery
         const auto otherSlot =
             static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tree.GetUserData(proxyId)));
         const ColliderRecord& other = colliders.At(otherSlot);
-        // Each pair of triggers is seen from both sides; keep the side with the lower serial.
-        if (other.serial <= trigger.serial) return true;
+        // `mask` holds only the layers this trigger's layer searches for. Within one layer both sides
+        // search; keep the side with the lower serial.
         if (((mask >> other.layer) & 1u) == 0 || other.object == trigger.object) return true;
+        if (other.layer == trigger.layer && other.serial <= trigger.serial) return true;
         if (!b2TestOverlap(other.aabb, trigger.aabb)) return true;
         if (!trigger.shape.Overlaps(other.shape, trigger.pose, other.pose)) return true;
         out.push_back(MakePair(slot, trigger.serial, otherSlot, other.serial));
@@ -101,6 +103,20 @@ void TriggerPass::Run(const b2World& world, ColliderRegistry& colliders, const L
             colliders.RefreshTriggerTree();
             break;
         }
+    // Two trigger layers that meet are searched from the one with fewer triggers (on a tie, the lower
+    // layer): the few edge markers look for the many ragdoll zones, rather than every zone querying the
+    // tree for markers and wading through the other zones on the way.
+    std::array<std::uint32_t, LayerMatrix::LayerCount> searches{};
+    for (std::uint32_t from = colliders.TriggerLayers(); from != 0; from &= from - 1)
+    {
+        const int a = std::countr_zero(from);
+        for (std::uint32_t to = layers.Mask(a) & colliders.TriggerLayers(); to != 0; to &= to - 1)
+        {
+            const int b = std::countr_zero(to);
+            const int na = colliders.TriggerCount(a), nb = colliders.TriggerCount(b);
+            if (na < nb || (na == nb && a <= b)) searches[static_cast<std::size_t>(a)] |= 1u << b;
+        }
+    }
     const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
     for (std::uint32_t slot : colliders.Triggers())
     {
@@ -114,9 +130,12 @@ void TriggerPass::Run(const b2World& world, ColliderRegistry& colliders, const L
             SolidQuery query{broadPhase, colliders, trigger, body, slot, mask, current_};
             broadPhase.Query(&query, trigger.aabb);
         }
-        if ((mask & colliders.TriggerLayers()) != 0)
+        const std::uint32_t sought = trigger.layer >= 0 && trigger.layer < LayerMatrix::LayerCount
+                                         ? searches[static_cast<std::size_t>(trigger.layer)]
+                                         : 0u;
+        if (sought != 0)
         {
-            TriggerQuery query{colliders.TriggerTree(), colliders, trigger, slot, mask, current_};
+            TriggerQuery query{colliders.TriggerTree(), colliders, trigger, slot, sought, current_};
             colliders.TriggerTree().Query(&query, trigger.aabb);
         }
     }

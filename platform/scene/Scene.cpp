@@ -307,9 +307,14 @@ void Scene::TearDown(GameObject& object)
     object.destroying_ = true;
     tornDown_.push_back(object.GetHandle());
     // Children go first, last child first, so a parent's OnDestroy still sees nothing half-gone above it.
-    const std::vector<Transform*> children = object.transform_.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        TearDown((*it)->GetGameObject());
+    // Hooks may reparent them meanwhile, so they are read from a copy: kept on one shared stack, each
+    // level on top of its parent's, which stops allocating once it has held the deepest tree.
+    const std::size_t base = childStack_.size();
+    const auto& children = object.transform_.Children();
+    childStack_.insert(childStack_.end(), children.begin(), children.end());
+    for (std::size_t i = childStack_.size(); i-- > base;)
+        TearDown(childStack_[i]->GetGameObject());
+    childStack_.resize(base);
     for (std::size_t i = object.components_.size(); i-- > 0;)
         TearDown(*object.components_[i]);
 }
@@ -319,9 +324,13 @@ void Scene::Delete(GameObject& object)
     // Hooks may have added children or components to the dying tree since it was torn down; they get
     // their hooks too, and leave the per-frame lists before they are freed.
     TearDown(object);
-    const std::vector<Transform*> children = object.transform_.Children();
-    for (Transform* child : children)
-        Delete(child->GetGameObject());
+    const std::size_t base = childStack_.size();
+    const auto& children = object.transform_.Children();
+    childStack_.insert(childStack_.end(), children.begin(), children.end());
+    const std::size_t end = childStack_.size();
+    for (std::size_t i = base; i < end; ++i)
+        Delete(childStack_[i]->GetGameObject());
+    childStack_.resize(base);
     object.transform_.DetachFromParent();
     const std::size_t index = object.sceneIndex_;
     if (index != objects_.size() - 1)
@@ -334,12 +343,14 @@ void Scene::Delete(GameObject& object)
 
 void Scene::DeleteTornDown()
 {
+    // The two lists trade places each round and keep their capacity, so a warm scene deletes without
+    // allocating.
     while (!tornDown_.empty())
     {
-        std::vector<Handle<GameObject>> batch;
-        batch.swap(tornDown_);
-        for (auto& h : batch)
+        deleting_.swap(tornDown_);
+        for (auto& h : deleting_)
             if (GameObject* o = h.Get()) Delete(*o);
+        deleting_.clear();
     }
 }
 
@@ -348,19 +359,20 @@ void Scene::FlushEndOfFrame()
     if (!delayed_.empty())
     {
         const float dt = time_->DeltaTime();
-        std::vector<Delayed> due;
         for (auto& d : delayed_)
             d.remaining -= dt;
         for (auto& d : delayed_)
-            if (d.remaining <= 0 && d.object) due.push_back(d);
+            if (d.remaining <= 0 && d.object) due_.push_back(d.object);
         std::erase_if(delayed_, [](const Delayed& d) { return d.remaining <= 0 || !d.object; });
-        for (auto& d : due)
-            if (GameObject* o = d.object.Get()) Destroy(*o);
+        for (auto& h : due_)
+            if (GameObject* o = h.Get()) Destroy(*o);
+        due_.clear();
     }
-    // Destroy hooks may destroy more; keep going until nothing is queued.
+    // Destroy hooks may destroy more; keep going until nothing is queued. Each queue trades places with
+    // its working list, so both keep their capacity from frame to frame.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty())
     {
-        std::vector<Handle<Component>> components;
+        std::vector<Handle<Component>>& components = flushingComponents_;
         components.swap(componentDestroyQueue_);
         for (auto& h : components)
         {
@@ -370,10 +382,12 @@ void Scene::FlushEndOfFrame()
             auto& list = c->gameObject_->components_;
             list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
         }
-        std::vector<Handle<GameObject>> objects;
+        components.clear();
+        std::vector<Handle<GameObject>>& objects = flushingObjects_;
         objects.swap(destroyQueue_);
         for (auto& h : objects)
             if (GameObject* o = h.Get()) TearDown(*o);
+        objects.clear();
         DeleteTornDown();
     }
     if (reloadRequested_)

@@ -211,6 +211,10 @@ private:
     bool reloadRequested_ = false;
     bool reloading_ = false;
     std::vector<Handle<GameObject>> tornDown_;
+    // Working lists of FlushEndOfFrame and teardown, members so that their capacity outlives a frame.
+    std::vector<Handle<GameObject>> deleting_, flushingObjects_, due_;
+    std::vector<Handle<Component>> flushingComponents_;
+    std::vector<Transform*> childStack_;
     Event<> unloading_, loaded_;
     Event<GameObject&> layerChanged_;
     std::unordered_map<TypeId, void*> systems_;

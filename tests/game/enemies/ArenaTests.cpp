@@ -11,6 +11,7 @@
 #include "game/foundation/events/GameCameraShakeEvent.h"
 #include "game/foundation/events/ZombieSoundEvent.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,13 @@ struct ArenaTest : ::testing::Test, EnemiesFixture
         box.SetTrigger(true);
         return go.AddComponent<T>(side, box);
     }
-    Ground& MakeGround()
+    Ground& MakeGround(std::string dust = {})
     {
         Platform::GameObject& go = scene.CreateObject("Ground");
         Platform::GameObject& boxObject = scene.CreateObject("GroundBox", &go);
         boxObject.SetLayer(ArenaLayer);
         auto& box = boxObject.AddComponent<Platform::BoxCollider>();
-        return go.AddComponent<Ground>(box, std::string{});
+        return go.AddComponent<Ground>(box, std::move(dust));
     }
     BounceWall& MakeWall(Side side)
     {
@@ -133,6 +134,24 @@ TEST_F(ArenaTest, AWalkingZombieIsLaunchedOnceAndTakesTheLayerWhenItsZoneLeaves)
     EXPECT_EQ(counter.launches, 1);
 }
 
+TEST_F(ArenaTest, AZombieDestroyedInsideTheActivatorIsForgottenWhenTheNextEnters)
+{
+    RagdollActivator& activator = Edge<RagdollActivator>(Side::Left);
+    world.SetGravity({0.0f, 0.0f});
+    for (int round = 0; round < 3; ++round)
+    {
+        Zombie& zombie = MakeZombie({-8.0f, 0.0f});
+        zombie.Initialize(ZombieState::Move, 10);
+        int frames = 0;
+        while (zombie.ZombieState() != ZombieState::Ragdoll && frames++ < 300)
+            Frame();
+        ASSERT_EQ(zombie.ZombieState(), ZombieState::Ragdoll) << "round " << round;
+        EXPECT_EQ(activator.ZonesInside(), 1u) << "only the zombie inside now, round " << round;
+        zombie.TryDestroy(); // killed while its zone is still inside: no exit comes
+        Frame();
+    }
+}
+
 TEST_F(ArenaTest, TheGroundBouncesAnObjectAtMostOncePerRepeatedHitTime)
 {
     Ground& ground = MakeGround();
@@ -144,6 +163,41 @@ TEST_F(ArenaTest, TheGroundBouncesAnObjectAtMostOncePerRepeatedHitTime)
     for (std::size_t i = 1; i < counter.shakes.size(); ++i)
         EXPECT_GE(counter.shakes[i] - counter.shakes[i - 1], arena.RepeatedHitTime() - 1e-4f);
     (void)ground;
+}
+
+TEST_F(ArenaTest, TheGroundReplaysItsDustWhereABodyLandsWithoutBuildingObjects)
+{
+    scene.RegisterTemplate("Puff",
+                           [](Platform::GameObject& root)
+                           {
+                               auto& particles = root.AddComponent<Platform::ParticleSystem>();
+                               particles.playOnAwake = false;
+                               particles.looping = false;
+                               particles.Stop(true);
+                           });
+    Ground& ground = MakeGround("Puff");
+    Falling({1.5f, -7.0f});
+    Frame(); // the ground's Start builds its puffs
+    const std::size_t objects = scene.ObjectCount();
+    auto playing = [&]
+    {
+        std::vector<Platform::ParticleSystem*> alive;
+        for (Platform::Transform* child : ground.GetTransform().Children())
+            if (auto* puff = child->GetGameObject().GetComponent<Platform::ParticleSystem>();
+                puff && puff->IsAlive())
+                alive.push_back(puff);
+        return alive;
+    };
+    EXPECT_TRUE(playing().empty());
+
+    while (counter.shakes.empty() && scene.GetTime().FrameCount() < 120)
+        Frame();
+    ASSERT_EQ(counter.shakes.size(), 1u);
+    ASSERT_EQ(playing().size(), 1u);
+    EXPECT_NEAR(playing()[0]->GetTransform().Position().x, 1.5f, 1.0f) << "played at the contact point";
+    Frames(240); // more landings
+    EXPECT_GE(counter.shakes.size(), 2u);
+    EXPECT_EQ(scene.ObjectCount(), objects);
 }
 
 TEST_F(ArenaTest, TheGroundForgetsADestroyedObjectOnTheNextFrame)

@@ -177,3 +177,32 @@ TEST(PhysicsTrigger, TriggersMovedWhileNoTriggerMetAnotherAreFoundWhereTheyAreNo
     f.Frame();
     EXPECT_THAT(f.log, UnorderedElementsAre("zone enter shell", "shell enter zone"));
 }
+
+// Two trigger layers are searched from the smaller one; every pair must still be found once, from
+// whichever side, also when a layer outgrows the other and the search turns around.
+TEST(PhysicsTrigger, TriggerLayersOfAnySizeFindEveryPairOnceAndKeepItWhenTheSearchTurns)
+{
+    PhysicsFixture f(Weightless());
+    for (const char* name : {"z1", "z2", "z3"})
+        f.Box(name, {0.4f * static_cast<float>(name[1] - '1'), 0.0f}, {1.0f, 1.0f}, BodyKind::Static, true,
+              1);
+    GameObject& marker = f.Box("m", {10.0f, 0.0f}, {1.0f, 1.0f}, BodyKind::Static, true, 2);
+    f.Frame();
+    EXPECT_THAT(f.log, UnorderedElementsAre("z1 enter z2", "z2 enter z1", "z1 enter z3", "z3 enter z1",
+                                            "z2 enter z3", "z3 enter z2"));
+    f.log.clear();
+    marker.GetTransform().SetPosition({0.4f, 0.0f, 0.0f});
+    f.Frame();
+    EXPECT_THAT(f.log, UnorderedElementsAre("m enter z1", "z1 enter m", "m enter z2", "z2 enter m",
+                                            "m enter z3", "z3 enter m"));
+    // Four more markers far away: layer 2 now has more triggers than layer 1.
+    f.log.clear();
+    for (int i = 0; i < 4; ++i)
+        f.Box("far", {20.0f + 3.0f * static_cast<float>(i), 0.0f}, {1.0f, 1.0f}, BodyKind::Static, true, 2);
+    f.Frames(2);
+    EXPECT_THAT(f.log, IsEmpty()) << "the pairs already met neither leave nor enter again";
+    marker.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    f.Frame();
+    EXPECT_THAT(f.log, UnorderedElementsAre("m exit z1", "z1 exit m", "m exit z2", "z2 exit m", "m exit z3",
+                                            "z3 exit m"));
+}
