@@ -27,6 +27,7 @@ std::string Usage()
            "  --data-dir DIR       folder for saves and preferences (default: the per-user data folder)\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --script FILE        scripted input, one JSON object per line (see the README)\n"
+           "  --bot                a simple player plays (not with --script)\n"
            "  --dump-state FILE    write the game's state as JSON at exit\n"
            "  --language CODE      use this language instead of the system's (en, ru)\n"
            "  --ads MODE           advertisement stand-in: complete, close-early, fail-load, fail-show, "
@@ -76,6 +77,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!value(o.script) || o.script.empty()) return {std::nullopt, "--script needs a file name"};
         }
+        else if (a == "--bot")
+            o.bot = true;
         else if (a == "--dump-state")
         {
             if (!value(o.dumpState) || o.dumpState.empty())
@@ -97,6 +100,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         else
             return {std::nullopt, "unknown option '" + a + "'"};
     }
+    // Both would drive the same fingers, each undoing the other's.
+    if (o.bot && !o.script.empty()) return {std::nullopt, "--bot and --script both play: give one of them"};
     return {o, ""};
 }
 

@@ -21,6 +21,7 @@ struct Options
     std::string screenshot; // empty: none
     std::string language;   // empty: the system's
     std::string script;     // empty: no scripted input (see InputScript)
+    bool bot = false;       // the bot plays (see Bot); never with a script
     std::string dumpState;  // empty: no state dump at exit
     Platform::AdMode adsMode = Platform::AdMode::Complete;
     bool help = false;

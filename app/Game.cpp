@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/Bot.h"
 #include "app/InputScript.h"
 #include "app/SignalStop.h"
 #include "content/GameScene.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 namespace Veltmoor::App
 {
@@ -46,10 +48,10 @@ const char* SignalName(int signal)
     return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
 }
 
-/// Runs the frames asked for, each after the script's input for it; false when a scripted step failed
-/// or a screenshot was asked for and could not be written. A signal ends the run between two frames, as
-/// closing the window does.
-bool RunFrames(Engine& engine, const Options& options, InputScript* script)
+/// Runs the frames asked for, each after the script's (or the bot's) input for it; false when a scripted
+/// step failed or a screenshot was asked for and could not be written. A signal ends the run between two
+/// frames, as closing the window does.
+bool RunFrames(Engine& engine, GameScene& game, const Options& options, InputScript* script, Bot* bot)
 {
     const std::string& shot = options.screenshot;
     bool captured = false;
@@ -66,6 +68,7 @@ bool RunFrames(Engine& engine, const Options& options, InputScript* script)
             Log::Error(error);
             return false;
         }
+        if (bot && !engine.QuitRequested()) bot->Act(engine, game);
         if (engine.QuitRequested()) break;
         if (!shot.empty() && n == options.frames - 1)
         {
@@ -124,7 +127,9 @@ int RunGame(const Options& options, InputScript* script)
         GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock, language.Get()},
                        ShippedDataRoot(), &ads);
         game.Load();
-        bool ok = RunFrames(engine, options, script);
+        std::optional<Bot> bot; // goes before the scene it watches
+        if (options.bot) bot.emplace();
+        bool ok = RunFrames(engine, game, options, script, bot ? &*bot : nullptr);
         // Written however the run ended, as the last frame left the game.
         if (!options.dumpState.empty())
             if (const Status written = StateDump::Write(options.dumpState, engine, game); !written)

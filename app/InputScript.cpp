@@ -1,8 +1,8 @@
 #include "app/InputScript.h"
 
+#include "app/UiPress.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -202,24 +202,13 @@ bool InputScript::Apply(const Step& step, Platform::Engine& engine, std::string&
             Platform::Log::Warning(name_, ":", step.line, ": \"up\" with no finger down; ignored");
         break;
     case Action::Press:
-    {
-        Platform::GameObject* object = engine.GetScene().FindByPath(step.path);
-        auto* rect = object ? object->GetComponent<Platform::RectTransform>() : nullptr;
-        if (!rect || !rect->RootCanvas())
+        if (std::string why; !PressUiElement(engine, step.path, finger, why))
         {
-            const char* why = !object ? "no active object at that path"
-                              : !rect ? "not a UI element"
-                                      : "not on an active canvas";
             error = name_ + ":" + std::to_string(step.line) + ": nothing to press at \"" + step.path +
                     "\" (" + why + ")";
             return false;
         }
-        // Down and up within one frame: the UI presses at the start and clicks at the end, as for a tap.
-        const Platform::Vector2 centre = rect->LocalToScreen(rect->GetRect().Center());
-        input.PointerDown(finger, centre);
-        input.PointerUp(finger, centre);
         break;
-    }
     case Action::Quit:
         engine.RequestQuit();
         break;

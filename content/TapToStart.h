@@ -1,11 +1,18 @@
 #pragma once
-// TEMPORARY GLUE, replaced by the level screens: until they exist, a tap in the idle playfield (the level
-// waiting in Prepare; a finger lifted that did not touch down on UI) starts the level. One tap starts it
-// once; the next start waits for the level to be reset, so a boss level (which stays in Prepare while its
-// boss is announced) is not announced again by every tap.
+// TEMPORARY GLUE, replaced by the level screens: until they exist, a tap in the idle playfield (a finger
+// lifted that did not touch down on UI) leads through the level flow. Waiting in Prepare, it starts the
+// level; after a loss it closes the lost level (back to Prepare, the next tap starts again); after a win,
+// whose reward screens are over at once, it restarts the scene, which builds the next level from its save
+// in Prepare with the main screen. A finger that was down when the level ended is no tap: the lift of the
+// finger that was steering is not a request to go on.
+//
+// One tap starts the level once; the next start waits for the level to end or be reset, so a boss level
+// (which stays where it was while its boss is announced) is not announced again by every tap.
 #include "platform/core/Connection.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Injector.h"
+
+#include <vector>
 
 namespace Veltmoor
 {
@@ -14,8 +21,9 @@ class Level;
 
 namespace Platform
 {
+class Input;
 class Scene;
-}
+} // namespace Platform
 
 class TapToStart final : public Platform::Component
 {
@@ -31,10 +39,16 @@ public:
 
 private:
     void Rearm() { armed = true; }
+    void Ended();
+    void Rewarded() { rewarded = true; }
+    /// Whether a finger of `input` was lifted as a tap this frame; forgets the fingers held through the end.
+    bool Tapped(const Platform::Input& input);
 
     Level* level = nullptr;
-    Platform::Connection reseted;
+    Platform::Connection reseted, ended, rewarding;
+    std::vector<int> heldThroughEnd; // ids of fingers down when the level ended
     bool armed = true;
+    bool rewarded = false;
 };
 
 } // namespace Veltmoor

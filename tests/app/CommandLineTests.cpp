@@ -27,7 +27,9 @@ TEST(CommandLine, BadOptionsPrintOneLineAndUsageAndExitWith2)
           Case{"--seed -3", "--seed needs"}, Case{"--data-dir", "--data-dir needs"},
           Case{"--data-dir ''", "--data-dir needs"}, Case{"--screenshot ''", "--screenshot needs"},
           Case{"--ads sometimes", "--ads needs one of"}, Case{"--language xx", "--language needs"},
-          Case{"--script", "--script needs"}, Case{"--dump-state ''", "--dump-state needs"}})
+          Case{"--script", "--script needs"}, Case{"--dump-state ''", "--dump-state needs"},
+          Case{"--bot --script x.jsonl", "--bot and --script both play"},
+          Case{"--script x.jsonl --bot", "--bot and --script both play"}})
     {
         const GameRun r = RunGame(c.args);
         EXPECT_EQ(r.status, 2) << c.args;

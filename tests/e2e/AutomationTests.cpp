@@ -1,6 +1,7 @@
 // What the automation reads of a running game: the state dump's rules and the temporary tap-to-start.
 #include "content/StateDump.h"
 #include "game/foundation/GameCameraData.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
@@ -97,6 +98,64 @@ TEST(TapToStart, StartsOncePerResetSoABossIsAnnouncedOnce)
     tap(); // the boss level waits in Prepare while its boss comes: this tap is not a second start
     EXPECT_EQ(level.CurrentLevel(), 5);
     EXPECT_EQ(announced, 1);
+}
+
+// After a loss a tap closes the lost level and the next one starts it again; after a win a tap brings the
+// next level from its save. The lift of the finger that was steering when the level ended is no tap.
+TEST(TapToStart, ATapAfterALossOrAWinGoesOnToTheNextAttemptButTheSteeringFingerDoesNot)
+{
+    Platform::Testing::TempDir saves;
+    Launch run(saves.Path());
+    Platform::Input& input = run.Engine().GetInput();
+    const Platform::Vector2 at = run.Engine().Ui().ScreenSize() * 0.4f;
+    auto tap = [&]
+    {
+        input.PointerDown(0, at);
+        input.PointerUp(0, at);
+        run.Frames(1);
+    };
+    // The level ends while the finger is held; lifting it must leave the end screen up.
+    auto endHolding = [&](void (Level::*end)())
+    {
+        input.PointerDown(0, at);
+        run.Frames(1);
+        (run.CurrentLevel().*end)();
+        run.Frames(1);
+        input.PointerUp(0, at);
+        run.Frames(1);
+    };
+
+    tap();
+    ASSERT_EQ(run.CurrentLevel().LevelState(), LevelState::Game);
+    endHolding(&Level::LoseLevel);
+    EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Lose);
+    tap();
+    EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Prepare);
+    EXPECT_EQ(run.CurrentLevel().Data().AttemptsOnLevel(), 1);
+    tap();
+    ASSERT_EQ(run.CurrentLevel().LevelState(), LevelState::Game) << "the lost level is played again";
+    EXPECT_EQ(run.CurrentLevel().CurrentLevel(), 1);
+
+    const Level* won = &run.CurrentLevel();
+    int winShown = 0;
+    struct Counter
+    {
+        int* n;
+        void Count() { ++*n; }
+    } counter{&winShown};
+    const Platform::Connection watch = run.CurrentLevel().OnLevelWin().Connect<&Counter::Count>(&counter);
+    endHolding(&Level::CompleteLevel);
+    EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Win);
+    EXPECT_EQ(winShown, 1) << "the reward screens are over at once";
+    tap();
+    run.Frames(1); // the scene reloads at the end of the tap's frame
+    Level& next = run.CurrentLevel();
+    EXPECT_NE(&next, won) << "the scene was built anew";
+    EXPECT_EQ(next.LevelState(), LevelState::Prepare);
+    EXPECT_EQ(next.CurrentLevel(), 2);
+    tap();
+    EXPECT_EQ(next.LevelState(), LevelState::Game);
+    EXPECT_EQ(next.CurrentLevel(), 2);
 }
 
 } // namespace Veltmoor

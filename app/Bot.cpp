@@ -1,0 +1,217 @@
+#include "app/Bot.h"
+
+#include "app/UiPress.h"
+#include "content/GameScene.h"
+#include "content/screens/Upgrades.h"
+#include "game/economy/CurrenciesVault.h"
+#include "game/economy/UpgradeType.h"
+#include "game/economy/UpgradeView.h"
+#include "game/economy/UpgradesView.h"
+#include "game/enemies/BaseEnemy.h"
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/GameCameraData.h"
+#include "game/foundation/events/OnEnemyCreatedEvent.h"
+#include "game/level/Level.h"
+#include "game/player/Player.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace Veltmoor::App
+{
+
+using namespace Platform;
+
+namespace
+{
+constexpr int Finger = 0;
+// Heights tried for the finger, as fractions of the screen from the top: above the turret and clear of
+// the panels at the top and the bottom; the first one not over UI is used.
+constexpr float Heights[] = {0.6f, 0.45f, 0.75f, 0.3f};
+
+// A zombie lower than this above the turret, and nearer than the width sideways, may come down on it
+// (world units). Chosen by playing level 1 on several seeds: narrower and the turret is crushed under the
+// zombie it shoots, wider and it spends the level dodging.
+constexpr float DodgeHeight = 3.0f;
+constexpr float DodgeWidth = 3.5f;
+
+Vector2 Flat(Vector3 v)
+{
+    return {v.x, v.y};
+}
+} // namespace
+
+Bot::Bot()
+{
+    enemies.reserve(256);
+}
+
+void Bot::Watch(const OnEnemyCreatedEvent& event)
+{
+    if (BaseEnemy* enemy = event.BaseEnemy()) enemies.push_back(enemy->HandleOf<BaseEnemy>());
+}
+
+void Bot::Act(Engine& engine, GameScene& game)
+{
+    Container* services = game.Context().Container();
+    if (!services) return;
+    if (!created.Connected())
+        if (EventsBus* bus = EventsBus::Instance()) created = bus->Subscribe<&Bot::Watch>(this);
+    const Level& level = services->Resolve<Level>();
+    if (&level != seenLevel || level.LevelState() != seenState)
+    {
+        // A new screen: a reload brings a new level service, a start or an end a new state.
+        seenLevel = &level;
+        seenState = level.LevelState();
+        quiet = 0;
+        if (seenState != LevelState::Game) shopping = Shopping::Look;
+    }
+    ++quiet;
+    if (seenState == LevelState::Game)
+    {
+        Play(engine, *services);
+        return;
+    }
+    if (fingerDown)
+    {
+        Lift(engine.GetInput());
+        quiet = 0;
+        return;
+    }
+    if (quiet < Pause) return;
+    quiet = 0;
+    // The panel is there only while the level waits to be started.
+    if (seenState == LevelState::Prepare && Shop(engine, *services)) return;
+    Vector2 at;
+    if (!PlayfieldPoint(engine, engine.Render().Backend().Viewport().width * 0.5f, at)) return;
+    engine.GetInput().PointerDown(Finger, at);
+    engine.GetInput().PointerUp(Finger, at);
+}
+
+void Bot::Play(Engine& engine, Container& services)
+{
+    const Player& player = services.Resolve<Player>();
+    const Vector2 turret = Flat(player.GetTransform().Position());
+    const GameCameraData& screen = services.Resolve<GameCameraData>();
+    const BaseEnemy* target = MostDangerous(turret);
+    Input& input = engine.GetInput();
+    Vector2 at;
+    if (!target || !screen.GameCamera())
+    {
+        if (fingerDown) Lift(input);
+        return;
+    }
+    // Under the target to shoot it, unless it is about to come down on the turret: then step aside by
+    // more than its reach, toward the roomier side, and come back under it once it has bounced up again.
+    const Vector2 enemy = Flat(target->MainTransform()->Position());
+    float x = enemy.x;
+    if (enemy.y - turret.y < DodgeHeight && std::abs(enemy.x - turret.x) < DodgeWidth)
+    {
+        const float side = turret.x >= enemy.x ? 1.0f : -1.0f;
+        const float away = enemy.x + side * DodgeWidth;
+        x = std::abs(away) < screen.HalfScreenWidth() - 0.5f ? away : enemy.x - side * DodgeWidth;
+    }
+    if (!PlayfieldPoint(engine, screen.GameCamera()->WorldToScreen({x, enemy.y}).x, at))
+    {
+        if (fingerDown) Lift(input);
+        return;
+    }
+    if (!fingerDown)
+        input.PointerDown(Finger, at);
+    else if (at.x != fingerAt.x || at.y != fingerAt.y)
+        input.PointerMove(Finger, at);
+    fingerDown = true;
+    fingerAt = at;
+}
+
+const BaseEnemy* Bot::MostDangerous(Vector2 turret)
+{
+    // The enemy that will reach the turret first is, near enough, the one nearest it now: the lowest
+    // tumbling body, or the one coming down on top of it.
+    std::erase_if(enemies, [](const Handle<BaseEnemy>& e) { return !e || e->IsRemoved(); });
+    const BaseEnemy* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const Handle<BaseEnemy>& handle : enemies)
+    {
+        const BaseEnemy& enemy = *handle;
+        const HitableType type = enemy.HitableType();
+        if (!enemy.IsAvailable() || !enemy.MainTransform() ||
+            (type != HitableType::Zombie && type != HitableType::Boss))
+            continue;
+        const Vector2 at = Flat(enemy.MainTransform()->Position());
+        const float distance = std::hypot(at.x - turret.x, at.y - turret.y);
+        if (distance < best)
+        {
+            best = distance;
+            nearest = &enemy;
+        }
+    }
+    return nearest;
+}
+
+bool Bot::PlayfieldPoint(Engine& engine, float x, Vector2& at) const
+{
+    const Rect viewport = engine.Render().Backend().Viewport();
+    x = std::clamp(x, 1.0f, viewport.width - 1.0f);
+    for (const float y : Heights)
+    {
+        at = {x, y * viewport.height};
+        if (!engine.GetInput().IsOverUi(at)) return true;
+    }
+    return false;
+}
+
+void Bot::Lift(Input& input)
+{
+    input.PointerUp(Finger, fingerAt);
+    fingerDown = false;
+}
+
+bool Bot::Shop(Engine& engine, Container& services)
+{
+    if (shopping == Shopping::Done) return false;
+    UpgradesView* panel = engine.GetScene().FindObjectOfType<UpgradesView>();
+    auto press = [&](const std::string& path)
+    {
+        std::string why;
+        if (PressUiElement(engine, path, Finger, why)) return true;
+        Log::Warning("bot: cannot press \"", path, "\" (", why, "); no purchase this time");
+        shopping = Shopping::Done;
+        return false;
+    };
+    if (!panel)
+    {
+        shopping = Shopping::Done;
+        return false;
+    }
+    if (shopping == Shopping::Confirm)
+    {
+        // Bought once the panel shows the chosen track with its buy button live; else the purse changed.
+        shopping = Shopping::Done;
+        UpgradeView* selected = panel->Selected();
+        return selected && selected->Type() == chosenTrack && panel->BuyButtonAvailable() &&
+               press(Screens::Upgrades::BuyButtonPath);
+    }
+    const int gold = services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold);
+    UpgradeView* cheapest = nullptr;
+    for (UpgradeView* view : panel->UpgradeViews())
+        if (view->IsAvailable() && !view->IsMax() && view->GetPrice() <= gold &&
+            (!cheapest || view->GetPrice() < cheapest->GetPrice()))
+            cheapest = view;
+    if (!cheapest)
+    {
+        shopping = Shopping::Done;
+        return false;
+    }
+    chosenTrack = cheapest->Type();
+    shopping = Shopping::Confirm;
+    return press(std::string(Screens::Upgrades::PanelPath) + "/Tabs/" + NameOf(chosenTrack));
+}
+
+} // namespace Veltmoor::App

@@ -1,0 +1,75 @@
+#pragma once
+// --bot: a simple player for headless and windowed runs. It plays through the input alone, as a person
+// would: while a level is played it holds finger 0 under the most dangerous zombie (the one nearest the
+// turret) and lifts it when there is none; between levels it buys the cheapest upgrade the purse covers
+// by pressing the upgrade panel's tab and buy button, and taps the playfield to start or go on. It reads
+// the scene to see what is there but never calls the game to act. It draws no random numbers, so with
+// the game's --seed a run repeats exactly.
+#include "game/economy/UpgradeType.h"
+#include "game/level/LevelState.h"
+#include "platform/core/Connection.h"
+#include "platform/core/Vector2.h"
+#include "platform/scene/Handle.h"
+
+#include <vector>
+
+namespace Veltmoor
+{
+class BaseEnemy;
+class GameScene;
+class Level;
+class OnEnemyCreatedEvent;
+namespace Platform
+{
+class Container;
+class Engine;
+class Input;
+} // namespace Platform
+} // namespace Veltmoor
+
+namespace Veltmoor::App
+{
+
+class Bot
+{
+public:
+    /// Frames the bot lets pass after a change of screen or one of its own taps, so that a panel has slid
+    /// in and a tap is not taken for the previous one's second half.
+    static constexpr int Pause = 30;
+
+    Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    /// Looks at the game and feeds this frame's input; call once before each frame, while `game` is loaded.
+    void Act(Platform::Engine& engine, GameScene& game);
+
+private:
+    enum class Shopping
+    {
+        Look,    // find the cheapest track the purse covers
+        Confirm, // its tab was pressed: press buy once the panel shows it
+        Done     // one purchase per break between levels
+    };
+
+    void Watch(const OnEnemyCreatedEvent& created);
+    void Play(Platform::Engine& engine, Platform::Container& services);
+    /// One press on the upgrade panel, or false when there is nothing (more) to buy.
+    bool Shop(Platform::Engine& engine, Platform::Container& services);
+    const BaseEnemy* MostDangerous(Platform::Vector2 turret);
+    /// A point of pixel column `x` (clamped to the screen) that is not over UI, if one of a few heights is.
+    bool PlayfieldPoint(Platform::Engine& engine, float x, Platform::Vector2& at) const;
+    void Lift(Platform::Input& input);
+
+    std::vector<Platform::Handle<BaseEnemy>> enemies; // everything created, pruned as it goes
+    Platform::Connection created;
+    const Level* seenLevel = nullptr;
+    LevelState seenState = LevelState::Prepare;
+    int quiet = 0; // frames since the screen changed or the bot last tapped
+    bool fingerDown = false;
+    Platform::Vector2 fingerAt;
+    Shopping shopping = Shopping::Look;
+    UpgradeType chosenTrack = UpgradeType::BulletsPerSecond;
+};
+
+} // namespace Veltmoor::App

@@ -1,0 +1,152 @@
+// Levels of the real game played by the bot, headless, with the fire rate bought to the last row of its
+// table: whole frames of play (logic, physics, shells, effects) through the same input path a person uses.
+// Reports, over the frames of play after a warm-up, the physics step next to everything else in the frame
+// (the update, routine, tween, service, input, draw and cleanup phases), and the heap allocations per
+// frame, apart for frames in which an enemy was created (a spawn or a split) and frames without one.
+#include "bench/support/AllocationCounter.h"
+
+#include "app/Bot.h"
+#include "content/GameScene.h"
+#include "game/economy/Upgrades.h"
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/events/OnEnemyCreatedEvent.h"
+#include "game/level/Level.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/FakeBootClock.h"
+#include "platform/device/PreferenceStore.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/RecordingAnalytics.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+using namespace Veltmoor;
+using Platform::FramePhase;
+
+namespace
+{
+constexpr int WarmFrames = 600;
+
+struct Game
+{
+    std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("veltmoor-bench-bot-" + std::to_string(::getpid()));
+    Platform::DataFolder folder = *Platform::DataFolder::Open(saves);
+    Platform::PreferenceStore preferences{folder};
+    Platform::RecordingAnalytics analytics;
+    Platform::FakeBootClock bootClock;
+    std::unique_ptr<Platform::Engine> engine;
+    std::unique_ptr<GameScene> game;
+
+    Game()
+    {
+        Platform::EngineDef def;
+        def.headless = true;
+        engine = std::make_unique<Platform::Engine>(def);
+        game =
+            std::make_unique<GameScene>(*engine, PlatformServices{folder, preferences, analytics, bootClock},
+                                        std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data");
+        game->Load();
+        engine->RunFrame();
+    }
+    ~Game()
+    {
+        game.reset();
+        engine.reset();
+        std::filesystem::remove_all(saves);
+    }
+    Platform::Container& Services() { return *game->Context().Container(); }
+};
+
+// Counts the enemies created, so frames with a spawn or a split are told apart.
+struct Creations
+{
+    long long count = 0;
+    Platform::Connection created = EventsBus::Instance()->Subscribe<&Creations::Created>(this);
+    void Created(const OnEnemyCreatedEvent&) { ++count; }
+};
+
+double Seconds(const Platform::FrameProfile& profile, FramePhase phase)
+{
+    return profile.TotalSeconds(phase);
+}
+
+void BotLevels(benchmark::State& state)
+{
+    Game g;
+    Upgrades& upgrades = g.Services().Resolve<Upgrades>(); // this load's: a won level reloads the scene
+    while (!upgrades.IsMax(UpgradeType::BulletsPerSecond))
+        if (!upgrades.Upgrade(UpgradeType::BulletsPerSecond, 0)) break;
+    App::Bot bot;
+    Creations creations;
+    const Platform::FrameProfile& profile = g.engine->Profile();
+    for (int i = 0; i < WarmFrames; ++i)
+    {
+        bot.Act(*g.engine, *g.game);
+        g.engine->RunFrame();
+    }
+    double spentIn[Platform::FrameProfile::PhaseCount] = {};
+    long long played = 0, quietFrames = 0, quietAllocations = 0, quietAllocating = 0, spawnFrames = 0,
+              spawnAllocations = 0, botAllocations = 0;
+    for (auto _ : state)
+    {
+        const bool playing = g.Services().Resolve<Level>().LevelState() == LevelState::Game;
+        const long long allocations = Bench::allocationCount.load(), created = creations.count;
+        double before[Platform::FrameProfile::PhaseCount];
+        for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
+            before[p] = Seconds(profile, static_cast<FramePhase>(p));
+        bot.Act(*g.engine, *g.game);
+        const long long botAllocated = Bench::allocationCount.load() - allocations;
+        g.engine->RunFrame();
+        // Only frames that began and ended in play: starts, ends and reloads are one-offs.
+        if (!playing || g.Services().Resolve<Level>().LevelState() != LevelState::Game) continue;
+        ++played;
+        botAllocations += botAllocated;
+        for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
+        {
+            spentIn[p] += Seconds(profile, static_cast<FramePhase>(p)) - before[p];
+        }
+        const long long allocated = Bench::allocationCount.load() - allocations;
+        if (creations.count != created)
+        {
+            ++spawnFrames;
+            spawnAllocations += allocated;
+        }
+        else
+        {
+            ++quietFrames;
+            quietAllocations += allocated;
+            quietAllocating += allocated > 0;
+        }
+    }
+    const double frames = played > 0 ? static_cast<double>(played) : 1.0;
+    state.counters["played_frames"] = static_cast<double>(played);
+    double rest = 0;
+    for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
+    {
+        const auto phase = static_cast<FramePhase>(p);
+        state.counters[std::string(Platform::FrameProfile::NameOf(phase)) + "_us"] =
+            spentIn[p] * 1e6 / frames;
+        if (phase != FramePhase::Physics) rest += spentIn[p];
+    }
+    state.counters["outside_physics_us"] = rest * 1e6 / frames;
+    state.counters["fire_rate_level"] =
+        g.Services().Resolve<Upgrades>().GetUpgradeLvl(UpgradeType::BulletsPerSecond);
+    state.counters["levels_won"] = g.Services().Resolve<Level>().Data().Level() - 1;
+    state.counters["bot_allocs"] = static_cast<double>(botAllocations); // the player's own share
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["quiet_allocating_frames"] = static_cast<double>(quietAllocating);
+    state.counters["quiet_allocs/frame"] =
+        quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+    state.counters["spawn_allocs/frame"] =
+        spawnFrames > 0 ? static_cast<double>(spawnAllocations) / static_cast<double>(spawnFrames) : 0.0;
+}
+} // namespace
+
+BENCHMARK(BotLevels)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK_MAIN();

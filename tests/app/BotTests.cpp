@@ -1,0 +1,153 @@
+// The bot plays the real game through its input: it loses nothing a person would not, buys between
+// levels through the upgrade panel, and wins level 1 once the turret shoots.
+#include "app/Bot.h"
+#include "content/screens/Upgrades.h"
+#include "game/economy/CurrenciesVault.h"
+#include "game/economy/Upgrades.h"
+#include "game/economy/UpgradesView.h"
+#include "tests/e2e/GameLaunch.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+namespace Veltmoor
+{
+using Platform::Testing::TempDir;
+using Testing::Launch;
+
+namespace
+{
+nlohmann::json ReadDump(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// Runs the bot until `done` holds or `frames` have run; the frames it took.
+template <typename Done> int PlayUntil(Launch& run, App::Bot& bot, int frames, Done done)
+{
+    for (int n = 0; n < frames; ++n)
+    {
+        if (done()) return n;
+        bot.Act(run.Engine(), run.Game());
+        run.Engine().RunFrame();
+    }
+    return frames;
+}
+} // namespace
+
+// One tap starts level 1 and nobody steers or shoots: the zombies reach the turret and the attempt is
+// saved as lost.
+TEST(BotRun, WithoutInputLevelOneIsLost)
+{
+    TempDir dir;
+    std::ofstream(dir.Path() / "tap.jsonl")
+        << "{\"frame\":5,\"down\":[0.5,0.4]}\n{\"frame\":6,\"up\":true}\n";
+    const auto run = Platform::Testing::RunCommand(
+        std::string(VELTMOOR_EXE) + " --headless --frames 1500 --seed 5 --data-dir " +
+        (dir.Path() / "data").string() + " --script " + (dir.Path() / "tap.jsonl").string() +
+        " --dump-state " + (dir.Path() / "state.json").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const nlohmann::json state = ReadDump(dir.Path() / "state.json");
+    EXPECT_EQ(state["level"]["number"], 1);
+    EXPECT_EQ(state["level"]["state"], "Lose");
+    EXPECT_EQ(state["player"]["alive"], false);
+    EXPECT_EQ(state["enemies"]["killed"], 0);
+
+    Launch again(dir.Path() / "data");
+    EXPECT_EQ(again.CurrentLevel().Data().Level(), 1);
+    EXPECT_EQ(again.CurrentLevel().Data().AttemptsOnLevel(), 1);
+}
+
+// Between levels the bot buys the cheapest track the purse covers, even when another tab is selected,
+// once, by pressing the panel, and then taps the level into play.
+TEST(BotRun, BuysTheCheapestAffordableUpgradeThroughThePanelThenStarts)
+{
+    TempDir saves;
+    Launch run(saves.Path());
+    Platform::Container& services = *run.Game().Context().Container();
+    CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
+    Upgrades& upgrades = services.Resolve<Upgrades>();
+    UpgradesView* panel = run.Scene().FindObjectOfType<UpgradesView>();
+    ASSERT_NE(panel, nullptr);
+    // Firepower, selected, at level 2 costs 136; gold drop 128 and the fire rate 164 at level 1.
+    vault.AddCurrency(CurrencyType::Gold, 100);
+    panel->Upgrade();
+    ASSERT_EQ(upgrades.GetUpgradeLvl(UpgradeType::Firepower), 2);
+    vault.AddCurrency(CurrencyType::Gold, 140);
+
+    App::Bot bot;
+    const int frames =
+        PlayUntil(run, bot, 600, [&] { return run.CurrentLevel().LevelState() == LevelState::Game; });
+    EXPECT_LT(frames, 600) << "the bot never started the level";
+    EXPECT_EQ(upgrades.GetUpgradeLvl(UpgradeType::GoldDrop), 2);
+    EXPECT_EQ(upgrades.GetUpgradeLvl(UpgradeType::Firepower), 2);
+    EXPECT_EQ(upgrades.GetUpgradeLvl(UpgradeType::BulletsPerSecond), 1);
+    EXPECT_EQ(vault.GetCurrency(CurrencyType::Gold), 12);
+}
+
+// Level 1 is won within a minute of play; the bot then goes on to the next level's main screen, pays for
+// the cheapest upgrade there and starts level 2. Another start reads all of it back from the saves.
+TEST(BotRun, WinsLevelOneAndTheSavesHoldLevelTwoAndThePaidGold)
+{
+    constexpr int MaxFrames = 3600;
+    TempDir saves;
+    int goldAtWin = -1;
+    {
+        Launch run(saves.Path());
+        App::Bot bot;
+        bool paid = false;
+        const int frames =
+            PlayUntil(run, bot, MaxFrames,
+                      [&]
+                      {
+                          Platform::Container& services = *run.Game().Context().Container();
+                          const Level& level = services.Resolve<Level>();
+                          CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
+                          // Gold paid during level 1, as drops will pay it: enough for
+                          // firepower (100), the cheapest track, not for gold drop (128).
+                          if (level.LevelState() == LevelState::Game && !paid)
+                          {
+                              vault.AddCurrency(CurrencyType::Gold, 110);
+                              paid = true;
+                          }
+                          if (level.LevelState() == LevelState::Win && goldAtWin < 0)
+                              goldAtWin = vault.GetCurrency(CurrencyType::Gold);
+                          return level.CurrentLevel() == 2 && level.LevelState() == LevelState::Game;
+                      });
+        ASSERT_LT(frames, MaxFrames) << "level 1 was not won and level 2 not started";
+    }
+    ASSERT_GE(goldAtWin, 110);
+    Launch again(saves.Path());
+    Platform::Container& services = *again.Game().Context().Container();
+    EXPECT_EQ(again.CurrentLevel().Data().Level(), 2);
+    EXPECT_EQ(again.CurrentLevel().Data().AttemptsOnLevel(), 0);
+    EXPECT_EQ(services.Resolve<Upgrades>().GetUpgradeLvl(UpgradeType::Firepower), 2);
+    EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold), goldAtWin - 100);
+}
+
+// The bot draws nothing at random: the same seed plays the same game.
+TEST(BotRun, TheSameSeedPlaysTheSameGame)
+{
+    TempDir dir;
+    auto play = [&](const std::string& name)
+    {
+        const auto run = Platform::Testing::RunCommand(
+            std::string(VELTMOOR_EXE) + " --headless --bot --frames 1200 --seed 7 --data-dir " +
+            (dir.Path() / name).string() + " --dump-state " + (dir.Path() / (name + ".json")).string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        nlohmann::json state = ReadDump(dir.Path() / (name + ".json"));
+        state.erase("frameProfile"); // timings, not the game
+        return state;
+    };
+    const nlohmann::json first = play("first");
+    EXPECT_GT(first["enemies"]["spawned"].get<int>(), 0) << first.dump();
+    EXPECT_EQ(play("second"), first);
+}
+
+} // namespace Veltmoor
