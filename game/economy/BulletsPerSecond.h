@@ -17,9 +17,11 @@ public:
     using Dependencies = std::tuple<Upgrades&, const UpgradesSettings&, const ProviderController&>;
 
     /// All references must outlive the track.
-    BulletsPerSecond(Upgrades& upgrades, const UpgradesSettings& settings, const ProviderController& providers);
+    BulletsPerSecond(Upgrades& upgrades, const UpgradesSettings& settings,
+                     const ProviderController& providers);
     /// The same with the rows given directly.
-    BulletsPerSecond(Upgrades& upgrades, const UpgradesSettings& settings, const BulletsPerSecondProvider& rows);
+    BulletsPerSecond(Upgrades& upgrades, const UpgradesSettings& settings,
+                     const BulletsPerSecondProvider& rows);
 
     /// Shells per second at the current level, for the gun. Without a row for the level the previous
     /// count stays (0 before any was found).

@@ -15,7 +15,10 @@ public:
     /// The first entry of `currencyType`, appended with 0 when there is none. The reference lasts until
     /// the next entry is appended.
     CurrencyData& GetCurrencyData(CurrencyType currencyType);
-    void AddCurrency(CurrencyType currencyType, std::int64_t value) { GetCurrencyData(currencyType).Add(value); }
+    void AddCurrency(CurrencyType currencyType, std::int64_t value)
+    {
+        GetCurrencyData(currencyType).Add(value);
+    }
     int GetCurrencyCount(CurrencyType currencyType) { return GetCurrencyData(currencyType).Currency(); }
 
     const std::vector<CurrencyData>& Currencies() const { return currencies; }

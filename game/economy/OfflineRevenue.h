@@ -1,5 +1,6 @@
 #pragma once
-// The offline-revenue track: its level picks the gold row whose revenue is paid for time away, shown as a percent.
+// The offline-revenue track: its level picks the gold row whose revenue is paid for time away, shown as a
+// percent.
 #include "game/balance/GoldProvider.h"
 #include "game/economy/Upgrade.h"
 

@@ -22,7 +22,8 @@ public:
     /// Built from a saved entry: its "UpgradeType" and "Lvl" members.
     static UpgradeData Construct(const RecordParameters& parameters)
     {
-        return UpgradeData(parameters.Get<::Veltmoor::UpgradeType>("upgradeType"), parameters.Get<int>("lvl"));
+        return UpgradeData(parameters.Get<::Veltmoor::UpgradeType>("upgradeType"),
+                           parameters.Get<int>("lvl"));
     }
 
     ::Veltmoor::UpgradeType UpgradeType() const { return upgradeType; }

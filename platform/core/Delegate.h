@@ -24,10 +24,7 @@ public:
     }
 
     /// Binds a free (or static member) function.
-    template <auto Function> static Delegate Bind()
-    {
-        return Delegate(nullptr, &CallFree<Function>);
-    }
+    template <auto Function> static Delegate Bind() { return Delegate(nullptr, &CallFree<Function>); }
 
     /// Binds a callable object kept alive elsewhere (a lambda stored by the caller, a functor member).
     template <typename F> static Delegate BindFunctor(F* functor)

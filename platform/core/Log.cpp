@@ -9,7 +9,10 @@ namespace
 Sink currentSink = nullptr;
 }
 
-void SetSink(Sink sink) { currentSink = sink; }
+void SetSink(Sink sink)
+{
+    currentSink = sink;
+}
 
 void Write(LogLevel level, std::string_view message)
 {
@@ -18,7 +21,8 @@ void Write(LogLevel level, std::string_view message)
         currentSink(level, message);
         return;
     }
-    const char* prefix = level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
+    const char* prefix =
+        level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 

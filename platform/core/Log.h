@@ -21,9 +21,24 @@ using Sink = void (*)(LogLevel, std::string_view);
 void SetSink(Sink sink);
 void Write(LogLevel level, std::string_view message);
 
-template <typename... A> void Info(const A&... a) { std::ostringstream s; (s << ... << a); Write(LogLevel::Info, s.str()); }
-template <typename... A> void Warning(const A&... a) { std::ostringstream s; (s << ... << a); Write(LogLevel::Warning, s.str()); }
-template <typename... A> void Error(const A&... a) { std::ostringstream s; (s << ... << a); Write(LogLevel::Error, s.str()); }
+template <typename... A> void Info(const A&... a)
+{
+    std::ostringstream s;
+    (s << ... << a);
+    Write(LogLevel::Info, s.str());
+}
+template <typename... A> void Warning(const A&... a)
+{
+    std::ostringstream s;
+    (s << ... << a);
+    Write(LogLevel::Warning, s.str());
+}
+template <typename... A> void Error(const A&... a)
+{
+    std::ostringstream s;
+    (s << ... << a);
+    Write(LogLevel::Error, s.str());
+}
 } // namespace Log
 
 } // namespace Veltmoor::Platform

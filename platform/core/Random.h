@@ -37,7 +37,8 @@ public:
     {
         if (max <= min) return min;
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-        return static_cast<int>(min + static_cast<std::int64_t>((static_cast<std::uint64_t>(Next()) * span) >> 32));
+        return static_cast<int>(min +
+                                static_cast<std::int64_t>((static_cast<std::uint64_t>(Next()) * span) >> 32));
     }
     bool Chance(float probability) { return Value() < probability; }
 

@@ -28,15 +28,20 @@ template <typename T> constexpr std::string_view PrettyName()
 template <typename T> inline constexpr TypeInfo typeInfo{PrettyName<T>()};
 } // namespace Detail
 
-template <typename T> constexpr TypeId TypeIdOf() { return &Detail::typeInfo<std::remove_cvref_t<T>>; }
+template <typename T> constexpr TypeId TypeIdOf()
+{
+    return &Detail::typeInfo<std::remove_cvref_t<T>>;
+}
 
 /// The type's name without the game's and anonymous namespaces ("Level", "std::vector<GameObject*>").
 inline std::string TypeName(TypeId id)
 {
     if (!id) return "nothing";
     std::string name(id->name);
-    for (std::string_view noise : {"Veltmoor::Platform::", "Veltmoor::", "{anonymous}::", "(anonymous namespace)::"})
-        for (auto at = name.find(noise); at != std::string::npos; at = name.find(noise, at)) name.erase(at, noise.size());
+    for (std::string_view noise :
+         {"Veltmoor::Platform::", "Veltmoor::", "{anonymous}::", "(anonymous namespace)::"})
+        for (auto at = name.find(noise); at != std::string::npos; at = name.find(noise, at))
+            name.erase(at, noise.size());
     return name;
 }
 

@@ -228,8 +228,9 @@ private:
         self.BeginCreation(product);
         try
         {
-            std::unique_ptr<T> made = self.ConstructPlain<T>(
-                static_cast<typename Detail::DependenciesOf<T>::type*>(nullptr), static_cast<Args&&>(args)...);
+            std::unique_ptr<T> made =
+                self.ConstructPlain<T>(static_cast<typename Detail::DependenciesOf<T>::type*>(nullptr),
+                                       static_cast<Args&&>(args)...);
             self.EndCreation(product, Detail::BindingRecord::State::Waiting); // it can be made again
             return made;
         }
@@ -248,8 +249,8 @@ private:
         static_assert(std::is_constructible_v<T, D..., Args&&...>,
                       "T's constructor must take its Dependencies, then the arguments of Create");
         const std::tuple<std::remove_reference_t<D>*...> found{&Dependency<D, T>()...};
-        return std::apply([&](auto*... d) { return std::make_unique<T>(*d..., static_cast<Args&&>(args)...); },
-                          found);
+        return std::apply(
+            [&](auto*... d) { return std::make_unique<T>(*d..., static_cast<Args&&>(args)...); }, found);
     }
 
     template <typename T> static void CheckDependencies(const Container& self)
@@ -294,7 +295,7 @@ private:
     // Every route of a type: at most one unrestricted and one per OnlyFor class.
     std::unordered_map<TypeId, std::vector<Route>> routes_;
     std::vector<std::unique_ptr<Detail::OwnedObject>> factories_;
-    std::vector<void (*)(const Container&)> dependencyChecks_; // one per plain factory, run at Compose
+    std::vector<void (*)(const Container&)> dependencyChecks_;  // one per plain factory, run at Compose
     std::vector<std::unique_ptr<Detail::OwnedObject>> created_; // singles, in creation order
     std::vector<Detail::BindingRecord*> creating_;
     std::vector<IInitializable*> initializables_;

@@ -1,7 +1,7 @@
 #pragma once
 // Builder returned by Container::BindInstance: restricts an existing object to one receiving class.
-#include "platform/di/BindingRecord.h"
 #include "platform/core/TypeId.h"
+#include "platform/di/BindingRecord.h"
 
 namespace Veltmoor::Platform
 {

@@ -21,7 +21,8 @@ namespace
 // Above every screen of the game.
 constexpr int overlaySortOrder = 30000;
 
-UiImage& Block(UiFactory& ui, RectTransform& parent, const char* name, Color color, float radius, Vector2 size)
+UiImage& Block(UiFactory& ui, RectTransform& parent, const char* name, Color color, float radius,
+               Vector2 size)
 {
     RectTransform& rect = ui.Element(parent, name);
     rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);

@@ -93,7 +93,10 @@ Engine::~Engine()
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool Engine::HasWindow() const { return window_ && window_->IsOpen(); }
+bool Engine::HasWindow() const
+{
+    return window_ && window_->IsOpen();
+}
 
 void Engine::UpdateViewport()
 {
@@ -109,7 +112,8 @@ float Engine::FrameSeconds()
 {
     const float fixed = 1.0f / static_cast<float>(time_.TargetFrameRate() > 0 ? time_.TargetFrameRate() : 60);
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double real = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double real =
+        static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     // Headless frames take no real time: they are as long as the target frame, so runs repeat.
     return HasWindow() ? static_cast<float>(real) : fixed;
@@ -222,8 +226,8 @@ void Engine::Pace()
 {
     if (!HasWindow() || time_.TargetFrameRate() <= 0) return;
     const double budget = 1.0 / time_.TargetFrameRate();
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 

@@ -16,9 +16,9 @@ enum class FingerPhase
 
 struct Finger
 {
-    int id = 0;          // stable while the finger is down; the mouse is always 0
+    int id = 0; // stable while the finger is down; the mouse is always 0
     FingerPhase phase = FingerPhase::Began;
-    Vector2 position;    // game-viewport pixels, origin top-left, y down
+    Vector2 position; // game-viewport pixels, origin top-left, y down
     Vector2 startPosition;
     Vector2 delta;       // movement since the previous frame
     bool overUi = false; // over UI when it touched down: a press on UI never becomes a playfield finger

@@ -21,14 +21,16 @@ public:
     {
         t = Mathf::Clamp01(t);
         std::size_t at = 0;
-        while (at < count_ && keys_[at].t < t) ++at;
+        while (at < count_ && keys_[at].t < t)
+            ++at;
         if (at < count_ && keys_[at].t == t)
         {
             keys_[at].value = value;
             return true;
         }
         if (count_ == MaxKeys) return false;
-        for (std::size_t i = count_; i > at; --i) keys_[i] = keys_[i - 1];
+        for (std::size_t i = count_; i > at; --i)
+            keys_[i] = keys_[i - 1];
         keys_[at] = {t, value};
         ++count_;
         return true;

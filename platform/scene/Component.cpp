@@ -10,11 +10,23 @@ namespace Veltmoor::Platform
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-Scene& Component::GetScene() const { return gameObject_->GetScene(); }
-const Time& Component::GetTime() const { return gameObject_->GetScene().GetTime(); }
+Transform& Component::GetTransform() const
+{
+    return gameObject_->GetTransform();
+}
+Scene& Component::GetScene() const
+{
+    return gameObject_->GetScene();
+}
+const Time& Component::GetTime() const
+{
+    return gameObject_->GetScene().GetTime();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy() && !destroying_; }
+bool Component::IsActiveAndEnabled() const
+{
+    return enabled_ && gameObject_->ActiveInHierarchy() && !destroying_;
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -36,13 +48,20 @@ RoutineId Component::StartRoutine(Routine routine)
 {
     if (!IsActiveAndEnabled())
     {
-        Log::Warning("StartRoutine refused: component on '", gameObject_->Name(), "' is not active and enabled");
+        Log::Warning("StartRoutine refused: component on '", gameObject_->Name(),
+                     "' is not active and enabled");
         return 0;
     }
     return GetScene().Routines().Start(this, std::move(routine), GetTime().FrameCount());
 }
 
-void Component::StopRoutine(RoutineId id) { GetScene().Routines().Stop(id); }
-void Component::StopAllRoutines() { GetScene().Routines().StopAll(this); }
+void Component::StopRoutine(RoutineId id)
+{
+    GetScene().Routines().Stop(id);
+}
+void Component::StopAllRoutines()
+{
+    GetScene().Routines().StopAll(this);
+}
 
 } // namespace Veltmoor::Platform

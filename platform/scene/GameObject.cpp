@@ -5,7 +5,8 @@
 namespace Veltmoor::Platform
 {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this)
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this)
 {
     RegisterIn(scene.Registry());
 }
@@ -54,7 +55,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callb
 void GameObject::RefreshActivity()
 {
     const Transform* parent = transform_.Parent();
-    const bool should = live_ && activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
+    const bool should =
+        live_ && activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
     if (should == activeInHierarchy_) return;
     activeInHierarchy_ = should;
     // Index loops: hooks may add components or children while we walk.
@@ -65,10 +67,12 @@ void GameObject::RefreshActivity()
             scene_->Wake(c);
         else
             scene_->Disable(c);
-        if (activeInHierarchy_ != should) return; // a hook flipped the object again; that call finished the walk
+        if (activeInHierarchy_ != should)
+            return; // a hook flipped the object again; that call finished the walk
     }
     const std::vector<Transform*> children = transform_.Children();
-    for (Transform* child : children) child->GetGameObject().RefreshActivity();
+    for (Transform* child : children)
+        child->GetGameObject().RefreshActivity();
 }
 
 } // namespace Veltmoor::Platform

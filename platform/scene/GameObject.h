@@ -79,9 +79,11 @@ public:
         }
         return nullptr;
     }
-    template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
     {
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (T* t : GetComponents<T>())
+            out.push_back(t);
         for (Transform* child : transform_.Children())
         {
             GameObject& go = child->GetGameObject();
@@ -111,8 +113,10 @@ private:
         // Component's empty hook gets Component's. That tells, at compile time, who needs a call.
         std::uint8_t bits = 0;
         if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) bits |= Component::UpdateBit;
-        if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) bits |= Component::LateUpdateBit;
-        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) bits |= Component::FixedUpdateBit;
+        if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            bits |= Component::LateUpdateBit;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            bits |= Component::FixedUpdateBit;
         return bits;
     }
     void Attach(std::unique_ptr<Component> component, std::uint8_t callbacks);
@@ -133,6 +137,9 @@ private:
     std::size_t sceneIndex_ = 0;
 };
 
-template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <typename T> T* Component::GetComponent() const
+{
+    return gameObject_->GetComponent<T>();
+}
 
 } // namespace Veltmoor::Platform

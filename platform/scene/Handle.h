@@ -24,10 +24,7 @@ public:
     Handle(T& target) : Handle(&target) {}
 
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     /// The target, or nullptr when it has been destroyed or the handle is empty.
     T* Get() const { return registry_ && registry_->IsAlive(id_) ? target_ : nullptr; }

@@ -18,7 +18,10 @@ Vector3 ApplyParent(const Vector3& parentPos, float parentAngle, const Vector3& 
     const Vector2 rotated = scaled.Rotated(parentAngle);
     return {parentPos.x + rotated.x, parentPos.y + rotated.y, parentPos.z + local.z * parentScale.z};
 }
-float SafeDiv(float a, float b) { return std::fabs(b) > 1e-12f ? a / b : 0.0f; }
+float SafeDiv(float a, float b)
+{
+    return std::fabs(b) > 1e-12f ? a / b : 0.0f;
+}
 } // namespace
 
 const Transform::World& Transform::GetWorld() const
@@ -43,7 +46,8 @@ void Transform::MarkDirty()
 {
     dirty_ = true;
     ++version_;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_)
+        c->MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vector3 p)
@@ -64,9 +68,18 @@ void Transform::SetLocalScale(Vector3 s)
     MarkDirty();
 }
 
-Vector3 Transform::Position() const { return GetWorld().position; }
-Vector3 Transform::EulerAngles() const { return GetWorld().euler; }
-Vector3 Transform::LossyScale() const { return GetWorld().scale; }
+Vector3 Transform::Position() const
+{
+    return GetWorld().position;
+}
+Vector3 Transform::EulerAngles() const
+{
+    return GetWorld().euler;
+}
+Vector3 Transform::LossyScale() const
+{
+    return GetWorld().scale;
+}
 
 void Transform::SetPosition(Vector3 world)
 {
@@ -88,8 +101,14 @@ void Transform::SetPositionAndAngle(Vector3 world, float worldDegrees)
     MarkDirty();
 }
 
-Vector2 Transform::Up() const { return Vector2{0, 1}.Rotated(GetWorld().euler.z); }
-Vector2 Transform::Right() const { return Vector2{1, 0}.Rotated(GetWorld().euler.z); }
+Vector2 Transform::Up() const
+{
+    return Vector2{0, 1}.Rotated(GetWorld().euler.z);
+}
+Vector2 Transform::Right() const
+{
+    return Vector2{1, 0}.Rotated(GetWorld().euler.z);
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
@@ -104,12 +123,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
     return {SafeDiv(d.x, w.scale.x), SafeDiv(d.y, w.scale.y), SafeDiv(world.z - w.position.z, w.scale.z)};
 }
 
-Vector2 Transform::TransformDirection(Vector2 local) const { return local.Rotated(GetWorld().euler.z); }
+Vector2 Transform::TransformDirection(Vector2 local) const
+{
+    return local.Rotated(GetWorld().euler.z);
+}
 
 Transform& Transform::Root()
 {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -165,7 +188,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
             const Vector3 ps = parent_->LossyScale();
             localPosition_ = parent_->InverseTransformPoint(worldPos);
             localEuler_ = worldEuler - parent_->EulerAngles();
-            localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+            localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y),
+                           SafeDiv(worldScale.z, ps.z)};
         }
         else
         {

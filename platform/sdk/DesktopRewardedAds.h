@@ -1,10 +1,10 @@
 #pragma once
 // The rewarded-ads service on the desktop: no network, an advertisement that is a real-time countdown
 // shown by a full-screen overlay, and notifications from a background thread as real services send them.
+#include "platform/core/WorkerThread.h"
 #include "platform/sdk/AdMode.h"
 #include "platform/sdk/AdPresentation.h"
 #include "platform/sdk/RewardedAds.h"
-#include "platform/core/WorkerThread.h"
 
 #include <chrono>
 #include <cstdint>

@@ -279,6 +279,9 @@ Canvas* RectTransform::RootCanvas() const
     return found;
 }
 
-void RectTransform::SetAsLastSibling() { GetTransform().SetAsLastSibling(); }
+void RectTransform::SetAsLastSibling()
+{
+    GetTransform().SetAsLastSibling();
+}
 
 } // namespace Veltmoor::Platform

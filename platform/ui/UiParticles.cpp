@@ -18,8 +18,9 @@ namespace
 // is affine, and sampling needs no inverse of a pose that may be scaled to nothing mid-tween.
 Affine2 Between(const Transform& from, const Transform& to)
 {
-    const auto map = [&](Vector2 p)
-    { return to.InverseTransformPoint(from.TransformPoint({p.x, p.y, 0})).XY(); };
+    const auto map = [&](Vector2 p) {
+        return to.InverseTransformPoint(from.TransformPoint({p.x, p.y, 0})).XY();
+    };
     const Vector2 o = map({0, 0}), x = map({1, 0}) - o, y = map({0, 1}) - o;
     Affine2 m;
     m.a = x.x;

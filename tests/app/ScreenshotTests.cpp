@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -63,7 +63,8 @@ TEST(HeadlessScreenshot, ASeededRunRepeatsExactly)
 {
     const auto dir = std::filesystem::temp_directory_path() / ("veltmoor-seed-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    auto shoot = [&](int seed, const char* name) {
+    auto shoot = [&](int seed, const char* name)
+    {
         const auto png = dir / name;
         const std::string command = std::string(VELTMOOR_EXE) + " --headless --frames 40 --seed " +
                                     std::to_string(seed) + " --data-dir " + (dir / name).string() + "-data" +

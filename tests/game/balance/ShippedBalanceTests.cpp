@@ -24,7 +24,8 @@ const std::filesystem::path ShippedFolder = std::filesystem::path(VELTMOOR_SOURC
 // The game's content registers this template; these tests build it the same way without the content layer.
 void RegisterProviders(Platform::Scene& scene, const std::filesystem::path& balanceFolder)
 {
-    scene.RegisterTemplate(ProviderManager::TemplateName, [folder = BalanceFolder(balanceFolder)](Platform::GameObject& root)
+    scene.RegisterTemplate(ProviderManager::TemplateName,
+                           [folder = BalanceFolder(balanceFolder)](Platform::GameObject& root)
                            { root.AddComponent<ProviderController>().Load(folder); });
 }
 

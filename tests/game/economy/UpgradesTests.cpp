@@ -31,8 +31,8 @@ const std::string upgradesFile = "VXBncmFkZXM=.json"; // Base64 of "Upgrades"
 
 SheetEntry GoldRow(int id, int price)
 {
-    return {std::to_string(id), "50", "50", "0", "0", "0", "0", "0", "0", "2", "60", std::to_string(price),
-            "100", "2.0"};
+    return {std::to_string(id),    "50",  "50", "0", "0", "0", "0", "0", "0", "2", "60",
+            std::to_string(price), "100", "2.0"};
 }
 
 class UpgradesTest : public ::testing::Test
@@ -55,12 +55,14 @@ protected:
     {
         upgrades.reset();
         vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
-        upgrades = std::make_unique<Upgrades>(settings, bulletRows, firepowerRows, goldRows, *vault, temp.Folder());
+        upgrades =
+            std::make_unique<Upgrades>(settings, bulletRows, firepowerRows, goldRows, *vault, temp.Folder());
         firepower = std::make_unique<Firepower>(*upgrades, settings, firepowerRows);
         bullets = std::make_unique<BulletsPerSecond>(*upgrades, settings, bulletRows);
         goldDrop = std::make_unique<GoldDrop>(*upgrades, settings, goldRows);
         offline = std::make_unique<OfflineRevenue>(*upgrades, settings, goldRows);
-        for (Upgrade* track : std::vector<Upgrade*>{firepower.get(), bullets.get(), goldDrop.get(), offline.get()})
+        for (Upgrade* track :
+             std::vector<Upgrade*>{firepower.get(), bullets.get(), goldDrop.get(), offline.get()})
             track->Initialize();
         connections.clear();
         connections.push_back(vault->OnCurrenciesChanged().Connect<&UpgradesTest::GoldChanged>(this));
@@ -73,7 +75,8 @@ protected:
     }
     void LevelChanged()
     {
-        told.push_back("level " + std::to_string(firepower->Level()) + " with gold " + std::to_string(Gold()));
+        told.push_back("level " + std::to_string(firepower->Level()) + " with gold " +
+                       std::to_string(Gold()));
     }
 
     Platform::Time time;
@@ -122,8 +125,9 @@ TEST_F(UpgradesTest, ATrackClimbsRowByRowAndRefusesThePurchaseAtItsMaximum)
     // At the maximum nothing was charged or saved, and the level still has its row at the next start.
     const std::string saved = temp.Read(upgradesFile);
     // Tracks the panel read are listed at level 1, in the order they were first read.
-    EXPECT_EQ(Crypto::DecodeBase64(saved), R"({"Upgrades":[{"UpgradeType":1,"Lvl":3},{"UpgradeType":0,"Lvl":1},)"
-                                           R"({"UpgradeType":2,"Lvl":1},{"UpgradeType":3,"Lvl":1}]})");
+    EXPECT_EQ(Crypto::DecodeBase64(saved),
+              R"({"Upgrades":[{"UpgradeType":1,"Lvl":3},{"UpgradeType":0,"Lvl":1},)"
+              R"({"UpgradeType":2,"Lvl":1},{"UpgradeType":3,"Lvl":1}]})");
     EXPECT_FALSE(upgrades->Upgrade(UpgradeType::Firepower, 0));
     EXPECT_EQ(temp.Read(upgradesFile), saved);
     Build();
@@ -174,7 +178,8 @@ TEST_F(UpgradesTest, GoldTracksShareTheGoldTableAndBulletsFollowTheirRows)
 
 TEST_F(UpgradesTest, ASavedLevelPastTheLastRowIsPulledBackAndAMissingRowKeepsThePreviousValue)
 {
-    Saver::WriteEncoded(temp.Folder(), settings.saveLoadSettings, R"({"Upgrades":[{"UpgradeType":1,"Lvl":50}]})");
+    Saver::WriteEncoded(temp.Folder(), settings.saveLoadSettings,
+                        R"({"Upgrades":[{"UpgradeType":1,"Lvl":50}]})");
     Build();
     EXPECT_EQ(firepower->Level(), 3);
     EXPECT_EQ(upgrades->Firepower(), 15);

@@ -89,10 +89,12 @@ class CompositionTest : public ::testing::Test
 protected:
     CompositionTest()
     {
-        // The game's content registers this template; the composition is tested here without the content layer.
+        // The game's content registers this template; the composition is tested here without the content
+        // layer.
         scene.RegisterTemplate(ProviderManager::TemplateName,
-                               [folder = BalanceFolder(std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" / "balance")](
-                                   Platform::GameObject& root) { root.AddComponent<ProviderController>().Load(folder); });
+                               [folder = BalanceFolder(std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" /
+                                                       "balance")](Platform::GameObject& root)
+                               { root.AddComponent<ProviderController>().Load(folder); });
         time.SetTargetFrameRate(30);
     }
 

@@ -17,7 +17,8 @@ TEST(EngineCapture, HeadlessFramesDrawNoPixelsUntilACaptureAsksForThem)
     Engine engine(def);
     engine.RunFrame();
     Image pixels;
-    EXPECT_FALSE(engine.Render().Backend().ReadPixels(pixels)) << "a headless frame drew pixels nobody asked for";
+    EXPECT_FALSE(engine.Render().Backend().ReadPixels(pixels))
+        << "a headless frame drew pixels nobody asked for";
 
     Testing::TempDir dir;
     const std::filesystem::path shot = dir.Path() / "frame.png";

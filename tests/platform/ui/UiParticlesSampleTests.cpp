@@ -3,7 +3,6 @@
 // Written as ui_particles.png to VELTMOOR_UI_SAMPLE (a directory) when set, else to the test temp
 // directory, so a person can look at it.
 #include "platform/render/Image.h"
-#include "tests/platform/ui/SampleStage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/scene/GameObject.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/UiParticles.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
+#include "tests/platform/ui/SampleStage.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,6 @@ struct WinScreen : Testing::SampleStage
             confetti[side] = &c;
         }
     }
-
 };
 } // namespace
 
