@@ -4,26 +4,17 @@
 // (the update, routine, tween, service, input, draw and cleanup phases), and the heap allocations per
 // frame, apart for frames in which an enemy was created (a spawn or a split) and frames without one.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/HeadlessGame.h"
 
 #include "app/Bot.h"
-#include "content/GameScene.h"
 #include "game/economy/Upgrades.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/events/OnEnemyCreatedEvent.h"
 #include "game/level/Level.h"
-#include "platform/device/DataFolder.h"
-#include "platform/device/FakeBootClock.h"
-#include "platform/device/PreferenceStore.h"
-#include "platform/di/Container.h"
-#include "platform/engine/Engine.h"
-#include "platform/sdk/RecordingAnalytics.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 using namespace Veltmoor;
 using Platform::FramePhase;
@@ -32,35 +23,9 @@ namespace
 {
 constexpr int WarmFrames = 600;
 
-struct Game
+struct Game : Bench::HeadlessGame
 {
-    std::filesystem::path saves =
-        std::filesystem::temp_directory_path() / ("veltmoor-bench-bot-" + std::to_string(::getpid()));
-    Platform::DataFolder folder = *Platform::DataFolder::Open(saves);
-    Platform::PreferenceStore preferences{folder};
-    Platform::RecordingAnalytics analytics;
-    Platform::FakeBootClock bootClock;
-    std::unique_ptr<Platform::Engine> engine;
-    std::unique_ptr<GameScene> game;
-
-    Game()
-    {
-        Platform::EngineDef def;
-        def.headless = true;
-        engine = std::make_unique<Platform::Engine>(def);
-        game =
-            std::make_unique<GameScene>(*engine, PlatformServices{folder, preferences, analytics, bootClock},
-                                        std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data");
-        game->Load();
-        engine->RunFrame();
-    }
-    ~Game()
-    {
-        game.reset();
-        engine.reset();
-        std::filesystem::remove_all(saves);
-    }
-    Platform::Container& Services() { return *game->Context().Container(); }
+    Game() : HeadlessGame("bot") {}
 };
 
 // Counts the enemies created, so frames with a spawn or a split are told apart.

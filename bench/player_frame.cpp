@@ -3,53 +3,21 @@
 // skin's Move and the tracker's tick in every frame). Reports the frame's cost, its update phase (where
 // the player works) and heap allocations per frame once warm, which should be zero.
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/HeadlessGame.h"
 
-#include "content/GameScene.h"
-#include "platform/device/DataFolder.h"
-#include "platform/device/FakeBootClock.h"
-#include "platform/device/PreferenceStore.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdk/RecordingAnalytics.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
-#include <unistd.h>
 
 using namespace Veltmoor;
 
 namespace
 {
-struct Game
+struct Game : Bench::HeadlessGame
 {
-    std::filesystem::path saves =
-        std::filesystem::temp_directory_path() / ("veltmoor-bench-player-" + std::to_string(::getpid()));
-    Platform::DataFolder folder = *Platform::DataFolder::Open(saves);
-    Platform::PreferenceStore preferences{folder};
-    Platform::RecordingAnalytics analytics;
-    Platform::FakeBootClock bootClock;
-    std::unique_ptr<Platform::Engine> engine;
-    std::unique_ptr<GameScene> game;
-
-    Game()
-    {
-        Platform::EngineDef def;
-        def.headless = true;
-        engine = std::make_unique<Platform::Engine>(def);
-        game =
-            std::make_unique<GameScene>(*engine, PlatformServices{folder, preferences, analytics, bootClock},
-                                        std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data");
-        game->Load();
-        engine->RunFrame();
-    }
-    ~Game()
-    {
-        game.reset();
-        engine.reset();
-        std::filesystem::remove_all(saves);
-    }
+    Game() : HeadlessGame("player") {}
     Platform::Vector2 Screen() { return engine->Ui().ScreenSize(); }
     void Tap(float x, float y)
     {
