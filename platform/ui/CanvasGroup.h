@@ -1,16 +1,17 @@
 #pragma once
 // Fades, locks or lets touches through a whole UI subtree at once: alpha multiplies down the hierarchy,
 // and a group that is not interactable (or does not block raycasts) makes every element below it so.
-#include "platform/scene/Component.h"
+#include "platform/ui/UiPart.h"
 
 namespace Veltmoor::Platform
 {
 
 class GameObject;
 
-class CanvasGroup final : public Component
+class CanvasGroup final : public UiPart
 {
 public:
+    CanvasGroup() : UiPart(Kind::CanvasGroup) {}
     /// What all enabled groups on an object and its ancestors add up to.
     struct Effect
     {

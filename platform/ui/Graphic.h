@@ -4,7 +4,7 @@
 // the top-most graphic under the finger that is a raycast target.
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
-#include "platform/scene/Component.h"
+#include "platform/ui/UiPart.h"
 
 namespace Veltmoor::Platform
 {
@@ -12,7 +12,7 @@ namespace Veltmoor::Platform
 class RectTransform;
 class UiPainter;
 
-class Graphic : public Component
+class Graphic : public UiPart
 {
 public:
     Color GetColor() const { return color_; }
@@ -53,7 +53,7 @@ public:
     void Awake() override;
 
 protected:
-    Graphic() = default;
+    Graphic() : UiPart(Kind::Graphic) {}
     /// The colour (or its override) with the tint applied.
     Color FinalColor() const { return (hasOverride_ ? override_ : color_) * tint_; }
 

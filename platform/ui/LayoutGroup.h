@@ -4,8 +4,8 @@
 // A group lays out again only when something it reads changed (its size, its settings, the set of
 // children or their preferred sizes), so a tween that moves one child is not undone every frame.
 #include "platform/core/Vector2.h"
-#include "platform/scene/Component.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/UiPart.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +27,7 @@ struct Padding
     constexpr float Vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public Component
+class LayoutGroup : public UiPart
 {
 public:
     const Padding& GetPadding() const { return padding_; }
@@ -52,7 +52,7 @@ public:
     static float PreferredOf(RectTransform& child, bool horizontal, bool controlled);
 
 protected:
-    LayoutGroup() = default;
+    LayoutGroup() : UiPart(Kind::LayoutGroup) {}
     virtual void Arrange() = 0;
     /// The active children that take part, in hierarchy order (refilled by each call).
     const std::vector<RectTransform*>& Children();

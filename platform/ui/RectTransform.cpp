@@ -234,6 +234,18 @@ Vector2 RectTransform::LocalToScreen(Vector2 local)
     return canvas ? canvas->WorldToScreen(world) : world.XY();
 }
 
+void RectTransform::LocalToScreen(std::span<const Vector2> local, std::span<Vector2> screen)
+{
+    Refresh();
+    const Canvas* canvas = RootCanvas();
+    const Transform& t = GetTransform();
+    for (std::size_t i = 0; i < local.size() && i < screen.size(); ++i)
+    {
+        const Vector3 world = t.TransformPoint({local[i].x, local[i].y, 0});
+        screen[i] = canvas ? canvas->WorldToScreen(world) : world.XY();
+    }
+}
+
 bool RectTransform::ScreenToLocal(Vector2 screen, Vector2& local)
 {
     Refresh();

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace Veltmoor::Platform
@@ -85,6 +86,8 @@ public:
     std::array<Vector2, 4> ScreenCorners();
     /// A local point (own units, relative to the pivot) in screen pixels.
     Vector2 LocalToScreen(Vector2 local);
+    /// The same for several points (sizes must match), looking up the canvas once for all of them.
+    void LocalToScreen(std::span<const Vector2> local, std::span<Vector2> screen);
     /// A screen point in own local units; false (and `local` untouched) when the canvas's camera cannot
     /// project it.
     bool ScreenToLocal(Vector2 screen, Vector2& local);

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 
@@ -40,6 +41,7 @@ void UiElementList::Build(const std::vector<Handle<Canvas>>& canvases)
     canvases_.clear();
     elements_.clear();
     clips_.clear();
+    layoutGroups_.clear();
     for (const Handle<Canvas>& h : canvases)
         if (Canvas* c = h.Get(); c && c->IsActiveAndEnabled() && !IsNested(*c)) canvases_.push_back(c);
     // Insertion sort: stable, and unlike std::stable_sort it needs no buffer, so a frame allocates nothing.
@@ -55,19 +57,39 @@ void UiElementList::Visit(Transform& t, int canvas, int clip, CanvasGroup::Effec
     GameObject& go = t.GetGameObject();
     if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
     // Groups and masks on an object apply to its own graphics as well as to its children.
+    // One cast per component; the object's graphics take what its groups and masks add up to once the
+    // whole object has been read.
+    const std::size_t firstElement = elements_.size();
     for (const auto& c : go.Components())
     {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
-            group->Apply(effect);
-        else if (auto* mask = dynamic_cast<RectMask*>(c.get()); mask && mask->Enabled())
+        auto* part = dynamic_cast<UiPart*>(c.get());
+        if (!part) continue;
+        switch (part->UiKind())
         {
-            clips_.push_back({mask, clip});
-            clip = static_cast<int>(clips_.size()) - 1;
+        case UiPart::Kind::CanvasGroup:
+            static_cast<const CanvasGroup*>(part)->Apply(effect);
+            break;
+        case UiPart::Kind::RectMask:
+            if (part->Enabled())
+            {
+                clips_.push_back({static_cast<RectMask*>(part), clip});
+                clip = static_cast<int>(clips_.size()) - 1;
+            }
+            break;
+        case UiPart::Kind::Graphic:
+            if (part->Enabled() && part->Exists())
+                elements_.push_back({static_cast<Graphic*>(part), canvas, -1, {}});
+            break;
+        case UiPart::Kind::LayoutGroup:
+            if (part->Enabled()) layoutGroups_.push_back(static_cast<LayoutGroup*>(part));
+            break;
         }
     }
-    for (const auto& c : go.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled() && g->Exists())
-            elements_.push_back({g, canvas, clip, effect});
+    for (std::size_t i = firstElement; i < elements_.size(); ++i)
+    {
+        elements_[i].clip = clip;
+        elements_[i].effect = effect;
+    }
     for (Transform* child : t.Children())
         Visit(*child, canvas, clip, effect);
 }

@@ -14,6 +14,7 @@ namespace Veltmoor::Platform
 
 class Canvas;
 class Graphic;
+class LayoutGroup;
 class RectMask;
 class Transform;
 
@@ -40,6 +41,8 @@ public:
     const std::vector<Canvas*>& Canvases() const { return canvases_; }
     const std::vector<Element>& Elements() const { return elements_; }
     const std::vector<Clip>& Clips() const { return clips_; }
+    /// The enabled layout groups, parents before children, so each lays out inside a settled parent.
+    const std::vector<LayoutGroup*>& LayoutGroups() const { return layoutGroups_; }
 
     /// The top-most raycast target under a screen point that blocks raycasts, honouring masks; nullptr
     /// when there is none.
@@ -53,6 +56,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Element> elements_;
     std::vector<Clip> clips_;
+    std::vector<LayoutGroup*> layoutGroups_;
 };
 
 } // namespace Veltmoor::Platform

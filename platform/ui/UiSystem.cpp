@@ -44,11 +44,13 @@ bool Overlaps(Rect a, Rect b)
 // The element's local → screen map, sampled at three points (the canvas projection is affine).
 UiPainter::Space SpaceOf(RectTransform& rt)
 {
-    const Vector2 o = rt.LocalToScreen({0, 0});
+    const Vector2 local[3] = {{0, 0}, {1, 0}, {0, 1}};
+    Vector2 screen[3];
+    rt.LocalToScreen(local, screen);
     UiPainter::Space s;
-    s.origin = o;
-    s.axisX = rt.LocalToScreen({1, 0}) - o;
-    s.axisY = rt.LocalToScreen({0, 1}) - o;
+    s.origin = screen[0];
+    s.axisX = screen[1] - screen[0];
+    s.axisY = screen[2] - screen[0];
     return s;
 }
 } // namespace
@@ -188,18 +190,8 @@ void UiSystem::UpdateLayout()
 {
     std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
     list_.Build(canvases_);
-    for (Canvas* c : list_.Canvases())
-        LayoutVisit(c->GetTransform());
-}
-
-void UiSystem::LayoutVisit(Transform& t)
-{
-    GameObject& go = t.GetGameObject();
-    if (!go.ActiveInHierarchy()) return;
-    for (const auto& c : go.Components())
-        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group && group->Enabled()) group->Rebuild();
-    for (Transform* child : t.Children())
-        LayoutVisit(*child);
+    for (LayoutGroup* group : list_.LayoutGroups())
+        group->Rebuild();
 }
 
 void UiSystem::ComputeClipRects()
@@ -212,10 +204,12 @@ void UiSystem::ComputeClipRects()
         RectTransform& rt = RectTransform::Of(mask->GetGameObject());
         const Rect r = rt.GetRect();
         const float p = mask->Padding();
-        const Vector2 corners[4] = {rt.LocalToScreen({r.x - p, r.y - p}),
-                                    rt.LocalToScreen({r.x - p, r.y + r.height + p}),
-                                    rt.LocalToScreen({r.x + r.width + p, r.y + r.height + p}),
-                                    rt.LocalToScreen({r.x + r.width + p, r.y - p})};
+        const Vector2 local[4] = {{r.x - p, r.y - p},
+                                  {r.x - p, r.y + r.height + p},
+                                  {r.x + r.width + p, r.y + r.height + p},
+                                  {r.x + r.width + p, r.y - p}};
+        Vector2 corners[4];
+        rt.LocalToScreen(local, corners);
         Rect screen = Bounds(corners, 4);
         // Clips are listed parents first, so the parent's rectangle is ready.
         if (clips[i].parent >= 0)

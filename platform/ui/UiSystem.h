@@ -100,7 +100,6 @@ public:
     std::size_t CanvasCount() const { return canvases_.size(); }
 
 private:
-    void LayoutVisit(Transform& t);
     void ComputeClipRects();
     void OnRenderSubmit(RenderSystem& render);
 

@@ -226,6 +226,13 @@ TEST(RectTransform, ScaledAndRotatedElementsConvertThroughTheirTransform)
     ASSERT_TRUE(box.ScreenToLocal(screen, back));
     EXPECT_NEAR(back.x, 100, 1e-3f);
     EXPECT_NEAR(back.y, 0, 1e-3f);
+    // Several points at once land exactly where one at a time do, after a move not yet laid out.
+    box.SetAnchoredPosition({30, -40});
+    const Vector2 local[3] = {{0, 0}, {100, 0}, {-50, 25}};
+    Vector2 many[3];
+    box.LocalToScreen(local, many);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(many[i], box.LocalToScreen(local[i])) << i;
 }
 
 TEST(RectTransform, PixelAdjustedRectSnapsEdgesToScreenPixels)
