@@ -22,6 +22,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
+#include "tests/support/PixelChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,24 +32,12 @@
 
 using namespace Veltmoor;
 using namespace Veltmoor::Platform;
+using Veltmoor::Platform::Testing::ColorDistance;
+using Veltmoor::Platform::Testing::Zoomed;
 
 namespace
 {
 constexpr float groundTop = -7.6f;
-
-int Distance(Color a, Color b)
-{
-    return std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
-}
-
-Image Zoomed(const Image& shot, int top, int rows, int zoom)
-{
-    Image out(shot.Width() * zoom, rows * zoom);
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x)
-            out.Set(x, y, shot.Get(x / zoom, top + y / zoom));
-    return out;
-}
 
 struct Stage
 {
@@ -142,10 +132,10 @@ TEST(TurretLook, EverySkinStandsWholeInsideItsHitBoxWithItsBodyColourAndBarrel)
         }
         // The dome's middle, below the vision slit, shows the skin's colour; the barrel's tube rises above.
         const float bodyBottom = holder.Skins()[0]->GetTransform().Position().y - TurretLook::BodySize.y / 2;
-        EXPECT_LE(Distance(stage.At({skins[i].x - 0.4f, bodyBottom + 0.5f}), skins[i].body), 30);
+        EXPECT_LE(ColorDistance(stage.At({skins[i].x - 0.4f, bodyBottom + 0.5f}), skins[i].body), 30);
         const Vector3 muzzle = turrets[i]->ShootPoint().Position();
         EXPECT_GT(muzzle.y, bodyBottom + TurretLook::BodySize.y);
-        EXPECT_LE(Distance(stage.At({skins[i].x - 0.06f, muzzle.y - 0.4f}), TurretLook::Barrel), 40);
+        EXPECT_LE(ColorDistance(stage.At({skins[i].x - 0.06f, muzzle.y - 0.4f}), TurretLook::Barrel), 40);
     }
 
     // The flash a volley asks for, at the yellow one's muzzle, as the effects will show it; the blue one

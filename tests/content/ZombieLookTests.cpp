@@ -18,6 +18,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
+#include "tests/support/PixelChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,8 @@
 
 using namespace Veltmoor;
 using namespace Veltmoor::Platform;
+using Veltmoor::Platform::Testing::ColorDistance;
+using Veltmoor::Platform::Testing::Zoomed;
 
 namespace
 {
@@ -36,20 +40,6 @@ constexpr float headSpan = 0.42f; // the head sprite's side on the unit-scale zo
 
 /// The strip of `shot` from row `top`, `rows` tall, blown up `zoom` times without smoothing: the
 /// zombies' faces pixel by pixel, as a phone shows them.
-Image Zoomed(const Image& shot, int top, int rows, int zoom)
-{
-    Image out(shot.Width() * zoom, rows * zoom);
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x)
-            out.Set(x, y, shot.Get(x / zoom, top + y / zoom));
-    return out;
-}
-
-int Distance(Color a, Color b)
-{
-    return std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
-}
-
 struct Stage
 {
     Time time;
@@ -173,10 +163,10 @@ TEST(ZombieLook, EverySizeStandsWithReadableEyesAndItsOwnSkin)
     {
         SCOPED_TRACE("size index " + std::to_string(size));
         // Left eye: white on the outer side of the eye, pupil a little inward of its centre.
-        EXPECT_LE(Distance(stage.HeadPixel(size, pelvis[size], 14, 30), ZombiePalette::Eye), 40);
-        EXPECT_LE(Distance(stage.HeadPixel(size, pelvis[size], 23, 32.5f), ZombiePalette::Pupil), 40);
+        EXPECT_LE(ColorDistance(stage.HeadPixel(size, pelvis[size], 14, 30), ZombiePalette::Eye), 40);
+        EXPECT_LE(ColorDistance(stage.HeadPixel(size, pelvis[size], 23, 32.5f), ZombiePalette::Pupil), 40);
         // Plain forehead between the eyes and under the hair.
-        EXPECT_LE(Distance(stage.HeadPixel(size, pelvis[size], 32, 19), ZombiePalette::Skin[size]), 24);
+        EXPECT_LE(ColorDistance(stage.HeadPixel(size, pelvis[size], 32, 19), ZombiePalette::Skin[size]), 24);
     }
     EXPECT_GT(puff.ParticleCount(), 0);
     EXPECT_TRUE(blast.IsAlive() && pop.IsAlive());

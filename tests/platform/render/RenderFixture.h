@@ -7,6 +7,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
+#include "tests/support/PixelChecks.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -61,12 +62,5 @@ struct RenderFixture
         return shot.Get(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 };
-
-/// Channel distance between two 8-bit colours (the largest of r, g, b differences).
-inline int ColorDistance(Color a, Color b)
-{
-    const int dr = std::abs(a.R8() - b.R8()), dg = std::abs(a.G8() - b.G8()), db = std::abs(a.B8() - b.B8());
-    return std::max(dr, std::max(dg, db));
-}
 
 } // namespace Veltmoor::Platform::Testing
