@@ -36,6 +36,8 @@
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/LevelInstaller.h"
 #include "game/level/LevelSOInstaller.h"
+#include "game/level/flow/LevelFlowInstaller.h"
+#include "game/level/flow/LevelFlowSOInstaller.h"
 #include "game/player/PlayerInstaller.h"
 #include "game/player/PlayerSOInstaller.h"
 #include "game/player/ShellsPool.h"
@@ -44,6 +46,8 @@
 #include "game/presentation/EffectsInstaller.h"
 #include "game/presentation/EffectsSOInstaller.h"
 #include "game/services/ServicesInstaller.h"
+#include "game/store/StoreInstaller.h"
+#include "game/store/StoreSOInstaller.h"
 #include "platform/render/Camera.h"
 
 namespace Veltmoor
@@ -120,6 +124,12 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<EconomySOInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<ServicesInstaller>(services.language));
     set.push_back(std::make_unique<EconomyInstaller>());
+    set.push_back(
+        std::make_unique<StoreSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
+    set.push_back(std::make_unique<StoreInstaller>());
+    set.push_back(std::make_unique<LevelFlowSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                         engine.Audio().Clips()));
+    set.push_back(std::make_unique<LevelFlowInstaller>());
     set.push_back(std::make_unique<ShootingSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                         engine.Render().Textures(), engine.Audio().Clips()));
     ::Veltmoor::ShellsPool* shellsPool = ShootingObjects::ShellsPool(scene);
