@@ -59,6 +59,8 @@ public:
     void UseLife();
     /// Buys the life pack through its purchase route; OnLifeBought when it went through.
     void BuyLife();
+    /// One of the zombies' laughs, picked at random.
+    void PlayRandomLaugh();
     /// A level starts or resets: a fresh chance.
     void Reset();
 
@@ -75,7 +77,6 @@ public:
 
 private:
     void MarkUsed();
-    void PlayRandomLaugh();
     void OnBuyLifeSuccess();
 
     const SecondChanceSettings& settings;
