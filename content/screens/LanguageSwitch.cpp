@@ -21,13 +21,15 @@ using namespace Platform;
 
 namespace
 {
-constexpr float cornerSize = 96, margin = 30;
+// Under the currency pills, clear of the title.
+constexpr float cornerWidth = 140, cornerHeight = 88, margin = 30, top = 30 + 96 + 18;
 constexpr float windowWidth = 760, windowHeight = 620, rowHeight = 150, rowWidth = 600;
 
-LocalizationButton& LanguageRow(UiFactory& ui, RectTransform& window, const char* name,
+// `label` names the language in itself; `header` is its short form on the corner button.
+LocalizationButton& LanguageRow(UiFactory& ui, RectTransform& window, const char* name, const char* label,
                                 SystemLanguage language, const char* header, int row)
 {
-    UiFactory::ButtonParts parts = ui.Button(window, name, header, ButtonKind::Secondary);
+    UiFactory::ButtonParts parts = ui.Button(window, name, label, ButtonKind::Secondary);
     parts.rect->Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -200 - row * (rowHeight + 30)},
                       {rowWidth, rowHeight});
     LocalizationButton& button = parts.rect->GetGameObject().AddComponent<LocalizationButton>();
@@ -44,8 +46,9 @@ void LanguageSwitch::Build(Scene& scene, RectTransform& canvas)
     RectTransform& slot = ui.Element(canvas, "Language Slot");
     slot.Stretch();
     UiFactory::ButtonParts open = ui.Button(slot, "Language", "EN", ButtonKind::Secondary);
-    open.rect->Place({1, 1}, {1, 1}, {1, 1}, {-margin, -margin}, {cornerSize * 1.5f, cornerSize});
-    slot.GetGameObject().AddComponent<ShowWhilePreparing>().SetPanel(*open.rect, -(cornerSize + 2 * margin));
+    open.rect->Place({1, 1}, {1, 1}, {1, 1}, {-margin, -top}, {cornerWidth, cornerHeight});
+    slot.GetGameObject().AddComponent<ShowWhilePreparing>().SetPanel(*open.rect,
+                                                                     -(top + cornerHeight + margin));
 
     // The window, over everything else: a dimmed backdrop that swallows taps, and the panel.
     RectTransform& windowRoot = ui.OverlayCanvas(CanvasName, 30).GetRectTransform();
@@ -66,9 +69,9 @@ void LanguageSwitch::Build(Scene& scene, RectTransform& canvas)
     title.GetGameObject().AddComponent<TextLocalization>().SetId("language_title", title);
 
     LocalizationButton& english =
-        LanguageRow(ui, panelRect, "English", SystemLanguage::English, "English", 0);
+        LanguageRow(ui, panelRect, "English", "English", SystemLanguage::English, "EN", 0);
     LocalizationButton& russian =
-        LanguageRow(ui, panelRect, "Russian", SystemLanguage::Russian, "Русский", 1);
+        LanguageRow(ui, panelRect, "Russian", "Русский", SystemLanguage::Russian, "RU", 1);
 
     UiFactory::ButtonParts close = ui.Button(panelRect, "Close", "✕", ButtonKind::Primary);
     close.rect->Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {96, 96});
