@@ -44,14 +44,16 @@
 #include "game/presentation/EffectsInstaller.h"
 #include "game/presentation/EffectsSOInstaller.h"
 #include "game/services/ServicesInstaller.h"
+#include "game/store/StoreInstaller.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/DesktopRewardedAds.h"
 
 namespace Veltmoor
 {
 
 GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::filesystem::path dataRoot,
                      Platform::DesktopRewardedAds* ads)
-    : engine(engine), services(services), dataRoot(std::move(dataRoot)), home(engine.GetScene()),
+    : engine(engine), services(services), ads(ads), dataRoot(std::move(dataRoot)), home(engine.GetScene()),
       context(engine.GetScene(), &GameSceneObjects::Build,
               [this](Platform::Scene& scene) { return MakeInstallers(scene); })
 {
@@ -118,8 +120,11 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     if (spawnPoints.Empty()) throw ConfigurationError("the game scene has no zombie spawn points");
     set.push_back(std::make_unique<EnemiesInstaller>(std::move(spawnPoints), Templates::HealthBar::Name));
     set.push_back(std::make_unique<EconomySOInstaller>(SettingsFolder(dataRoot / "settings")));
-    set.push_back(std::make_unique<ServicesInstaller>(services.language));
+    set.push_back(
+        std::make_unique<ServicesInstaller>(SettingsFolder(dataRoot / "settings"), services.language));
     set.push_back(std::make_unique<EconomyInstaller>());
+    set.push_back(
+        std::make_unique<StoreInstaller>(SettingsFolder(dataRoot / "settings"), ads, services.analytics));
     set.push_back(std::make_unique<ShootingSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                         engine.Render().Textures(), engine.Audio().Clips()));
     ::Veltmoor::ShellsPool* shellsPool = ShootingObjects::ShellsPool(scene);

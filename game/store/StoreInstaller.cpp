@@ -1,0 +1,20 @@
+#include "game/store/StoreInstaller.h"
+
+#include "game/foundation/ConfigurationError.h"
+#include "game/store/Ads.h"
+#include "platform/di/Container.h"
+
+namespace Veltmoor
+{
+
+void StoreInstaller::Install(Platform::Container& container)
+{
+    adsSettings = folder.Load<AdsSettings>();
+    Ads* ads = Ads::Instance();
+    if (!ads) throw ConfigurationError("the advertisements have no home scene");
+    ads->Use(sdk, analytics, adsSettings->RewardedAdUnitId());
+    container.BindInstance(*adsSettings);
+    container.BindInstance<IAds>(*ads);
+}
+
+} // namespace Veltmoor
