@@ -49,13 +49,14 @@
 #include "game/store/StoreInstaller.h"
 #include "game/store/StoreSOInstaller.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/DesktopRewardedAds.h"
 
 namespace Veltmoor
 {
 
 GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::filesystem::path dataRoot,
                      Platform::DesktopRewardedAds* ads)
-    : engine(engine), services(services), dataRoot(std::move(dataRoot)), home(engine.GetScene()),
+    : engine(engine), services(services), ads(ads), dataRoot(std::move(dataRoot)), home(engine.GetScene()),
       context(engine.GetScene(), &GameSceneObjects::Build,
               [this](Platform::Scene& scene) { return MakeInstallers(scene); })
 {
@@ -122,11 +123,13 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     if (spawnPoints.Empty()) throw ConfigurationError("the game scene has no zombie spawn points");
     set.push_back(std::make_unique<EnemiesInstaller>(std::move(spawnPoints), Templates::HealthBar::Name));
     set.push_back(std::make_unique<EconomySOInstaller>(SettingsFolder(dataRoot / "settings")));
-    set.push_back(std::make_unique<ServicesInstaller>(services.language));
+    set.push_back(
+        std::make_unique<ServicesInstaller>(SettingsFolder(dataRoot / "settings"), services.language));
     set.push_back(std::make_unique<EconomyInstaller>());
     set.push_back(
         std::make_unique<StoreSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
-    set.push_back(std::make_unique<StoreInstaller>());
+    set.push_back(
+        std::make_unique<StoreInstaller>(SettingsFolder(dataRoot / "settings"), ads, services.analytics));
     set.push_back(std::make_unique<LevelFlowSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                          engine.Audio().Clips()));
     set.push_back(std::make_unique<LevelFlowInstaller>());

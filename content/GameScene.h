@@ -14,7 +14,8 @@ namespace Veltmoor
 namespace Platform
 {
 class DesktopRewardedAds;
-}
+class RewardedAds;
+} // namespace Platform
 
 class GameScene
 {
@@ -38,6 +39,7 @@ private:
 
     Platform::Engine& engine;
     PlatformServices services;
+    Platform::RewardedAds* ads;
     std::filesystem::path dataRoot;
     SingletonHome home;
     SceneContext context;

@@ -7,6 +7,7 @@
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
 #include "game/player/Player.h"
+#include "game/services/Localization.h"
 #include "platform/device/DataFolder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -136,6 +137,8 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["currencies"] = CurrenciesSection(s);
     dump["upgrades"] = UpgradesSection(s);
     dump["frameProfile"] = FrameProfileSection(s);
+    dump["language"] =
+        s.services.Resolve<Localization>().CurrentLanguage() == SystemLanguage::Russian ? "ru" : "en";
     return dump;
 }
 

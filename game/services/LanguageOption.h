@@ -1,7 +1,6 @@
 #pragma once
-// The language the app was asked to start in: the command line's --language, else the system's, read as
-// one of the game's two languages (English for any other).
-#include "game/foundation/SystemLanguage.h"
+// The language the device asks for: the command line's --language, else the system's. The localisation
+// follows it only at a first start and only when it is one of the game's languages.
 #include "platform/device/Language.h"
 
 namespace Veltmoor
@@ -10,15 +9,12 @@ namespace Veltmoor
 class LanguageOption
 {
 public:
-    explicit LanguageOption(Platform::Language asked)
-        : language(asked == Platform::Language::Russian ? SystemLanguage::Russian : SystemLanguage::English)
-    {
-    }
+    explicit LanguageOption(Platform::Language asked) : asked(asked) {}
 
-    SystemLanguage Language() const { return language; }
+    Platform::Language Asked() const { return asked; }
 
 private:
-    SystemLanguage language;
+    Platform::Language asked;
 };
 
 } // namespace Veltmoor

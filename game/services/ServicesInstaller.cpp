@@ -8,6 +8,8 @@ namespace Veltmoor
 
 void ServicesInstaller::Install(Platform::Container& container)
 {
+    localizationSettings = folder.Load<LocalizationSettings>();
+    container.BindInstance(*localizationSettings);
     container.BindInstance(option);
     container.Bind<Localization>();
 }

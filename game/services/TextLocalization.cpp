@@ -15,9 +15,9 @@ void TextLocalization::Construct(Localization& localization)
     ChangeText(LocalizationEvent(localization.CurrentLanguage()));
 }
 
-void TextLocalization::ChangeText(const LocalizationEvent&)
+void TextLocalization::ChangeText(const LocalizationEvent& event)
 {
-    if (localization && text) text->SetText(localization->GetLocalization(id));
+    if (localization && text) text->SetText(localization->GetLocalization(event.CurrentLanguage(), id));
 }
 
 } // namespace Veltmoor

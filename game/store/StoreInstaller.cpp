@@ -1,5 +1,7 @@
 #include "game/store/StoreInstaller.h"
 
+#include "game/foundation/ConfigurationError.h"
+#include "game/store/Ads.h"
 #include "game/store/Customer.h"
 #include "platform/di/Container.h"
 
@@ -8,6 +10,12 @@ namespace Veltmoor
 
 void StoreInstaller::Install(Platform::Container& container)
 {
+    adsSettings = folder.Load<AdsSettings>();
+    Ads* ads = Ads::Instance();
+    if (!ads) throw ConfigurationError("the advertisements have no home scene");
+    ads->Use(sdk, analytics, adsSettings->RewardedAdUnitId());
+    container.BindInstance(*adsSettings);
+    container.BindInstance<IAds>(*ads);
     container.Bind<Customer>().ToInterfaces<>();
 }
 

@@ -1,5 +1,6 @@
 // Scripted input and the state dump, through the real executable where the command line is what counts.
 #include "app/InputScript.h"
+#include "content/screens/LanguageSwitch.h"
 #include "content/screens/Upgrades.h"
 #include "game/foundation/Crypto.h"
 #include "platform/engine/Engine.h"
@@ -212,4 +213,34 @@ TEST(Script, APressTapsTheCentreOfTheElementAtItsPath)
     EXPECT_FALSE(script->ApplyDue(2, engine, error));
     EXPECT_EQ(error,
               "menu.jsonl:2: nothing to press at \"Canvas/Menu/Stop\" (no active object at that path)");
+}
+
+// The player's pick in the language window holds over the asked language on every later start, and
+// touching the switch starts no level.
+TEST(Script, TheLanguagePickedOnTheMainScreenIsKeptOverTheAskedOne)
+{
+    using Veltmoor::Screens::LanguageSwitch;
+    TempDir dir;
+    const auto press = [](int frame, const char* path)
+    { return "{\"frame\":" + std::to_string(frame) + ",\"press\":\"" + path + "\"}\n"; };
+    struct Run
+    {
+        std::string script;
+        const char* expected;
+    };
+    const Run runs[] = {
+        {press(5, LanguageSwitch::OpenPath) + press(10, LanguageSwitch::RussianPath), "ru"},
+        {"", "ru"},
+        {press(5, LanguageSwitch::OpenPath) + press(10, LanguageSwitch::EnglishPath), "en"},
+    };
+    for (const Run& run : runs)
+    {
+        const GameRun r = RunScript(dir, run.script,
+                                    "--frames 15 --language " +
+                                        std::string(run.expected == std::string("ru") ? "en" : "ru"));
+        ASSERT_EQ(r.status, 0) << r.output;
+        const nlohmann::json dump = ReadDump(dir.Path() / "state.json");
+        EXPECT_EQ(dump["language"], run.expected) << run.script;
+        EXPECT_EQ(dump["level"]["state"], "Prepare");
+    }
 }
