@@ -6,6 +6,7 @@
 #include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
+#include "game/level/ScoreCounter.h"
 #include "game/player/Player.h"
 #include "platform/device/DataFolder.h"
 #include "platform/di/Container.h"
@@ -135,6 +136,9 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["bodies"] = BodiesSection(s);
     dump["currencies"] = CurrenciesSection(s);
     dump["upgrades"] = UpgradesSection(s);
+    const ScoreCounter& score = services->Resolve<ScoreCounter>();
+    dump["score"] = score.Score();
+    dump["bestScore"] = score.BestScore();
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;
 }
