@@ -12,6 +12,7 @@
 #include "game/level/flow/LevelProgressView.h"
 #include "game/level/flow/ScoreCounterView.h"
 #include "game/services/Localization.h"
+#include "game/services/LocalizationSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/RecordingAnalytics.h"
@@ -74,7 +75,8 @@ protected:
     Platform::RecordingAnalytics analytics;
     LevelProvider levels;
     LocalizationProvider texts;
-    Localization localization{texts, SystemLanguage::English};
+    LocalizationSettings localizationSettings{SaveLoadSettings("Localization")};
+    Localization localization{localizationSettings, texts, temp.Folder(), Platform::Language::English};
     LevelSettings levelSettings{SaveLoadSettings("Level")};
     std::unique_ptr<Level> level;
     Platform::UiText &current = Text("Current"), &next = Text("Next"), &mainScreen = Text("Main"),
