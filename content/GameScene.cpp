@@ -36,6 +36,7 @@
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/LevelInstaller.h"
 #include "game/level/LevelSOInstaller.h"
+#include "game/level/ScoreInstaller.h"
 #include "game/level/flow/LevelFlowInstaller.h"
 #include "game/level/flow/LevelFlowSOInstaller.h"
 #include "game/player/PlayerInstaller.h"
@@ -108,6 +109,7 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<LevelSOInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<ProvidersInstaller>());
     set.push_back(std::make_unique<LevelInstaller>());
+    set.push_back(std::make_unique<ScoreInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(std::make_unique<PlayerSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                       engine.Render().SortingLayers()));
     set.push_back(std::make_unique<PlayerInstaller>(scene));

@@ -1,16 +1,17 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/PlayWidgetsGlue.h"
 #include "content/PlayerObjects.h"
 #include "content/ShootingObjects.h"
 #include "content/TapToStart.h"
 #include "content/WaveObjects.h"
 #include "content/screens/MainScreen.h"
+#include "content/screens/PlayHud.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SortingLayer.h"
-#include "platform/render/TextRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -117,18 +118,6 @@ void BuildGround(Scene& scene)
     top.orderInLayer = 1;
     top.style = ShapeStyle::Filled(Color::Hex(0x5B4B72));
 }
-
-void BuildTitle(Scene& scene)
-{
-    GameObject& go = scene.CreateObject("Title");
-    go.GetTransform().SetPosition({0, 7.6f, 0});
-    auto& title = go.AddComponent<TextRenderer>();
-    title.text = "VELTMOOR";
-    title.fontSize = 1.05f;
-    title.style.color = Color::Hex(0xFFCC33);
-    title.maxWidth = halfWidth * 1.8f;
-    title.sortingLayer = SortingLayer::WorldUi;
-}
 } // namespace
 
 void GameSceneObjects::Build(Scene& scene)
@@ -139,13 +128,18 @@ void GameSceneObjects::Build(Scene& scene)
     BuildSky(scene, backdrop);
     BuildSkyline(scene, backdrop);
     BuildGround(scene);
-    BuildTitle(scene);
     ArenaObjects::Build(scene);
     WaveObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
     ShootingObjects::Build(scene);
     TapToStart::Build(scene); // temporary, until the level screens
-    Screens::MainScreen::Build(scene);
+    const Screens::MainScreen::Widgets widgets = Screens::MainScreen::Build(scene);
+    // temporary, until the level screens
+    PlayWidgetsGlue::Build(scene, {widgets.mainMenu,
+                                   widgets.levelProgress,
+                                   widgets.scoreCounter,
+                                   widgets.scoreRect,
+                                   {0, Screens::PlayHud::ParkedY}});
 }
 
 } // namespace Veltmoor

@@ -6,6 +6,7 @@
 #include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
+#include "game/level/ScoreCounter.h"
 #include "game/player/Player.h"
 #include "game/services/Localization.h"
 #include "platform/device/DataFolder.h"
@@ -136,6 +137,9 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["bodies"] = BodiesSection(s);
     dump["currencies"] = CurrenciesSection(s);
     dump["upgrades"] = UpgradesSection(s);
+    const ScoreCounter& score = services->Resolve<ScoreCounter>();
+    dump["score"] = score.Score();
+    dump["bestScore"] = score.BestScore();
     dump["frameProfile"] = FrameProfileSection(s);
     dump["language"] =
         s.services.Resolve<Localization>().CurrentLanguage() == SystemLanguage::Russian ? "ru" : "en";

@@ -2,20 +2,28 @@
 
 #include "content/screens/Currencies.h"
 #include "content/screens/LanguageSwitch.h"
+#include "content/screens/MainMenu.h"
+#include "content/screens/PlayHud.h"
 #include "content/screens/Upgrades.h"
+#include "content/screens/WinConfetti.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
 
 namespace Veltmoor::Screens
 {
 
-void MainScreen::Build(Platform::Scene& scene)
+MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
 {
     Platform::UiFactory ui(scene);
     Platform::RectTransform& canvas = ui.OverlayCanvas(Upgrades::CanvasName, 10).GetRectTransform();
+    // First, so the panels stand over the menu's sections.
+    const MainMenu::Widgets menu = MainMenu::Build(scene, canvas);
     Currencies::Build(scene, canvas);
     Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, canvas);
+    const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
+    WinConfetti::Build(scene);
+    return {menu.tween, hud.levelProgress, hud.scoreCounter, hud.scoreRect};
 }
 
 } // namespace Veltmoor::Screens

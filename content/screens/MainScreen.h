@@ -1,13 +1,18 @@
 #pragma once
-// The main screen's canvas with what sits on it until the level screens arrive: the currency panels and
-// the upgrade panel.
+// The main screen's canvas with the main menu's sections, the currency panels and the upgrade panel, the
+// play HUD on a canvas of its own, and the confetti for a won level.
 namespace Veltmoor
 {
 
+class LevelProgressTween;
+class MainMenuTween;
+class ScoreCounterTween;
+
 namespace Platform
 {
+class RectTransform;
 class Scene;
-}
+} // namespace Platform
 
 namespace Screens
 {
@@ -15,7 +20,16 @@ namespace Screens
 class MainScreen
 {
 public:
-    static void Build(Platform::Scene& scene);
+    /// The widgets that the start area and play move in and out.
+    struct Widgets
+    {
+        MainMenuTween* mainMenu;
+        LevelProgressTween* levelProgress;
+        ScoreCounterTween* scoreCounter;
+        Platform::RectTransform* scoreRect;
+    };
+
+    static Widgets Build(Platform::Scene& scene);
 };
 
 } // namespace Screens

@@ -183,6 +183,18 @@ SoundRecipe Explosion()
         0.7f);
 }
 
+// Party poppers: two bright cracks of filtered noise and a glittering run of high sine blips after them.
+SoundRecipe Confetti()
+{
+    const Envelope crack{0.001f, 0.03f, 0.2f, 0.06f};
+    const Envelope glitter{0.002f, 0.04f, 0.4f, 0.1f};
+    return Sound(
+        {Filtered(Part(Waveform::Noise, 0, 0, 0.12f, 0.7f, crack), 6000, 900, 61),
+         Filtered(Part(Waveform::Noise, 0, 0.09f, 0.12f, 0.55f, crack), 7000, 1200, 62),
+         Arp(Part(Waveform::Sine, Midi(96), 0.08f, 0.5f, 0.18f, glitter), {0, 7, 4, 12, 7, 16}, 0.06f)},
+        0.55f);
+}
+
 // High glassy arpeggios over a hiss of high noise.
 SoundRecipe Freeze()
 {
@@ -402,6 +414,7 @@ SoundSet GameSounds::All()
             {"lose", Lose()},
             {"boss_roar", BossRoar()},
             {"explosion", Explosion()},
+            {"confetti", Confetti()},
             {"freeze", Freeze()},
             {"laser", Laser()},
             {"zombie_jump_1", ZombieJump(150, 41)},

@@ -57,6 +57,7 @@ TEST(GameSounds, EveryEffectIsShortSoftEdgedAndBelowFullScale)
                              "lose",
                              "boss_roar",
                              "explosion",
+                             "confetti",
                              "freeze",
                              "laser",
                              "zombie_jump_1",
