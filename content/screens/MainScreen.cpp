@@ -19,11 +19,11 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     // First, so the panels stand over the menu's sections.
     const MainMenu::Widgets menu = MainMenu::Build(scene, canvas);
     Currencies::Build(scene, canvas);
-    Upgrades::Build(scene, canvas);
-    LanguageSwitch::Build(scene, canvas);
+    HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
+    LanguageSwitch::Build(scene, *menu.upSection);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);
-    return {menu.tween, hud.levelProgress, hud.scoreCounter, hud.scoreRect};
+    return {menu.tween, &upgrades, hud};
 }
 
 } // namespace Veltmoor::Screens

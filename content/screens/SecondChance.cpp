@@ -161,14 +161,17 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
         .SetColor(ui.Style().textSecondary);
 
     // The window's animation runs on real time: it opens over a frozen game.
-    Animator& animator = window.GetGameObject().AddComponent<Animator>();
+    // On the canvas, which stays active: the window itself (its dim swallows every press) is switched off
+    // while hidden.
+    Animator& animator = canvas.GetGameObject().AddComponent<Animator>();
     animator.SetUnscaledTime(true);
     SecondChanceView& view = canvas.GetGameObject().AddComponent<SecondChanceView>();
+    window.GetGameObject().SetActive(false);
     AnimationClip hidden("Hidden");
     hidden.Track<float>(AnimationBindings::Alpha(group), {{0, 0}})
-        .Track<float>(AnimationBindings::Active(p.GetGameObject()), {{0, 0, Ease::Linear, true}});
+        .Track<float>(AnimationBindings::Active(window.GetGameObject()), {{0, 0, Ease::Linear, true}});
     AnimationClip open = Fade("Open", group, p, 0, 1, 0.3f);
-    open.Track<float>(AnimationBindings::Active(p.GetGameObject()), {{0, 1, Ease::Linear, true}})
+    open.Track<float>(AnimationBindings::Active(window.GetGameObject()), {{0, 1, Ease::Linear, true}})
         .AddEvent(0.3f, "Opened", [&view] { view.ActivateSecondChance(); });
     AnimationClip hideAds("HideAds");
     hideAds

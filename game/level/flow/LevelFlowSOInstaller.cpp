@@ -10,6 +10,8 @@ void LevelFlowSOInstaller::Install(Platform::Container& container)
     secondChance = folder.Load<SecondChanceSettings>();
     secondChance->Bind(clips);
     container.BindInstance(*secondChance);
+    playWinElements = folder.Load<PlayWinElementsTweenSettings>();
+    container.BindInstance(*playWinElements);
 }
 
 } // namespace Veltmoor

@@ -2,6 +2,7 @@
 // Binds the settings assets of the level's flow, read from data/settings/.
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
+#include "game/level/flow/PlayWinElementsTweenSettings.h"
 #include "game/level/flow/SecondChanceSettings.h"
 
 #include <optional>
@@ -34,6 +35,7 @@ private:
     SettingsFolder folder;
     const Platform::ClipLibrary& clips;
     std::optional<SecondChanceSettings> secondChance;
+    std::optional<PlayWinElementsTweenSettings> playWinElements;
 };
 
 } // namespace Veltmoor
