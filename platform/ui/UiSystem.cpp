@@ -254,9 +254,30 @@ void UiSystem::BuildMeshes()
                                         space.Apply({r.x + r.width + m, r.y - m})};
             if (!Overlaps(Bounds(corners, 4), *clip)) continue;
         }
-        painter_.SetTarget(meshes_[static_cast<std::size_t>(e.canvas)].mesh);
-        painter_.Begin(space, Color(1, 1, 1, e.effect.alpha), clip);
-        g->Paint(painter_);
+        UiMesh& canvasMesh = meshes_[static_cast<std::size_t>(e.canvas)].mesh;
+        if (!g->KeepsMesh())
+        {
+            painter_.SetTarget(canvasMesh);
+            painter_.Begin(space, Color(1, 1, 1, e.effect.alpha), clip);
+            g->Paint(painter_);
+            continue;
+        }
+        UiMeshCache& cache = g->MeshCache();
+        const UiMeshCache::Key key{g->Revision(),
+                                   rt.GetRect(),
+                                   space,
+                                   clip ? *clip : Rect{},
+                                   clip != nullptr,
+                                   e.effect.alpha,
+                                   painter_.FeatherPixels(),
+                                   fonts_};
+        if (!cache.Holds(key))
+        {
+            painter_.SetTarget(cache.Repaint(key));
+            painter_.Begin(space, Color(1, 1, 1, e.effect.alpha), clip);
+            g->Paint(painter_);
+        }
+        canvasMesh.Append(cache.Mesh());
     }
 }
 
