@@ -38,19 +38,24 @@ public:
 
     /// Whether the kept triangles were painted from `key`.
     bool Holds(const Key& key) const { return valid_ && key_ == key; }
-    /// Empties the kept triangles for a repaint from `key`; the mesh returned is where it goes.
-    UiMesh& Repaint(const Key& key)
+    /// Empties the kept triangles for a repaint from `key`; the mesh returned is where it goes. `stamp`
+    /// names this painting: the UI system gives each one a number of its own, so a canvas whose
+    /// graphics show the same stamps as last frame holds the same triangles.
+    UiMesh& Repaint(const Key& key, std::uint64_t stamp)
     {
         key_ = key;
         valid_ = true;
+        stamp_ = stamp;
         mesh_.Clear();
         return mesh_;
     }
     const UiMesh& Mesh() const { return mesh_; }
+    std::uint64_t Stamp() const { return stamp_; }
 
 private:
     Key key_;
     bool valid_ = false;
+    std::uint64_t stamp_ = 0;
     UiMesh mesh_;
 };
 
