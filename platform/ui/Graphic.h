@@ -55,6 +55,8 @@ public:
     /// True for graphics whose triangles follow only from their properties and placement, which the UI
     /// system then keeps between frames (see UiMeshCache); false for ones that move on their own.
     virtual bool KeepsMesh() const { return false; }
+    /// True for graphics placed on whole screen pixels, whose kept triangles then move by whole pixels.
+    virtual bool SnapsToPixels() const { return false; }
     /// Counts the changes to what the graphic draws; each setter that changes something bumps it.
     std::uint32_t Revision() const { return revision_; }
     UiMeshCache& MeshCache() { return meshCache_; }

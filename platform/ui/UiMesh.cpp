@@ -60,10 +60,13 @@ void UiMesh::AddConvex(const UiVertex* points, std::size_t count, TextureId text
     b.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - b.firstVertex;
 }
 
-void UiMesh::Append(const UiMesh& other)
+void UiMesh::Append(const UiMesh& other, Vector2 offset)
 {
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    if (offset != Vector2{})
+        for (std::size_t v = base; v < vertices_.size(); ++v)
+            vertices_[v].position += offset;
     for (const UiBatch& from : other.batches_)
     {
         if (batches_.empty() || batches_.back().texture != from.texture)

@@ -278,18 +278,28 @@ void UiSystem::BuildMeshes()
         }
         const auto canvas = static_cast<std::size_t>(e.canvas);
         CanvasMesh& cm = meshes_[canvas];
-        entries_.push_back({g, canvas, space, clip, e.effect.alpha});
         if (!g->KeepsMesh())
         {
+            entries_.push_back({g, canvas, space, clip, e.effect.alpha, {}});
             cm.moving = true;
-            cm.stamps.push_back(0);
+            cm.stamps.push_back({});
             continue;
         }
+        // Kept triangles lie relative to the element's place on the screen, so an element that only moves
+        // (a bar over a walking enemy) is shifted instead of painted again. Texts sit on whole pixels: a
+        // move by a fraction of one places their glyphs anew.
+        Vector2 shift = space.origin;
+        if (g->SnapsToPixels()) shift = {std::floor(shift.x), std::floor(shift.y)};
+        UiPainter::Space local = space;
+        local.origin = space.origin - shift;
+        const Rect localClip =
+            clip ? Rect{clip->x - shift.x, clip->y - shift.y, clip->width, clip->height} : Rect{};
+        entries_.push_back({g, canvas, space, clip, e.effect.alpha, shift});
         UiMeshCache& cache = g->MeshCache();
         const UiMeshCache::Key key{g->Revision(),
                                    rt.GetRect(),
-                                   space,
-                                   clip ? *clip : Rect{},
+                                   local,
+                                   localClip,
                                    clip != nullptr,
                                    e.effect.alpha,
                                    painter_.FeatherPixels(),
@@ -297,10 +307,10 @@ void UiSystem::BuildMeshes()
         if (!cache.Holds(key))
         {
             painter_.SetTarget(cache.Repaint(key, ++lastStamp_));
-            painter_.Begin(space, Color(1, 1, 1, e.effect.alpha), clip);
+            painter_.Begin(local, Color(1, 1, 1, e.effect.alpha), clip ? &localClip : nullptr);
             g->Paint(painter_);
         }
-        cm.stamps.push_back(cache.Stamp());
+        cm.stamps.push_back({cache.Stamp(), shift});
     }
     for (std::size_t i = 0; i < meshCount_; ++i)
     {
@@ -317,7 +327,7 @@ void UiSystem::BuildMeshes()
         if (!cm.rebuild) continue;
         if (e.graphic->KeepsMesh())
         {
-            cm.mesh.Append(e.graphic->MeshCache().Mesh());
+            cm.mesh.Append(e.graphic->MeshCache().Mesh(), e.shift);
             continue;
         }
         painter_.SetTarget(cm.mesh);

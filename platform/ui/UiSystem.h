@@ -47,9 +47,15 @@ public:
 
     private:
         friend class UiSystem;
-        // What the mesh was built from: the stamps of its graphics' paintings, in order (0 for a graphic
-        // that moves on its own, which rebuilds the canvas every frame).
-        std::vector<std::uint64_t> stamps, builtFrom;
+        // What the mesh was built from: the stamps of its graphics' paintings and where each was moved
+        // to, in order (stamp 0 for a graphic that moves on its own, which rebuilds the canvas every frame).
+        struct Placed
+        {
+            std::uint64_t stamp = 0;
+            Vector2 shift;
+            bool operator==(const Placed&) const = default;
+        };
+        std::vector<Placed> stamps, builtFrom;
         bool moving = false;
         bool rebuild = true;
         // The mesh in the draw list's format, kept while the mesh and (in the world) the view hold.
@@ -137,6 +143,7 @@ private:
         UiPainter::Space space;
         const Rect* clip;
         float alpha;
+        Vector2 shift; // screen pixels the kept triangles move by
     };
     std::vector<Entry> entries_;
     std::uint64_t lastStamp_ = 0;

@@ -59,6 +59,7 @@ public:
 
     void Paint(UiPainter& painter) override;
     bool KeepsMesh() const override { return true; }
+    bool SnapsToPixels() const override { return true; }
 
 private:
     int PixelSize(UiPainter& painter, Vector2 boxPixels, float ppu);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -96,6 +97,10 @@ const std::vector<Change> Changes = {
      [](Stage& s) {
          s.panel->SetAnchoredPosition({40, -30});
      }},
+    {"moved by a fraction of a pixel",
+     [](Stage& s) {
+         s.panel->SetAnchoredPosition({0.37f, -0.61f});
+     }},
     {"parent scaled",
      [](Stage& s) {
          s.panel->SetLocalScale({1.5f, 1.5f});
@@ -133,6 +138,24 @@ TEST(UiMeshCache, TheFrameAfterAChangeShowsIt)
         c.apply(fresh);
         EXPECT_TRUE(Same(after, fresh.Drawn()));
         EXPECT_FALSE(Same(after, before)); // the change is one the mesh shows at all
+    }
+}
+
+TEST(UiMeshCache, MovedTextStaysOnWholePixels)
+{
+    Stage s;
+    s.image->GetGameObject().SetActive(false); // only the glyphs are drawn
+    s.Drawn();
+    for (const float step : {0.25f, 0.5f, 0.75f, 1.3f})
+    {
+        s.panel->SetAnchoredPosition({step, -step});
+        const std::vector<UiVertex> drawn = s.Drawn();
+        ASSERT_FALSE(drawn.empty());
+        for (const UiVertex& v : drawn)
+        {
+            EXPECT_EQ(v.position.x, std::round(v.position.x)) << step;
+            EXPECT_EQ(v.position.y, std::round(v.position.y)) << step;
+        }
     }
 }
 
