@@ -1,6 +1,7 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/GoldObjects.h"
 #include "content/PlayerObjects.h"
 #include "content/ShootingObjects.h"
 #include "content/TapToStart.h"
@@ -144,6 +145,7 @@ void GameSceneObjects::Build(Scene& scene)
     WaveObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
     ShootingObjects::Build(scene);
+    GoldObjects::Build(scene);
     TapToStart::Build(scene); // temporary, until the level screens
     Screens::MainScreen::Build(scene);
 }

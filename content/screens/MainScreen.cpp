@@ -1,6 +1,7 @@
 #include "content/screens/MainScreen.h"
 
 #include "content/screens/Currencies.h"
+#include "content/screens/GoldCounter.h"
 #include "content/screens/Upgrades.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
@@ -14,6 +15,7 @@ void MainScreen::Build(Platform::Scene& scene)
     Platform::RectTransform& canvas = ui.OverlayCanvas(Upgrades::CanvasName, 10).GetRectTransform();
     Currencies::Build(scene, canvas);
     Upgrades::Build(scene, canvas);
+    GoldCounter::Build(scene, canvas);
 }
 
 } // namespace Veltmoor::Screens

@@ -105,6 +105,13 @@ void GoldHolderView::HideBonus()
     onOfferEnded.Invoke();
 }
 
+void GoldHolderView::Decline()
+{
+    if (!offerOpen) return;
+    adPending = false;
+    HideBonus();
+}
+
 void GoldHolderView::LevelReseted()
 {
     offerOpen = false;

@@ -66,6 +66,8 @@ public:
     void GetBonusByAd();
     /// The offer paid: it closes and OnOfferEnded tells the lose screen to end.
     void HideBonus();
+    /// The decline prompt: the offer closes unpaid and OnOfferEnded tells the lose screen to end.
+    void Decline();
     void ShowGoldCount(std::int64_t value);
 
     bool OfferOpen() const { return offerOpen; }
