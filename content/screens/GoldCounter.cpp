@@ -103,7 +103,7 @@ void Offer(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts, G
     parts.offerPanel = &panel.GetGameObject();
 
     auto no = ui.Button(holder, "No Thanks", "", ButtonKind::Secondary);
-    no.rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, -330}, {440, 110});
+    no.rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, -360}, {440, 110});
     if (no.label) no.label->GetGameObject().AddComponent<TextLocalization>().SetId("no_thanks", *no.label);
     no.button->OnClick().Add<&GoldHolderView::Decline>(&view);
     parts.noThanx = &no.rect->GetGameObject();
