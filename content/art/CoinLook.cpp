@@ -1,7 +1,6 @@
 #include "content/art/CoinLook.h"
 
 #include "content/art/ShapePainter.h"
-#include "game/balance/GoldType.h"
 #include "platform/render/TextureStore.h"
 
 #include <string>
@@ -70,14 +69,11 @@ std::string CoinLook::NameOf(int worth)
     return "coin_" + std::to_string(worth);
 }
 
-void CoinLook::Load(Platform::TextureStore& textures)
+Platform::TextureId CoinLook::Texture(Platform::TextureStore& textures, int worth)
 {
-    for (const GoldType face : GoldTypesInColumnOrder)
-    {
-        const int worth = static_cast<int>(face);
-        if (textures.FindByName(NameOf(worth)) == Platform::NoTexture)
-            textures.Add(Face(worth), NameOf(worth));
-    }
+    if (const Platform::TextureId id = textures.FindByName(NameOf(worth)); id != Platform::NoTexture)
+        return id;
+    return textures.Add(Face(worth), NameOf(worth));
 }
 
 } // namespace Veltmoor

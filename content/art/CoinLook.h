@@ -6,6 +6,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/TextureId.h"
 
+#include <string>
+
 namespace Veltmoor
 {
 
@@ -28,8 +30,8 @@ public:
     static Platform::Image Face(int worth);
     /// The texture name of that face: "coin_<worth>".
     static std::string NameOf(int worth);
-    /// Adds every face to `textures` the first time, finds them after that (scene reloads share them).
-    static void Load(Platform::TextureStore& textures);
+    /// The face's texture in `textures`: added the first time, found after that (scene reloads share it).
+    static Platform::TextureId Texture(Platform::TextureStore& textures, int worth);
 };
 
 } // namespace Veltmoor

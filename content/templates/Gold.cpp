@@ -2,6 +2,7 @@
 
 #include "content/art/CoinLook.h"
 #include "content/physics/PhysicsLayers.h"
+#include "game/balance/GoldType.h"
 #include "game/economy/Gold.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,7 +19,9 @@ using namespace Platform;
 
 void Gold::Register(Scene& scene, TextureStore& textures)
 {
-    CoinLook::Load(textures);
+    // Every face's picture, under the names the coin settings use.
+    for (const GoldType face : GoldTypesInColumnOrder)
+        CoinLook::Texture(textures, static_cast<int>(face));
     scene.RegisterTemplate(Name,
                            [&textures](GameObject& root)
                            {

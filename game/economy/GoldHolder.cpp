@@ -58,6 +58,7 @@ void GoldHolder::Reset()
     // toward this level and be paid again.
     Clear();
     lostLevelOpen = false;
+    goldAtLoss = 0;
     data.Reset(vault.GetCurrency(CurrencyType::Gold));
     row = goldDrop.CurrentRow();
 }
@@ -85,7 +86,8 @@ void GoldHolder::PickUpGold(Gold& coin)
 void GoldHolder::SaveGoldOnLevel()
 {
     lostLevelOpen = true;
-    vault.AddCurrency(CurrencyType::Gold, data.GoldOnLevel());
+    goldAtLoss = data.GoldOnLevel();
+    vault.AddCurrency(CurrencyType::Gold, goldAtLoss);
 }
 
 void GoldHolder::PickUnpickedGold()
@@ -125,7 +127,7 @@ void GoldHolder::DeleteFakeGold(Gold& coin)
 
 std::int64_t GoldHolder::BonusAmount() const
 {
-    return GoldHolderData::Saturated(data.GoldOnLevel() * settings.bonusGoldMultiplier);
+    return GoldHolderData::Saturated(goldAtLoss * settings.bonusGoldMultiplier);
 }
 
 bool GoldHolder::GetBonus()

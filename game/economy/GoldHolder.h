@@ -64,7 +64,8 @@ public:
     void DeletePickedGold(Gold& coin);
     void DeleteFakeGold(Gold& coin);
     std::int64_t GetGoldDenomination(const Gold& coin) { return data.GetGoldDenomination(coin); }
-    /// What the lost-level offer pays: the level's gold times the multiplier, within the purse's range.
+    /// What the lost-level offer pays: the level's gold as it stood at the loss times the multiplier,
+    /// within the purse's range. Coins the dead turret still catches after the loss are worth nothing.
     std::int64_t BonusAmount() const;
     /// The lost-level offer pays: sound, BonusAmount into the purse, OnGoldDemand. Refused (false) a
     /// second time for the same lost level, and when no level has been lost since the last start.
@@ -107,6 +108,7 @@ private:
     GoldHolderData data;
     std::vector<Watched> watched;
     bool lostLevelOpen = false; // a lost level whose offer has not paid yet
+    std::int64_t goldAtLoss = 0;
     Platform::Connection killed, bonus, lose, rewarding, started, reseted;
     Platform::Event<> onUnpickedPicking, onGoldDemand;
     Platform::Event<std::int64_t> onBonusGot;

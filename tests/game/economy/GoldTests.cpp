@@ -438,9 +438,9 @@ TEST(GoldPayout, AmountsSaturateAtThePursesLimitInsteadOfWrapping)
     EventsBus::Instance()->Notify(GoldBonusEvent{});
     EXPECT_EQ(f.holder->GoldOnLevel(), GoldHolderData::MaxGold);
     EXPECT_EQ(f.holder->CachedMainGold(), GoldHolderData::MaxGold);
-    EXPECT_EQ(f.holder->BonusAmount(), GoldHolderData::MaxGold) << "level gold × 3 stays in range";
     f.level->LoseLevel();
     EXPECT_EQ(f.Purse(), GoldHolderData::MaxGold);
+    EXPECT_EQ(f.holder->BonusAmount(), GoldHolderData::MaxGold) << "level gold × 3 stays in range";
     EXPECT_TRUE(f.holder->GetBonus());
     EXPECT_EQ(f.Purse(), GoldHolderData::MaxGold);
 }
@@ -518,6 +518,21 @@ TEST(LostLevelOffer, AFailedAdvertisementGivesTheButtonBackForAnotherTry)
     f.view->GetBonusByAd();
     ASSERT_EQ(f.ads.placements.size(), 2u);
     f.ads.Answer(1, true);
+    EXPECT_EQ(f.Purse(), 300);
+}
+
+TEST(LostLevelOffer, CoinsTheDeadTurretCatchesAfterTheLossDoNotRaiseIt)
+{
+    OfferFixture f;
+    f.level->StartLevel();
+    f.Kill(0, {81});
+    f.Collect(50);
+    f.Kill(0, {0});
+    f.level->LoseLevel();
+    f.Collect(1);
+    ASSERT_TRUE(f.view->ShowBonus());
+    f.view->GetBonusByAd();
+    f.ads.Answer(0, true);
     EXPECT_EQ(f.Purse(), 300);
 }
 
