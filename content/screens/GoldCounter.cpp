@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
@@ -110,9 +111,10 @@ void Offer(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts, G
 }
 } // namespace
 
-void GoldCounter::Build(Scene& scene, RectTransform& canvas)
+void GoldCounter::Build(Scene& scene)
 {
     UiFactory ui(scene);
+    RectTransform& canvas = ui.OverlayCanvas(CanvasName, 11).GetRectTransform();
     RectTransform& holder = ui.Element(canvas, "Gold");
     holder.Stretch();
     auto& view = holder.GetGameObject().AddComponent<GoldHolderView>();

@@ -7,9 +7,8 @@ namespace Veltmoor
 
 namespace Platform
 {
-class RectTransform;
 class Scene;
-} // namespace Platform
+}
 
 namespace Screens
 {
@@ -17,8 +16,12 @@ namespace Screens
 class GoldCounter
 {
 public:
-    /// Builds into `canvas` (a screen canvas of the game scene being built, whose player already exists).
-    static void Build(Platform::Scene& scene, Platform::RectTransform& canvas);
+    static constexpr const char* CanvasName = "Gold Canvas";
+
+    /// Builds its own screen canvas, above the main screen's, into the game scene being built (whose
+    /// player already exists): the counter changes during play, and a canvas of its own keeps those
+    /// changes from touching the main screen's panels.
+    static void Build(Platform::Scene& scene);
 };
 
 } // namespace Screens

@@ -15,7 +15,7 @@ void MainScreen::Build(Platform::Scene& scene)
     Platform::RectTransform& canvas = ui.OverlayCanvas(Upgrades::CanvasName, 10).GetRectTransform();
     Currencies::Build(scene, canvas);
     Upgrades::Build(scene, canvas);
-    GoldCounter::Build(scene, canvas);
+    GoldCounter::Build(scene);
 }
 
 } // namespace Veltmoor::Screens

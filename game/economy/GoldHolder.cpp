@@ -21,6 +21,9 @@ namespace Veltmoor
 
 namespace
 {
+// A good wave leaves a few dozen coins on the field and in flight at once.
+constexpr std::size_t ReservedCoins = 96;
+
 void PlaySound(const Platform::AudioClip* clip)
 {
     if (EventsBus* bus = EventsBus::Instance()) bus->Notify(PlaySoundEvent(clip));
@@ -31,10 +34,7 @@ GoldHolder::GoldHolder(const GoldHolderSettings& settings, ::Veltmoor::Level& le
                        CurrenciesVault& vault, GoldSpawner& spawner, Platform::Scene& scene)
     : settings(settings), level(level), goldDrop(goldDrop), vault(vault), spawner(spawner), scene(scene)
 {
-    data.unpickedGold.reserve(64);
-    data.pickedGold.reserve(64);
-    data.fakeGold.reserve(static_cast<std::size_t>(std::max(settings.fakeGoldCount, 0)));
-    watched.reserve(64);
+    watched.reserve(ReservedCoins);
     if (EventsBus* bus = EventsBus::Instance())
     {
         killed = bus->Subscribe<&GoldHolder::SpawnGolds>(this);
@@ -46,6 +46,8 @@ void GoldHolder::Initialize()
 {
     row = goldDrop.CurrentRow();
     data = GoldHolderData{};
+    data.Reserve(
+        std::max<std::size_t>(ReservedCoins, static_cast<std::size_t>(std::max(settings.fakeGoldCount, 0))));
     lose = level.OnLevelLose().Connect<&GoldHolder::SaveGoldOnLevel>(this);
     rewarding = level.OnRewarding().Connect<&GoldHolder::PickUnpickedGold>(this);
     started = level.OnLevelStarted().Connect<&GoldHolder::Reset>(this);

@@ -12,6 +12,14 @@ std::int64_t GoldHolderData::Saturated(std::int64_t amount)
     return std::clamp<std::int64_t>(amount, 0, MaxGold);
 }
 
+void GoldHolderData::Reserve(std::size_t coins)
+{
+    unpickedGold.reserve(coins);
+    pickedGold.reserve(coins);
+    fakeGold.reserve(coins);
+    viewGoldCount.reserve(coins);
+}
+
 void GoldHolderData::Reset(std::int64_t purseGold)
 {
     goldOnLevel = 0;

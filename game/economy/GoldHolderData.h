@@ -19,6 +19,8 @@ public:
     /// `amount` clamped into 0…MaxGold.
     static std::int64_t Saturated(std::int64_t amount);
 
+    /// Room for `coins` coins in every list, so a busy level does not grow them while it is played.
+    void Reserve(std::size_t coins);
     /// A new level: no gold earned, the counter at the purse's `purseGold`. The coin lists are left to
     /// their owner.
     void Reset(std::int64_t purseGold);
