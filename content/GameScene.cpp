@@ -2,6 +2,7 @@
 
 #include "content/ArenaObjects.h"
 #include "content/GameSceneObjects.h"
+#include "content/GoldObjects.h"
 #include "content/ShootingObjects.h"
 #include "content/SortingLayers.h"
 #include "content/WaveObjects.h"
@@ -10,6 +11,8 @@
 #include "content/sounds/GameSounds.h"
 #include "content/templates/Boom.h"
 #include "content/templates/DarkBlueTurret.h"
+#include "content/templates/Denomination.h"
+#include "content/templates/Gold.h"
 #include "content/templates/GroundDust.h"
 #include "content/templates/HealthBar.h"
 #include "content/templates/HitZombieEffect.h"
@@ -24,6 +27,8 @@
 #include "game/balance/ProvidersInstaller.h"
 #include "game/economy/EconomyInstaller.h"
 #include "game/economy/EconomySOInstaller.h"
+#include "game/economy/GoldHolderInstaller.h"
+#include "game/economy/GoldHolderSOInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
 #include "game/enemies/EnemiesInstaller.h"
 #include "game/enemies/EnemiesSOInstaller.h"
@@ -75,6 +80,8 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::KillZombieEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::ShootFlashEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::StarsEffect::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Gold::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Denomination::Register(engine.GetScene());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -127,6 +134,13 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<EconomyInstaller>());
     set.push_back(
         std::make_unique<StoreInstaller>(SettingsFolder(dataRoot / "settings"), ads, services.analytics));
+    set.push_back(std::make_unique<GoldHolderSOInstaller>(
+        SettingsFolder(dataRoot / "settings"), engine.Render().Textures(), engine.Audio().Clips()));
+    ::Veltmoor::GoldPool* goldPool = GoldObjects::GoldPool(scene);
+    ::Veltmoor::DenominationPool* denominationPool = GoldObjects::DenominationPool(scene);
+    if (!goldPool || !denominationPool) throw ConfigurationError("the game scene has no gold pools");
+    set.push_back(std::make_unique<GoldHolderInstaller>(*goldPool, *denominationPool, Templates::Gold::Name,
+                                                        Templates::Denomination::Name));
     set.push_back(std::make_unique<ShootingSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                         engine.Render().Textures(), engine.Audio().Clips()));
     ::Veltmoor::ShellsPool* shellsPool = ShootingObjects::ShellsPool(scene);

@@ -1,6 +1,7 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/GoldObjects.h"
 #include "content/PlayWidgetsGlue.h"
 #include "content/PlayerObjects.h"
 #include "content/ShootingObjects.h"
@@ -132,6 +133,7 @@ void GameSceneObjects::Build(Scene& scene)
     WaveObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
     ShootingObjects::Build(scene);
+    GoldObjects::Build(scene);
     TapToStart::Build(scene); // temporary, until the level screens
     const Screens::MainScreen::Widgets widgets = Screens::MainScreen::Build(scene);
     // temporary, until the level screens

@@ -2,6 +2,7 @@
 
 #include "content/GameScene.h"
 #include "game/economy/CurrenciesVault.h"
+#include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
 #include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
@@ -95,6 +96,12 @@ json CurrenciesSection(const Sources& s)
             {"Lives", vault.GetCurrency(CurrencyType::Life)}};
 }
 
+// The gold earned in the level being played (or just ended), not yet in the purse until it ends.
+json LevelGoldSection(const Sources& s)
+{
+    return s.services.Resolve<GoldHolder>().GoldOnLevel();
+}
+
 // The level of every upgrade track by its name.
 json UpgradesSection(const Sources& s)
 {
@@ -136,6 +143,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["player"] = PlayerSection(s);
     dump["bodies"] = BodiesSection(s);
     dump["currencies"] = CurrenciesSection(s);
+    dump["levelGold"] = LevelGoldSection(s);
     dump["upgrades"] = UpgradesSection(s);
     const ScoreCounter& score = services->Resolve<ScoreCounter>();
     dump["score"] = score.Score();
