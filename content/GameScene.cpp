@@ -9,7 +9,9 @@
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/Boom.h"
+#include "content/templates/BossShell.h"
 #include "content/templates/DarkBlueTurret.h"
+#include "content/templates/FirstBoss.h"
 #include "content/templates/GroundDust.h"
 #include "content/templates/HealthBar.h"
 #include "content/templates/HitZombieEffect.h"
@@ -17,8 +19,10 @@
 #include "content/templates/PinkTurret.h"
 #include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
+#include "content/templates/SecondBoss.h"
 #include "content/templates/ShootFlashEffect.h"
 #include "content/templates/StarsEffect.h"
+#include "content/templates/ThirdBoss.h"
 #include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
@@ -72,6 +76,10 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::KillZombieEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::ShootFlashEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::StarsEffect::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::FirstBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::SecondBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::ThirdBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::BossShell::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);

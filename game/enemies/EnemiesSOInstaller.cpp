@@ -23,9 +23,21 @@ void EnemiesSOInstaller::Install(Platform::Container& container)
                                   "ZombieStackSettings.zombieClapClip"),
         SettingsValues::FindClips(clips, zombieStack->ZombieDeadNames(), "ZombieStackSettings.zombieDead"));
 
+    bossAttack = folder.Load<BossAttackSettings>();
+    firstBoss = folder.Load<FirstBossSettings>();
+    secondBoss = folder.Load<SecondBossSettings>();
+    thirdBoss = folder.Load<ThirdBossSettings>();
+    firstBoss->SetZombieTypes(&*zombieTypes);
+    secondBoss->SetZombieTypes(&*zombieTypes);
+    thirdBoss->SetZombieTypes(&*zombieTypes);
+
     container.BindInstance(*zombieTypes);
     container.BindInstance(*zombieAttack);
     container.BindInstance(*zombieStack);
+    container.BindInstance(*bossAttack);
+    container.BindInstance(*firstBoss);
+    container.BindInstance(*secondBoss);
+    container.BindInstance(*thirdBoss);
 }
 
 } // namespace Veltmoor
