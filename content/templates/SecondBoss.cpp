@@ -23,15 +23,16 @@ void SecondBoss::Register(Scene& scene, TextureStore& textures)
                                auto& boss = root.AddComponent<::Veltmoor::SecondBoss>();
                                SpriteRenderer& renderer = BossBody::Skin(root, skin, BossLook::SecondSize);
                                Rigidbody& body = BossBody::Body(root);
-                               // A trigger while it flies in over the playfield, solid once it fights.
+                               // A trigger while it flies in over the playfield, solid once it fights;
+                               // its zombies are thrown from below the box, never from inside it.
                                auto& box = root.AddComponent<BoxCollider>(Vector2{2.6f, 2.0f}, Vector2{});
                                box.SetTrigger(true);
                                boss.SetCollider(box);
                                boss.SetParts({&renderer},
                                              BossBody::Throws(root,
-                                                              {{{-1.5f, -0.9f}, {-0.55f, 0.5f}, 6.5f},
-                                                               {{0.0f, -1.2f}, {0.0f, 0.3f}, 4.0f},
-                                                               {{1.5f, -0.9f}, {0.55f, 0.5f}, 6.5f}},
+                                                              {{{-1.5f, -1.6f}, {-0.55f, 0.5f}, 6.5f},
+                                                               {{0.0f, -1.8f}, {0.0f, 0.3f}, 4.0f},
+                                                               {{1.5f, -1.6f}, {0.55f, 0.5f}, 6.5f}},
                                                               "Throw Point"),
                                              &body);
                                // A fan of three: the outer ports lean out a little.
