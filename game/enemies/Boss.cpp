@@ -13,6 +13,8 @@
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/foundation/RandomSource.h"
+#include "game/foundation/events/GameCameraShakeEvent.h"
+#include "game/foundation/events/PlaySoundEvent.h"
 #include "game/foundation/events/SmallZombieKilledEvent.h"
 #include "game/foundation/events/ZombieKilledEvent.h"
 #include "platform/physics/Rigidbody.h"
@@ -104,10 +106,34 @@ void Boss::TryDestroy()
     // death handler must not pick a boss that is going.
     RaiseRemoved();
     Clear(true);
+    Burst();
     OnBossDead.Invoke(*this);
     DestroyPath();
     OnDestroyed.Invoke(*this);
     GetScene().Destroy(GetGameObject());
+}
+
+void Boss::Burst()
+{
+    const BossSettings& settings = GetBossSettings();
+    Platform::Scene& scene = GetScene();
+    if (scene.HasTemplate(settings.DeathEffect()))
+    {
+        scene.Instantiate(settings.DeathEffect())
+            .GetTransform()
+            .SetPositionAndAngle(GetTransform().Position(), 0);
+        for (const BossSpawnPoint& point : spawnPoints)
+            if (point.spawnPoint)
+                scene.Instantiate(settings.DeathEffect())
+                    .GetTransform()
+                    .SetPositionAndAngle(point.spawnPoint->Position(), 0);
+    }
+    if (EventsBus* bus = EventsBus::Instance())
+    {
+        // The heaviest landing the camera knows: a boss going down should shake the screen like one.
+        bus->Notify(GameCameraShakeEvent(ZombieSizeType::Size4));
+        if (settings.DeathClip()) bus->Notify(PlaySoundEvent(settings.DeathClip()));
+    }
 }
 
 void Boss::Reset()
@@ -163,6 +189,8 @@ void Boss::InvokeShowedEvent()
 Platform::Routine Boss::FlyIn(Platform::Vector3 target)
 {
     const BossSettings& settings = GetBossSettings();
+    if (EventsBus* bus = EventsBus::Instance(); bus && settings.ShowClip())
+        bus->Notify(PlaySoundEvent(settings.ShowClip()));
     for (float waited = 0.0f; waited < settings.DelayBeforeShow();)
     {
         co_await Platform::WaitFrame{};
@@ -279,6 +307,8 @@ BossShell* Boss::FireShell(const Platform::Transform& from)
     object.GetTransform().SetPositionAndAngle(from.Position(), 0.0f);
     const Platform::Vector2 up = from.Up();
     shell->Initialize(settings.ShellSpeed(), {up.x, up.y, 0.0f}, 1);
+    if (EventsBus* bus = EventsBus::Instance(); bus && settings.ShootClip())
+        bus->Notify(PlaySoundEvent(settings.ShootClip()));
     shells.push_back({Platform::Handle<BossShell>(*shell), shell->OnHid().Connect<&Boss::RemoveShell>(this)});
     return shell;
 }

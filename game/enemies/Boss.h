@@ -60,8 +60,8 @@ public:
     /// The common health rule, then a flash unless one runs or cools down. Hits once health is gone, or
     /// after a reset, take nothing.
     void Hit(HitType hitType, int damage) override;
-    /// Death, once: leaves the enemy registry, its zombies explode and its shells vanish, OnBossDead, its
-    /// path goes, then OnDestroyed and the object is destroyed at the end of the frame.
+    /// Death, once: leaves the enemy registry, its zombies explode, its shells vanish and it bursts, then
+    /// OnBossDead, its path goes, OnDestroyed, and the object is destroyed at the end of the frame.
     void TryDestroy() override;
     /// A level reset: zombies and shells removed without effect, path and boss destroyed, no OnBossDead.
     void Reset();
@@ -126,6 +126,8 @@ private:
     };
 
     void Clear(bool withEffect);
+    /// The death's bursts, camera shake and sound.
+    void Burst();
     void KillZombie(ZombieStack& stack, Zombie& zombie);
     void RemoveShell(BossShell& shell);
 

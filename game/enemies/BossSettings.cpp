@@ -24,6 +24,11 @@ void BossSettings::ReadBoss(const SettingsReader& reader)
     shellSpeed = shell.GetFloat("moveSpeed");
     if (shellSpeed <= 0.0f) shell.Fail("moveSpeed", "must be positive");
     zombieAssets = SettingsValues::GetNames(reader, "zombieAssets");
+    deathEffect = reader.GetString("deathEffect");
+    if (deathEffect.empty()) reader.Fail("deathEffect", "is empty");
+    showClipName = reader.GetString("showClip");
+    shootClipName = reader.GetString("shootClip");
+    deathClipName = reader.GetString("deathClip");
 }
 
 void BossSettings::SetTimes(float showTime, float delayBeforeShow, float shootDelay, float spawnZombieDelay)

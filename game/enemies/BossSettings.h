@@ -9,6 +9,11 @@
 namespace Veltmoor
 {
 
+namespace Platform
+{
+class AudioClip;
+}
+
 class SettingsReader;
 class ZombieTypesSettings;
 
@@ -27,6 +32,23 @@ public:
     float ShellSpeed() const { return shellSpeed; }
     /// Names of the zombie templates a thrown zombie is copied from (one at random).
     const std::vector<std::string>& ZombieAssets() const { return zombieAssets; }
+    /// The template placed where the boss bursts when it dies, at its centre and at each throw point.
+    const std::string& DeathEffect() const { return deathEffect; }
+    /// Clip names: the roar of the fly-in, a shell leaving, the death.
+    const std::string& ShowClipName() const { return showClipName; }
+    const std::string& ShootClipName() const { return shootClipName; }
+    const std::string& DeathClipName() const { return deathClipName; }
+    /// The clips; null until the settings installer resolves them (and in tests, which play nothing).
+    const Platform::AudioClip* ShowClip() const { return showClip; }
+    const Platform::AudioClip* ShootClip() const { return shootClip; }
+    const Platform::AudioClip* DeathClip() const { return deathClip; }
+    void SetClips(const Platform::AudioClip* show, const Platform::AudioClip* shoot,
+                  const Platform::AudioClip* death)
+    {
+        showClip = show;
+        shootClip = shoot;
+        deathClip = death;
+    }
     /// The size table; nullptr until the settings installer binds it.
     const ZombieTypesSettings* ZombieTypeSettings() const { return zombieTypeSettings; }
     void SetZombieTypes(const ZombieTypesSettings* types) { zombieTypeSettings = types; }
@@ -49,6 +71,11 @@ private:
     std::string shellAsset;
     float shellSpeed = 1.0f;
     std::vector<std::string> zombieAssets;
+    std::string deathEffect;
+    std::string showClipName, shootClipName, deathClipName;
+    const Platform::AudioClip* showClip = nullptr;
+    const Platform::AudioClip* shootClip = nullptr;
+    const Platform::AudioClip* deathClip = nullptr;
     const ZombieTypesSettings* zombieTypeSettings = nullptr;
 };
 

@@ -27,9 +27,17 @@ void EnemiesSOInstaller::Install(Platform::Container& container)
     firstBoss = folder.Load<FirstBossSettings>();
     secondBoss = folder.Load<SecondBossSettings>();
     thirdBoss = folder.Load<ThirdBossSettings>();
-    firstBoss->SetZombieTypes(&*zombieTypes);
-    secondBoss->SetZombieTypes(&*zombieTypes);
-    thirdBoss->SetZombieTypes(&*zombieTypes);
+    for (auto [boss, asset] :
+         {std::pair<BossSettings*, const char*>{&*firstBoss, FirstBossSettings::AssetName},
+          {&*secondBoss, SecondBossSettings::AssetName},
+          {&*thirdBoss, ThirdBossSettings::AssetName}})
+    {
+        boss->SetZombieTypes(&*zombieTypes);
+        const std::string what = std::string(asset) + ".";
+        boss->SetClips(SettingsValues::FindClips(clips, {boss->ShowClipName()}, what + "showClip").front(),
+                       SettingsValues::FindClips(clips, {boss->ShootClipName()}, what + "shootClip").front(),
+                       SettingsValues::FindClips(clips, {boss->DeathClipName()}, what + "deathClip").front());
+    }
 
     container.BindInstance(*zombieTypes);
     container.BindInstance(*zombieAttack);

@@ -57,6 +57,7 @@ TEST(GameSounds, EveryEffectIsShortSoftEdgedAndBelowFullScale)
                              "lose",
                              "boss_roar",
                              "explosion",
+                             "boss_shot",
                              "freeze",
                              "laser",
                              "zombie_jump_1",
