@@ -64,7 +64,7 @@ void ClosedEye(ShapePainter& p, float cx, float cy, float r, Color fill)
 }
 } // namespace
 
-Image BossLook::First()
+Image BossLook::First(bool eyesOpen)
 {
     Image image(Pixels(FirstSize.x), Pixels(FirstSize.y));
     ShapePainter p(image);
@@ -76,8 +76,11 @@ Image BossLook::First()
     const Shape::Distance skull = Union(Shape::Ellipse(cx, h * 0.45f, w * 0.42f, h * 0.36f),
                                         Shape::RoundedBox(cx, h * 0.72f, w * 0.26f, h * 0.18f, 30));
     p.Body(skull, {FirstFill, 4.0f, h * 0.6f});
-    Eye(p, cx - 62, h * 0.44f, 40, 10);
-    Eye(p, cx + 62, h * 0.44f, 40, 10);
+    for (const float x : {cx - 62, cx + 62})
+        if (eyesOpen)
+            Eye(p, x, h * 0.44f, 40, 10);
+        else
+            ClosedEye(p, x, h * 0.44f, 40, FirstFill);
     // A jagged grin and the two gun muzzles that hang below it.
     p.Body(Shape::RoundedBox(cx, h * 0.74f, 78, 20, 10), {dark, 2.5f, 1e9f, false});
     for (int i = 0; i < 5; ++i)
@@ -90,7 +93,7 @@ Image BossLook::First()
     return image;
 }
 
-Image BossLook::Second()
+Image BossLook::Second(bool eyesOpen)
 {
     Image image(Pixels(SecondSize.x), Pixels(SecondSize.y));
     ShapePainter p(image);
@@ -106,10 +109,18 @@ Image BossLook::Second()
     for (const float x : {cx - 90, cx - 45, cx + 45, cx + 90})
         p.Fill(Shape::Circle(x, h * 0.8f, 4.0f), Shape::OutlineOf(SecondFill));
     // One great eye with a red iris, the kind's mark.
-    p.Body(Shape::Ellipse(cx, h * 0.42f, 70, 52), {eyeWhite, 3.5f, 1e9f, false});
-    p.Fill(Shape::Circle(cx, h * 0.46f, 30), danger);
-    p.Fill(Shape::Circle(cx, h * 0.46f, 15), pupil);
-    p.Fill(Shape::Circle(cx - 10, h * 0.42f, 6), Color::White());
+    if (eyesOpen)
+    {
+        p.Body(Shape::Ellipse(cx, h * 0.42f, 70, 52), {eyeWhite, 3.5f, 1e9f, false});
+        p.Fill(Shape::Circle(cx, h * 0.46f, 30), danger);
+        p.Fill(Shape::Circle(cx, h * 0.46f, 15), pupil);
+        p.Fill(Shape::Circle(cx - 10, h * 0.42f, 6), Color::White());
+    }
+    else
+    {
+        p.Body(Shape::Ellipse(cx, h * 0.42f, 70, 52), {SecondFill.Shade(0.8f), 3.5f, 1e9f, false});
+        p.Fill(Shape::Segment(cx - 58, h * 0.44f, cx + 58, h * 0.44f, 6.0f), pupil);
+    }
     for (const float x : {cx - 130, cx, cx + 130})
         p.Body(Shape::RoundedBox(x, h - 24, 18, 22, 7), {dark, 2.5f, 1e9f, true});
     return image;

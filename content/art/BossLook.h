@@ -27,8 +27,9 @@ public:
     static constexpr Platform::Color ShellCore = Platform::Color::Hex(0xFFD2E0);
     static constexpr Platform::Color ShellGlow = Platform::Color::Hex(0xFF3B6B);
 
-    static Platform::Image First();
-    static Platform::Image Second();
+    /// With its eyes open or closed (a blink).
+    static Platform::Image First(bool eyesOpen);
+    static Platform::Image Second(bool eyesOpen);
     /// With its eyes open or closed.
     static Platform::Image Third(bool eyesOpen);
     static Platform::Image Shell();

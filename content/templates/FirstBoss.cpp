@@ -2,6 +2,7 @@
 
 #include "content/art/BossLook.h"
 #include "content/templates/BossBody.h"
+#include "game/enemies/BossIdleAnimation.h"
 #include "game/enemies/FirstBoss.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,14 +17,16 @@ using namespace Platform;
 
 void FirstBoss::Register(Scene& scene, TextureStore& textures)
 {
-    const TextureId skin = textures.Add(BossLook::First(), "boss_first");
+    const TextureId skin = textures.Add(BossLook::First(true), "boss_first");
+    const TextureId blink = textures.Add(BossLook::First(false), "boss_first_blink");
     scene.RegisterTemplate(
         Name,
-        [skin](GameObject& root)
+        [skin, blink](GameObject& root)
         {
             auto& boss = root.AddComponent<::Veltmoor::FirstBoss>();
             SpriteRenderer& renderer = BossBody::Skin(root, skin, BossLook::FirstSize);
             Rigidbody& body = BossBody::Body(root);
+            root.AddComponent<BossIdleAnimation>().SetParts(boss, renderer, skin, blink);
             root.AddComponent<BoxCollider>(Vector2{3.0f, 2.3f}, Vector2{0.0f, 0.1f}).SetTrigger(true);
             // Thrown up and outwards, so they arc clear of the boss before they fall.
             boss.SetParts(

@@ -2,6 +2,7 @@
 
 #include "content/art/BossLook.h"
 #include "content/templates/BossBody.h"
+#include "game/enemies/BossIdleAnimation.h"
 #include "game/enemies/SecondBoss.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,13 +17,15 @@ using namespace Platform;
 
 void SecondBoss::Register(Scene& scene, TextureStore& textures)
 {
-    const TextureId skin = textures.Add(BossLook::Second(), "boss_second");
+    const TextureId skin = textures.Add(BossLook::Second(true), "boss_second");
+    const TextureId blink = textures.Add(BossLook::Second(false), "boss_second_blink");
     scene.RegisterTemplate(Name,
-                           [skin](GameObject& root)
+                           [skin, blink](GameObject& root)
                            {
                                auto& boss = root.AddComponent<::Veltmoor::SecondBoss>();
                                SpriteRenderer& renderer = BossBody::Skin(root, skin, BossLook::SecondSize);
                                Rigidbody& body = BossBody::Body(root);
+                               root.AddComponent<BossIdleAnimation>().SetParts(boss, renderer, skin, blink);
                                // A trigger while it flies in over the playfield, solid once it fights;
                                // its zombies are thrown from below the box, never from inside it.
                                auto& box = root.AddComponent<BoxCollider>(Vector2{2.6f, 2.0f}, Vector2{});

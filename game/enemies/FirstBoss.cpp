@@ -53,7 +53,6 @@ void FirstBoss::ShowBoss()
 void FirstBoss::Showed()
 {
     InvokeShowedEvent();
-    animating = true;
 }
 
 void FirstBoss::Update()

@@ -42,9 +42,6 @@ public:
 
     /// The path made at Initialize; null before it or once destroyed.
     MovePoints* Path() const { return movePoints.Get(); }
-    /// True from the end of the fly-in: the template's idle shake and blink read it.
-    bool IsAnimating() const { return animating; }
-
     /// Moves its shells, the last first; this runs also during the fly-in.
     void Update() override;
 
@@ -62,7 +59,6 @@ protected:
     Platform::Handle<MovePoints> movePoints;
     Platform::Transform* nextPoint = nullptr;
     int lastSpawnShootIndex = 0;
-    bool animating = false;
 };
 
 } // namespace Veltmoor

@@ -22,7 +22,6 @@ void SecondBoss::Construct(const SecondBossSettings& settings)
 void SecondBoss::Showed()
 {
     if (collider) collider->SetTrigger(false);
-    animating = true;
     InvokeShowedEvent();
 }
 
