@@ -7,6 +7,7 @@
 #include "game/enemies/FirstBoss.h"
 #include "game/enemies/HitableObjectsHolder.h"
 #include "game/enemies/MovePoints.h"
+#include "game/enemies/SecondBoss.h"
 #include "game/enemies/ThirdBoss.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/events/AddingCurrencyEvent.h"
@@ -182,6 +183,58 @@ TEST(BossAttack, AResetMidFightRemovesBossPathZombiesAndShellsWithoutRewardOrCom
     wave.level->StartLevel();
     ASSERT_NE(attack.CurrentBoss(), nullptr);
     EXPECT_EQ(attack.CurrentBoss()->Health(), 100);
+}
+
+TEST(FirstBoss, ThrowsOnlyInsideItsRectangleAtOnceOnReEntryAndNeverPastTheCap)
+{
+    WaveScene wave(BossRows(Row{.maxOnScreen = 2, .chances = {100, 0, 0, 0}, .bossHp = 100}));
+    wave.firstBossSettings.SetBounds(0.0f, 10.0f, 0.5f, 3.0f); // the right part of its path only
+    BossAttack& attack = wave.Get<BossAttack>();
+    ToBossLevel(wave);
+    Boss* boss = attack.CurrentBoss();
+    ASSERT_TRUE(FramesUntil(
+        wave, [&] { return attack.State() == AttackState::Active; }, 60));
+    // It heads left first: well past its spawn delay before it comes back into the rectangle.
+    bool wasOutside = false;
+    for (int frame = 0; frame < 600 && boss->StacksCount() == 0; ++frame)
+    {
+        const bool inside = boss->GetTransform().Position().x >= 0.5f;
+        wasOutside = wasOutside || !inside;
+        wave.Frame();
+        if (boss->StacksCount() == 0) continue;
+        EXPECT_TRUE(wasOutside);
+        EXPECT_GE(boss->GetTransform().Position().x, 0.5f);
+        EXPECT_LT(boss->GetTransform().Position().x, 0.5f + 2.0f / 60.0f + 1e-3f) << "the timer kept running";
+    }
+    ASSERT_EQ(boss->StacksCount(), 1);
+    wave.Frames(600); // its zombies live on: two stacks, never a third
+    EXPECT_EQ(boss->StacksCount(), 2);
+}
+
+TEST(SecondBoss, VolleysStopAtTheCapAndItsShellsComeAVolleyDelayApartThenWaitTheShootDelay)
+{
+    WaveScene wave(BossRows(Row{.maxOnScreen = 2, .chances = {100, 0, 0, 0}, .bossHp = 100}));
+    wave.bossAttackSettings.SetBosses({{WaveScene::SecondBossTemplate, {0, 2, 0}}});
+    BossAttack& attack = wave.Get<BossAttack>();
+    ToBossLevel(wave);
+    auto* boss = dynamic_cast<SecondBoss*>(attack.CurrentBoss());
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(FramesUntil(
+        wave, [&] { return attack.State() == AttackState::Active; }, 60));
+
+    std::vector<int> shots; // the frames at which a shell left
+    int frame = 0;
+    for (int shells = 0; frame < 200; ++frame, wave.Frame())
+        if (boss->ShellsCount() > shells)
+        {
+            shells = boss->ShellsCount();
+            shots.push_back(frame);
+        }
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_NEAR(shots[1] - shots[0], 6, 1) << "two shoot points: one volley of two, 0.1 s apart";
+    EXPECT_NEAR(shots[2] - shots[1], 66, 2) << "then the 1 s shoot delay and the first 0.1 s of the next";
+    EXPECT_EQ(boss->StacksCount(), 2);
+    EXPECT_FALSE(boss->IsZombieVolley());
 }
 
 TEST(ThirdBoss, TheChainIsAUAroundTheScreenInsetByTheBossBox)
