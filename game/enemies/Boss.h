@@ -68,6 +68,8 @@ public:
 
     int StacksCount() const { return static_cast<int>(zombieStacks.size()); }
     int ShellsCount() const { return static_cast<int>(shells.size()); }
+    /// Shell `index` (0 ≤ index < ShellsCount) in flight, or null if it is already gone.
+    const BossShell* ShellAt(int index) const { return shells[static_cast<std::size_t>(index)].shell.Get(); }
     /// Living zombies of all its stacks.
     int ZombiesCount() const;
 
