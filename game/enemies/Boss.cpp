@@ -206,18 +206,26 @@ Platform::Routine Boss::FlyIn(Platform::Vector3 target)
         GetTransform().SetPosition(Platform::Vector3::Lerp(start, target, 1.0f - (1.0f - k) * (1.0f - k)));
     }
     GetTransform().SetPosition(target);
+    movePlanned = false;
     Showed();
 }
 
 Platform::Vector2 Boss::MoveToward(Platform::Vector2 target, float maxStep)
 {
     const Platform::Vector3 at = GetTransform().Position();
-    const Platform::Vector2 next = Platform::Vector2::MoveTowards(at.XY(), target, maxStep);
-    if (body)
-        body->MovePosition(next);
-    else
+    if (!body)
+    {
+        const Platform::Vector2 next = Platform::Vector2::MoveTowards(at.XY(), target, maxStep);
         GetTransform().SetPosition({next.x, next.y, at.z});
-    return next;
+        return next;
+    }
+    // The body reaches a planned point only at the next physics step, and in slow motion several frames
+    // pass between steps: planning from where the last plan left the boss keeps its speed right.
+    const Platform::Vector2 from = movePlanned ? plannedPosition : at.XY();
+    plannedPosition = Platform::Vector2::MoveTowards(from, target, maxStep);
+    movePlanned = true;
+    body->MovePosition(plannedPosition);
+    return plannedPosition;
 }
 
 void Boss::SpawnZombie(bool correctPosition)

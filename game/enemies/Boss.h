@@ -136,6 +136,8 @@ private:
     std::vector<Platform::Renderer*> renderers;
     std::vector<Platform::Color> startEmissions;
     Platform::Rigidbody* body = nullptr;
+    Platform::Vector2 plannedPosition;
+    bool movePlanned = false;
     std::vector<StackEntry> zombieStacks;
     // A stack that just lost its last member is still raising that kill; it goes at the next frame.
     std::vector<StackEntry> retiredStacks;
