@@ -43,8 +43,10 @@ void ThirdBoss::Register(Scene& scene, TextureStore& textures)
                                                             {{s * 0.5f, -1.1f}, {s * 0.15f, -1.0f}, 6.0f}},
                                                            "Shoot Point");
                                };
+                               // The chain is inset by the spikes' reach, not just the round box, so
+                               // they never leave the screen.
                                boss.SetThirdParts(side(-1.0f), side(1.0f), renderer.GetTransform(), renderer,
-                                                  open, closed, {r, r});
+                                                  open, closed, {1.25f * r, 1.25f * r});
                            });
 }
 

@@ -22,7 +22,8 @@ class ThirdBoss final : public Boss
 {
 public:
     /// Editor references, given by the template: the shoot points used on each side, the spinning skin
-    /// with its renderer and its two pictures, and the half extents of its round collision box.
+    /// with its renderer and its two pictures, and the half extents its chain is inset by (its round
+    /// box, or the reach of what sticks out of it).
     void SetThirdParts(std::vector<BossSpawnPoint> leftShootSpawnPoints,
                        std::vector<BossSpawnPoint> rightShootSpawnPoints, Platform::Transform& skin,
                        Platform::SpriteRenderer& skinRenderer, Platform::TextureId openEyeSkin,
