@@ -5,9 +5,12 @@
 #include "game/economy/CurrenciesVault.h"
 #include "game/enemies/Boss.h"
 #include "game/enemies/BossAttack.h"
+#include "game/enemies/BossShell.h"
 #include "game/foundation/GameCameraData.h"
+#include "game/player/Player.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tests/e2e/GameLaunch.h"
 #include "tests/support/TempDir.h"
@@ -87,6 +90,41 @@ TEST(BossFight, TheBossFliesInTakesTheTurretsShellsAndItsDeathWinsTheLevelWithIt
     EXPECT_EQ(wins, 1) << "the glue ends the win once the boss reward is over";
     EXPECT_TRUE(StateDump::Build(run.Engine(), run.Game())["boss"].is_null());
     EXPECT_EQ(level.Data().Level(), 6);
+}
+
+// A boss shell ends the run as a zombie's touch does when it reaches the turret; beside the turret it
+// lands on the ground, which only hides it.
+TEST(BossFight, ABossShellOnTheTurretLosesTheLevelAndOneOnTheGroundIsOnlyHidden)
+{
+    Platform::Testing::TempDir saves;
+    Launch run(saves.Path());
+    Level& level = run.CurrentLevel();
+    level.StartLevel();
+    run.Frames(2);
+    ASSERT_EQ(level.LevelState(), LevelState::Game);
+    const Player& player = run.Game().Context().Container()->Resolve<Player>();
+    const Platform::Vector3 turret = player.GetTransform().Position();
+    auto fire = [&](float x)
+    {
+        Platform::GameObject& object = run.Scene().Instantiate("BossShell");
+        object.GetTransform().SetPosition({x, turret.y + 3.0f, 0.0f});
+        auto& shell = *object.GetComponent<BossShell>();
+        shell.Initialize(6.0f, {0, -1, 0}, 1);
+        shell.Push({0.0f, -8.0f, 0.0f});
+        return Platform::Handle<BossShell>(shell);
+    };
+    const Platform::Handle<BossShell> aside = fire(turret.x > 0 ? turret.x - 3.5f : turret.x + 3.5f);
+    run.Frames(90);
+    ASSERT_NE(aside.Get(), nullptr);
+    EXPECT_TRUE(aside->IsHit()) << "it met the ground";
+    EXPECT_FALSE(aside->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(level.LevelState(), LevelState::Game);
+
+    const Platform::Handle<BossShell> onTurret = fire(player.GetTransform().Position().x);
+    run.Frames(60);
+    EXPECT_NE(player.State(), Player::PlayerState::Alive);
+    ASSERT_NE(onTurret.Get(), nullptr);
+    EXPECT_FALSE(onTurret->GetGameObject().ActiveInHierarchy());
 }
 
 } // namespace Veltmoor
