@@ -10,8 +10,10 @@
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/Boom.h"
+#include "content/templates/BossShell.h"
 #include "content/templates/DarkBlueTurret.h"
 #include "content/templates/Denomination.h"
+#include "content/templates/FirstBoss.h"
 #include "content/templates/Gold.h"
 #include "content/templates/GroundDust.h"
 #include "content/templates/HealthBar.h"
@@ -20,8 +22,10 @@
 #include "content/templates/PinkTurret.h"
 #include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
+#include "content/templates/SecondBoss.h"
 #include "content/templates/ShootFlashEffect.h"
 #include "content/templates/StarsEffect.h"
+#include "content/templates/ThirdBoss.h"
 #include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
@@ -82,6 +86,10 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::StarsEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Gold::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Denomination::Register(engine.GetScene());
+    Templates::FirstBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::SecondBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::ThirdBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::BossShell::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);

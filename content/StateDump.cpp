@@ -4,6 +4,8 @@
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
+#include "game/enemies/Boss.h"
+#include "game/enemies/BossAttack.h"
 #include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
@@ -63,6 +65,14 @@ json EnemiesSection(const Sources& s)
             {"spawned", wave.SpawnedCount()},
             {"killed", wave.KilledZombiesCount()},
             {"target", wave.TargetZombiesCount()}};
+}
+
+// The boss of a boss level while it is alive (flying in or fighting); null otherwise.
+json BossSection(const Sources& s)
+{
+    const Boss* boss = s.services.Resolve<BossAttack>().CurrentBoss();
+    if (!boss || boss->IsRemoved()) return nullptr;
+    return {{"kind", boss->KindName()}, {"health", boss->Health()}, {"maxHealth", boss->MaxHealth()}};
 }
 
 json PlayerSection(const Sources& s)
@@ -140,6 +150,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     const Sources s{engine, *services};
     dump["level"] = LevelSection(s);
     dump["enemies"] = EnemiesSection(s);
+    dump["boss"] = BossSection(s);
     dump["player"] = PlayerSection(s);
     dump["bodies"] = BodiesSection(s);
     dump["currencies"] = CurrenciesSection(s);

@@ -1,5 +1,6 @@
 #include "content/TapToStart.h"
 
+#include "game/enemies/BossAttackView.h"
 #include "game/level/Level.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -15,13 +16,14 @@ void TapToStart::Build(Platform::Scene& scene)
     scene.CreateObject("Tap To Start").AddComponent<TapToStart>();
 }
 
-void TapToStart::Construct(Level& level)
+void TapToStart::Construct(Level& level, BossAttackView& reward)
 {
     this->level = &level;
     heldThroughEnd.reserve(10);
     reseted = level.OnLevelReseted().Connect<&TapToStart::Rearm>(this);
     ended = level.OnLevelEnded().Connect<&TapToStart::Ended>(this);
     rewarding = level.OnRewarding().Connect<&TapToStart::Rewarded>(this);
+    bossReward = reward.OnEnded().Connect<&TapToStart::BossRewardEnded>(this);
 }
 
 void TapToStart::Ended()
@@ -52,9 +54,10 @@ void TapToStart::Update()
 {
     if (!level) return;
     // The win's reward screens, once they exist, end with this; until then they are over at once.
-    if (rewarded && level->LevelState() == LevelState::Win)
+    if (rewarded && level->LevelState() == LevelState::Win && (bossRewardEnded || !level->IsBossLevel()))
     {
         rewarded = false;
+        bossRewardEnded = false;
         level->SetWinStateLevel();
     }
     const Platform::Input* input = GetScene().GetSystem<Platform::Input>();

@@ -216,6 +216,17 @@ SoundRecipe BossRoar()
         0.7f);
 }
 
+// A boss shell leaves with a deep, hollow "thoomp": far below the turret's pew, so the player hears a
+// threat coming rather than their own fire.
+SoundRecipe BossShot()
+{
+    return Sound(
+        {Slide(Part(Waveform::Square, 260, 0, 0.16f, 0.4f, {0.002f, 0.05f, 0.4f, 0.08f}, 1400), 90),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.1f, 0.25f, {0.001f, 0.03f, 0.3f, 0.05f}), 1800, 300, 29),
+         Slide(Part(Waveform::Sine, 120, 0, 0.18f, 0.45f, {0.002f, 0.06f, 0.5f, 0.08f}), 50)},
+        0.45f);
+}
+
 SoundRecipe Explosion()
 {
     return Sound(
@@ -443,6 +454,7 @@ SoundSet GameSounds::All()
             {"boss_roar", BossRoar()},
             {"explosion", Explosion()},
             {"confetti", Confetti()},
+            {"boss_shot", BossShot()},
             {"freeze", Freeze()},
             {"laser", Laser()},
             {"zombie_jump_1", ZombieJump(150, 41)},

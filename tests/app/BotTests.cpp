@@ -175,6 +175,29 @@ TEST(BotRun, CollectsGoldAndTheWonLevelPaysItIntoThePurse)
     EXPECT_EQ(vault.GetCurrency(CurrencyType::Gold), payout.after) << "the pulled coins pay nothing more";
 }
 
+// Level 5 from its save: the bot fights the first boss, stepping around its shells, and wins it within a
+// few attempts; the reward's crystals are paid and level 6 is saved.
+TEST(BotRun, WinsTheFirstBossLevel)
+{
+    constexpr int MaxFrames = 9000;
+    TempDir saves;
+    Launch run(saves.Path());
+    Level& level = run.CurrentLevel();
+    for (int won = 0; won < 4; ++won)
+    {
+        level.StartLevel();
+        level.CompleteLevel();
+        level.ResetToDefault();
+    }
+    ASSERT_EQ(level.Data().Level(), 5);
+    App::Bot bot;
+    const int frames = PlayUntil(run, bot, MaxFrames, [&] { return run.CurrentLevel().Data().Level() == 6; });
+    ASSERT_LT(frames, MaxFrames) << "the boss of level 5 was not beaten";
+    Platform::Container& services = *run.Game().Context().Container();
+    EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals),
+              run.CurrentLevel().RemoteLevelSettings()->Crystals());
+}
+
 // The bot draws nothing at random: the same seed plays the same game.
 TEST(BotRun, TheSameSeedPlaysTheSameGame)
 {
