@@ -8,6 +8,9 @@
 #include "game/economy/UpgradeView.h"
 #include "game/economy/UpgradesView.h"
 #include "game/enemies/BaseEnemy.h"
+#include "game/enemies/Boss.h"
+#include "game/enemies/BossAttack.h"
+#include "game/enemies/BossShell.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/foundation/events/OnEnemyCreatedEvent.h"
@@ -17,6 +20,8 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +45,9 @@ constexpr float Heights[] = {0.6f, 0.45f, 0.75f, 0.3f};
 // zombie it shoots, wider and it spends the level dodging.
 constexpr float DodgeHeight = 3.0f;
 constexpr float DodgeWidth = 3.5f;
+// Boss shells are watched from this far above the turret and stepped around by this much.
+constexpr float ShellWatchHeight = 6.0f;
+constexpr float ShellDodgeWidth = 1.3f;
 
 Vector2 Flat(Vector3 v)
 {
@@ -117,6 +125,7 @@ void Bot::Play(Engine& engine, Container& services)
         const float away = enemy.x + side * DodgeWidth;
         x = std::abs(away) < screen.HalfScreenWidth() - 0.5f ? away : enemy.x - side * DodgeWidth;
     }
+    x = AvoidBossShells(services, turret, x, screen.HalfScreenWidth());
     if (!PlayfieldPoint(engine, screen.GameCamera()->WorldToScreen({x, enemy.y}).x, at))
     {
         if (fingerDown) Lift(input);
@@ -128,6 +137,25 @@ void Bot::Play(Engine& engine, Container& services)
         input.PointerMove(Finger, at);
     fingerDown = true;
     fingerAt = at;
+}
+
+float Bot::AvoidBossShells(Container& services, Vector2 turret, float x, float halfWidth) const
+{
+    // A boss shell falling toward the column the turret is heading for: that column moves beside it.
+    const Boss* boss = services.Resolve<BossAttack>().CurrentBoss();
+    if (!boss) return x;
+    for (int i = 0; i < boss->ShellsCount(); ++i)
+    {
+        const BossShell* shell = boss->ShellAt(i);
+        if (!shell || !shell->GetGameObject().ActiveInHierarchy()) continue;
+        const Vector2 at = Flat(shell->GetTransform().Position());
+        if (at.y < turret.y || at.y - turret.y > ShellWatchHeight || std::abs(at.x - x) >= ShellDodgeWidth)
+            continue;
+        const float side = x >= at.x ? 1.0f : -1.0f;
+        const float away = at.x + side * ShellDodgeWidth;
+        x = std::abs(away) < halfWidth - 0.5f ? away : at.x - side * ShellDodgeWidth;
+    }
+    return x;
 }
 
 const BaseEnemy* Bot::MostDangerous(Vector2 turret)

@@ -1,10 +1,10 @@
 #pragma once
 // --bot: a simple player for headless and windowed runs. It plays through the input alone, as a person
 // would: while a level is played it holds finger 0 under the most dangerous zombie (the one nearest the
-// turret) and lifts it when there is none; between levels it buys the cheapest upgrade the purse covers
-// by pressing the upgrade panel's tab and buy button, and taps the playfield to start or go on. It reads
-// the scene to see what is there but never calls the game to act. It draws no random numbers, so with
-// the game's --seed a run repeats exactly.
+// turret), stepping around boss shells falling toward it, and lifts it when there is none; between levels it
+// buys the cheapest upgrade the purse covers by pressing the upgrade panel's tab and buy button, and taps the
+// playfield to start or go on. It reads the scene to see what is there but never calls the game to act. It
+// draws no random numbers, so with the game's --seed a run repeats exactly.
 #include "game/economy/UpgradeType.h"
 #include "game/level/LevelState.h"
 #include "platform/core/Connection.h"
@@ -57,6 +57,9 @@ private:
     /// One press on the upgrade panel, or false when there is nothing (more) to buy.
     bool Shop(Platform::Engine& engine, Platform::Container& services);
     const BaseEnemy* MostDangerous(Platform::Vector2 turret);
+    /// `x`, or a column beside it when a boss shell is falling toward it.
+    float AvoidBossShells(Platform::Container& services, Platform::Vector2 turret, float x,
+                          float halfWidth) const;
     /// A point of pixel column `x` (clamped to the screen) that is not over UI, if one of a few heights is.
     bool PlayfieldPoint(Platform::Engine& engine, float x, Platform::Vector2& at) const;
     void Lift(Platform::Input& input);

@@ -221,6 +221,7 @@ struct FrameCost
 {
     double logic = 0;   // seconds in the physics, update, routine, tween and cleanup phases
     double physics = 0; // of which the physics phase (the steps, the trigger pass, the contacts)
+    double outside = 0; // every phase but physics, drawing into the batch included (not part of logic)
     long long allocations = 0;
     int frames = 0;
     int quietFrames = 0; // frames that allocated nothing
@@ -239,6 +240,9 @@ FrameCost RunFrames(Platform::Engine& engine, int n)
         if (made == 0) ++cost.quietFrames;
         const Platform::FrameProfile& p = engine.Profile();
         cost.physics += p.Seconds(FramePhase::Physics);
+        for (std::size_t phase = 0; phase < Platform::FrameProfile::PhaseCount; ++phase)
+            if (static_cast<FramePhase>(phase) != FramePhase::Physics)
+                cost.outside += p.Seconds(static_cast<FramePhase>(phase));
         cost.logic += p.Seconds(FramePhase::Physics) + p.Seconds(FramePhase::Update) +
                       p.Seconds(FramePhase::Routines) + p.Seconds(FramePhase::Tweens) +
                       p.Seconds(FramePhase::Cleanup);
@@ -345,6 +349,7 @@ int main()
                     if (counted.game && round > 0) CALLGRIND_TOGGLE_COLLECT;
                     ours.logic += part.logic;
                     ours.physics += part.physics;
+                    ours.outside += part.outside;
                     ours.allocations += part.allocations;
                     ours.frames += part.frames;
                     ours.quietFrames += part.quietFrames;
@@ -383,6 +388,10 @@ int main()
         std::printf(
             "    of which outside the physics phase:    %8.3f ms (zombies, stacks, wave, bars, shadows)\n",
             (ours.logic - ours.physics) * 1000.0 / ours.frames);
+        std::printf(
+            "  in flight, whole frame outside physics:  %8.3f ms (input, logic, services, drawing into the "
+            "batch, cleanup) against %.3f ms of physics\n",
+            ours.outside * 1000.0 / ours.frames, ours.physics * 1000.0 / ours.frames);
         std::printf("  in flight, raw Box2D step, same bodies:  %8.3f ms\n", rawMs);
         std::sort(ratios.begin(), ratios.end());
         std::printf(

@@ -2,6 +2,7 @@
 
 #include "content/ArenaObjects.h"
 #include "content/GameSceneObjects.h"
+#include "content/GoldObjects.h"
 #include "content/ShootingObjects.h"
 #include "content/SortingLayers.h"
 #include "content/WaveObjects.h"
@@ -9,7 +10,11 @@
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/Boom.h"
+#include "content/templates/BossShell.h"
 #include "content/templates/DarkBlueTurret.h"
+#include "content/templates/Denomination.h"
+#include "content/templates/FirstBoss.h"
+#include "content/templates/Gold.h"
 #include "content/templates/GroundDust.h"
 #include "content/templates/HealthBar.h"
 #include "content/templates/HitZombieEffect.h"
@@ -17,13 +22,17 @@
 #include "content/templates/PinkTurret.h"
 #include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
+#include "content/templates/SecondBoss.h"
 #include "content/templates/ShootFlashEffect.h"
 #include "content/templates/StarsEffect.h"
+#include "content/templates/ThirdBoss.h"
 #include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
 #include "game/economy/EconomyInstaller.h"
 #include "game/economy/EconomySOInstaller.h"
+#include "game/economy/GoldHolderInstaller.h"
+#include "game/economy/GoldHolderSOInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
 #include "game/enemies/EnemiesInstaller.h"
 #include "game/enemies/EnemiesSOInstaller.h"
@@ -78,6 +87,12 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::KillZombieEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::ShootFlashEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::StarsEffect::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Gold::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Denomination::Register(engine.GetScene());
+    Templates::FirstBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::SecondBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::ThirdBoss::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::BossShell::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -132,6 +147,13 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
         std::make_unique<StoreSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     set.push_back(
         std::make_unique<StoreInstaller>(SettingsFolder(dataRoot / "settings"), ads, services.analytics));
+    set.push_back(std::make_unique<GoldHolderSOInstaller>(
+        SettingsFolder(dataRoot / "settings"), engine.Render().Textures(), engine.Audio().Clips()));
+    ::Veltmoor::GoldPool* goldPool = GoldObjects::GoldPool(scene);
+    ::Veltmoor::DenominationPool* denominationPool = GoldObjects::DenominationPool(scene);
+    if (!goldPool || !denominationPool) throw ConfigurationError("the game scene has no gold pools");
+    set.push_back(std::make_unique<GoldHolderInstaller>(*goldPool, *denominationPool, Templates::Gold::Name,
+                                                        Templates::Denomination::Name));
     set.push_back(std::make_unique<LevelFlowSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                          engine.Audio().Clips()));
     set.push_back(std::make_unique<LevelFlowInstaller>());

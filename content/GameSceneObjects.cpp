@@ -1,6 +1,7 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/GoldObjects.h"
 #include "content/PlayerObjects.h"
 #include "content/ShootingObjects.h"
 #include "content/WaveObjects.h"
@@ -140,6 +141,7 @@ void GameSceneObjects::Build(Scene& scene)
     WaveObjects::Build(scene);
     GameObject& player = PlayerObjects::Build(scene, groundTop);
     ShootingObjects::Build(scene);
+    GoldObjects::Build(scene);
 
     const Screens::MainScreen::Widgets widgets = Screens::MainScreen::Build(scene);
     const Screens::PlayHud::Widgets& hud = widgets.hud;

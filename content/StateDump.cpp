@@ -2,7 +2,10 @@
 
 #include "content/GameScene.h"
 #include "game/economy/CurrenciesVault.h"
+#include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
+#include "game/enemies/Boss.h"
+#include "game/enemies/BossAttack.h"
 #include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
@@ -64,6 +67,14 @@ json EnemiesSection(const Sources& s)
             {"target", wave.TargetZombiesCount()}};
 }
 
+// The boss of a boss level while it is alive (flying in or fighting); null otherwise.
+json BossSection(const Sources& s)
+{
+    const Boss* boss = s.services.Resolve<BossAttack>().CurrentBoss();
+    if (!boss || boss->IsRemoved()) return nullptr;
+    return {{"kind", boss->KindName()}, {"health", boss->Health()}, {"maxHealth", boss->MaxHealth()}};
+}
+
 json PlayerSection(const Sources& s)
 {
     const Player& player = s.services.Resolve<Player>();
@@ -93,6 +104,12 @@ json CurrenciesSection(const Sources& s)
     return {{"Gold", vault.GetCurrency(CurrencyType::Gold)},
             {"Crystals", vault.GetCurrency(CurrencyType::Crystals)},
             {"Lives", vault.GetCurrency(CurrencyType::Life)}};
+}
+
+// The gold earned in the level being played (or just ended), not yet in the purse until it ends.
+json LevelGoldSection(const Sources& s)
+{
+    return s.services.Resolve<GoldHolder>().GoldOnLevel();
 }
 
 // The level of every upgrade track by its name.
@@ -133,9 +150,11 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     const Sources s{engine, *services};
     dump["level"] = LevelSection(s);
     dump["enemies"] = EnemiesSection(s);
+    dump["boss"] = BossSection(s);
     dump["player"] = PlayerSection(s);
     dump["bodies"] = BodiesSection(s);
     dump["currencies"] = CurrenciesSection(s);
+    dump["levelGold"] = LevelGoldSection(s);
     dump["upgrades"] = UpgradesSection(s);
     const ScoreCounter& score = services->Resolve<ScoreCounter>();
     dump["score"] = score.Score();

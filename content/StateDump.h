@@ -21,8 +21,9 @@ class Engine;
 class StateDump
 {
 public:
-    /// The sections of the running (loaded) game scene of `engine`: frames, level, enemies, player, bodies,
-    /// currencies, upgrades, score (the run's), bestScore, frameProfile.
+    /// The sections of the running (loaded) game scene of `engine`: frames, level, enemies, boss (null
+    /// without a living boss), player, bodies, currencies, levelGold, upgrades, score (the run's),
+    /// bestScore, frameProfile.
     static nlohmann::json Build(Platform::Engine& engine, GameScene& game);
     /// Builds the dump and writes it to `file` atomically (the folder must exist).
     static Platform::Status Write(const std::filesystem::path& file, Platform::Engine& engine,

@@ -6,7 +6,8 @@ namespace Veltmoor
 Platform::LayerMatrix PhysicsLayers::Matrix()
 {
     Platform::LayerMatrix m;
-    const int game[] = {Walking, Arena, SideWalls, InPlay, Turret, Shells, Boss, Edges, Markers, Pickups};
+    const int game[] = {Walking, Arena, SideWalls, InPlay,  Turret,    Shells,
+                        Boss,    Edges, Markers,   Pickups, BossShells};
     for (const int a : game)
         for (const int b : game)
             m.Set(a, b, false);
@@ -18,7 +19,10 @@ Platform::LayerMatrix PhysicsLayers::Matrix()
     const Meets meets[] = {
         {Walking, {Arena, Turret, Shells}},
         {InPlay, {Arena, SideWalls, Turret, Shells}},
-        {Boss, {Arena, SideWalls, Turret, Shells}},
+        // A solid boss shoves the ragdolls in its way; the player's shells reach it whether it is solid or
+        // a trigger.
+        {Boss, {InPlay, Shells}},
+        {BossShells, {Arena, SideWalls, Turret}},
         {Pickups, {Arena, SideWalls, Turret}},
         {Edges, {Markers}},
     };

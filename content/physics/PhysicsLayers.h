@@ -22,6 +22,8 @@ public:
     /// The markers zombies carry for the edges (ragdoll zone, appear trigger).
     static constexpr int Markers = 17;
     static constexpr int Pickups = 18;
+    /// Shells fired by a boss: they meet only the turret and the arena that removes them.
+    static constexpr int BossShells = 19;
 
     /// The matrix: zombie bodies never meet each other, entering ones miss the side walls, edges meet only
     /// markers. Layers not named here keep colliding with everything.

@@ -1,6 +1,7 @@
 #include "content/screens/MainScreen.h"
 
 #include "content/screens/Currencies.h"
+#include "content/screens/GoldCounter.h"
 #include "content/screens/LanguageSwitch.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PlayHud.h"
@@ -21,6 +22,7 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     Currencies::Build(scene, canvas);
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
+    GoldCounter::Build(scene);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);
     return {menu.tween, &upgrades, hud};

@@ -106,6 +106,48 @@ SoundRecipe Coin()
     return Sound({body, Arp(Part(Waveform::Sine, Midi(95), 0, 0.32f, 0.2f, ping), {0, 5}, 0.07f)}, 0.55f);
 }
 
+// Coins are taken several a second during a good wave: a tiny, bright two-step tick, quieter and shorter
+// than the bonus coin, so a stream of them sparkles instead of buzzing.
+SoundRecipe CoinPickup()
+{
+    const float note = 86;
+    const Envelope tick{0.001f, 0.04f, 0.3f, 0.06f};
+    SynthPart body = Arp(Part(Waveform::Square, Midi(note), 0, 0.12f, 0.25f, tick, 6000), {0, 7}, 0.04f);
+    body.duty = 0.2f;
+    return Sound({body, Arp(Part(Waveform::Sine, Midi(note + 12), 0, 0.12f, 0.18f, tick), {0, 7}, 0.04f)},
+                 0.4f);
+}
+
+// The lost level's gold arrives: a cascade of coin pings falling into a pile, over a warm chord.
+SoundRecipe GoldPaid()
+{
+    const Envelope ping{0.002f, 0.06f, 0.4f, 0.12f};
+    std::vector<SynthPart> parts;
+    const float notes[] = {88, 91, 86, 93, 89, 95, 91, 96};
+    for (int i = 0; i < 8; ++i)
+    {
+        SynthPart coin =
+            Part(Waveform::Square, Midi(notes[i]), 0.06f * static_cast<float>(i), 0.14f, 0.18f, ping, 6000);
+        coin.duty = 0.25f;
+        parts.push_back(coin);
+    }
+    const Envelope pad{0.02f, 0.2f, 0.5f, 0.35f};
+    parts.push_back(Part(Waveform::Triangle, Midi(64), 0, 0.7f, 0.3f, pad));
+    parts.push_back(Part(Waveform::Triangle, Midi(68), 0, 0.7f, 0.22f, pad));
+    parts.push_back(Part(Waveform::Triangle, Midi(71), 0, 0.7f, 0.2f, pad));
+    return Sound(std::move(parts), 0.6f);
+}
+
+// The offer opens: a soft upward shimmer that asks for a look without sounding like a win.
+SoundRecipe GoldOffer(float root)
+{
+    const Envelope swell{0.03f, 0.15f, 0.55f, 0.2f};
+    return Sound(
+        {Arp(Part(Waveform::Sine, Midi(root), 0, 0.5f, 0.4f, swell), {0, 4, 7, 11}, 0.09f),
+         Arp(Part(Waveform::Triangle, Midi(root + 12), 0, 0.5f, 0.15f, swell, 4000), {0, 4, 7, 11}, 0.09f)},
+        0.5f);
+}
+
 SoundRecipe Bonus()
 {
     const Envelope rise{0.003f, 0.1f, 0.6f, 0.15f};
@@ -172,6 +214,17 @@ SoundRecipe BossRoar()
          Slide(Part(Waveform::Square, 42, 0, 1.3f, 0.3f, roar, 300), 30),
          Filtered(Part(Waveform::Noise, 0, 0, 1.2f, 0.3f, {0.1f, 0.2f, 0.6f, 0.5f}), 900, 0, 14)},
         0.7f);
+}
+
+// A boss shell leaves with a deep, hollow "thoomp": far below the turret's pew, so the player hears a
+// threat coming rather than their own fire.
+SoundRecipe BossShot()
+{
+    return Sound(
+        {Slide(Part(Waveform::Square, 260, 0, 0.16f, 0.4f, {0.002f, 0.05f, 0.4f, 0.08f}, 1400), 90),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.1f, 0.25f, {0.001f, 0.03f, 0.3f, 0.05f}), 1800, 300, 29),
+         Slide(Part(Waveform::Sine, 120, 0, 0.18f, 0.45f, {0.002f, 0.06f, 0.5f, 0.08f}), 50)},
+        0.45f);
 }
 
 SoundRecipe Explosion()
@@ -408,6 +461,10 @@ SoundSet GameSounds::All()
             {"hit", Hit()},
             {"zombie_die", ZombieDie()},
             {"coin", Coin()},
+            {"coin_pickup", CoinPickup()},
+            {"gold_paid", GoldPaid()},
+            {"gold_offer_1", GoldOffer(72)},
+            {"gold_offer_2", GoldOffer(74)},
             {"bonus", Bonus()},
             {"button", Button()},
             {"win", Win()},
@@ -415,6 +472,7 @@ SoundSet GameSounds::All()
             {"boss_roar", BossRoar()},
             {"explosion", Explosion()},
             {"confetti", Confetti()},
+            {"boss_shot", BossShot()},
             {"freeze", Freeze()},
             {"laser", Laser()},
             {"zombie_jump_1", ZombieJump(150, 41)},

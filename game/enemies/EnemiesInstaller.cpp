@@ -1,6 +1,8 @@
 #include "game/enemies/EnemiesInstaller.h"
 
 #include "game/balance/RemoteLevelSettings.h"
+#include "game/enemies/BossAttack.h"
+#include "game/enemies/BossAttackView.h"
 #include "game/enemies/HealthBarView.h"
 #include "game/enemies/HitableObjectsHolder.h"
 #include "game/enemies/PlayableEntitySpawner.h"
@@ -21,6 +23,8 @@ void EnemiesInstaller::Install(Platform::Container& container)
     container.BindPlainFactory<ZombieStack, const RemoteLevelSettings&, Zombie&, const std::string&>();
     container.BindInstance(spawnPoints).OnlyFor<ZombieAttack>();
     container.Bind<ZombieAttack>();
+    container.Bind<BossAttack>();
+    container.Bind<BossAttackView>();
 }
 
 } // namespace Veltmoor

@@ -1,7 +1,7 @@
 #pragma once
 // Binds the enemies' services: the enemy registry, the health-bar factory, the spawner, the stack factory
-// and the wave controller with its spawn points. (The arena's and the shadows' have installers of their
-// own.)
+// the wave controller with its spawn points, and the boss controller with its reward step. (The arena's and
+// the shadows' have installers of their own.)
 #include "game/enemies/ZombieSpawnPoints.h"
 #include "game/foundation/Installer.h"
 

@@ -1,7 +1,12 @@
 #pragma once
 // Binds the settings assets of the zombies, the wave and the stacks from data/settings/: the zombie size
-// table, ZombieAttackSettings and ZombieStackSettings, with the clips and skins they name taken from the
-// game's clip library and texture store. (The arena's and the shadows' have installers of their own.)
+// table, ZombieAttackSettings, ZombieStackSettings and the bosses' assets, with the clips and skins they name
+// taken from the game's clip library and texture store. (The arena's and the shadows' have installers of
+// their own.)
+#include "game/enemies/BossAttackSettings.h"
+#include "game/enemies/FirstBossSettings.h"
+#include "game/enemies/SecondBossSettings.h"
+#include "game/enemies/ThirdBossSettings.h"
 #include "game/enemies/ZombieAttackSettings.h"
 #include "game/enemies/ZombieStackSettings.h"
 #include "game/enemies/ZombieTypesSettings.h"
@@ -40,6 +45,10 @@ private:
     std::optional<ZombieTypesSettings> zombieTypes;
     std::optional<ZombieAttackSettings> zombieAttack;
     std::optional<ZombieStackSettings> zombieStack;
+    std::optional<BossAttackSettings> bossAttack;
+    std::optional<FirstBossSettings> firstBoss;
+    std::optional<SecondBossSettings> secondBoss;
+    std::optional<ThirdBossSettings> thirdBoss;
 };
 
 } // namespace Veltmoor

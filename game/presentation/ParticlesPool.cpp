@@ -15,6 +15,12 @@ ParticlesPool::ParticleData& ParticlesPool::Of(ParticleEffectType type)
     return pools[static_cast<std::size_t>(index)];
 }
 
+void ParticlesPool::Reserve()
+{
+    for (ParticleData& data : pools)
+        data.reserve(static_cast<std::size_t>(std::max(0, maxSizeEachPool)));
+}
+
 ParticleEffect* ParticlesPool::GetFromPool(ParticleEffectType type)
 {
     for (ParticleData& data : pools)

@@ -16,8 +16,13 @@ class ParticleEffect;
 class ParticlesPool final : public Platform::Component
 {
 public:
+    ParticlesPool() { Reserve(); }
     /// Editor value.
-    void SetMaxSizeEachPool(int size) { maxSizeEachPool = size; }
+    void SetMaxSizeEachPool(int size)
+    {
+        maxSizeEachPool = size;
+        Reserve();
+    }
     int MaxSizeEachPool() const { return maxSizeEachPool; }
 
     /// The first parked effect of `type` (entries whose objects are gone are dropped first), activated
@@ -30,6 +35,8 @@ public:
 private:
     using ParticleData = std::vector<Platform::Handle<ParticleEffect>>;
     ParticleData& Of(ParticleEffectType type);
+    /// Sizes every list for a full pool up front, so parking an effect in play never grows one.
+    void Reserve();
 
     int maxSizeEachPool = 20;
     std::array<ParticleData, ParticleEffectTypeCount> pools;

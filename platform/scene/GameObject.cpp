@@ -70,9 +70,20 @@ void GameObject::RefreshActivity()
         if (activeInHierarchy_ != should)
             return; // a hook flipped the object again; that call finished the walk
     }
-    const std::vector<Transform*> children = transform_.Children();
-    for (Transform* child : children)
-        child->GetGameObject().RefreshActivity();
+    // The walk visits the children the object had when it got here: hooks may add or reparent children
+    // meanwhile. The nested walks share one stack for that snapshot, so turning objects on and off (pools
+    // do it every frame) allocates nothing once the stack has grown.
+    thread_local std::vector<Transform*> pending;
+    const std::size_t first = pending.size();
+    struct Trim
+    {
+        std::size_t size;
+        ~Trim() { pending.resize(size); }
+    } trim{first};
+    pending.insert(pending.end(), transform_.Children().begin(), transform_.Children().end());
+    const std::size_t last = pending.size();
+    for (std::size_t i = first; i < last; ++i)
+        pending[i]->GetGameObject().RefreshActivity();
 }
 
 } // namespace Veltmoor::Platform

@@ -4,7 +4,10 @@
 // Waits: WaitFrame (resume next frame), WaitSeconds (scaled time), WaitRealSeconds (unscaled time),
 // WaitUntil (a condition checked once per frame), and another Routine (resume when it ends).
 // Routines are started through Component::StartRoutine and run in the frame loop's routine phase.
+#include "platform/scene/RoutineFrames.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -58,6 +61,12 @@ public:
         std::coroutine_handle<> continuation; // who awaits this one
         std::exception_ptr error;
         long long* frameClock = nullptr; // set by the scheduler so waits know the frame they began in
+
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept
+        {
+            RoutineFrames::Release(frame, size);
+        }
 
         Routine get_return_object() { return Routine(HandleType::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -4,7 +4,10 @@
 // the top-most graphic under the finger that is a raycast target.
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
+#include "platform/ui/UiMeshCache.h"
 #include "platform/ui/UiPart.h"
+
+#include <cstdint>
 
 namespace Veltmoor::Platform
 {
@@ -16,22 +19,22 @@ class Graphic : public UiPart
 {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { Change(color_, color); }
     /// Sets only the alpha of the colour.
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { Change(color_.a, alpha); }
 
     /// A second multiplier kept apart from the colour, so widgets (a pressed button's tint) and game code
     /// (a fade of the colour) do not overwrite each other.
     Color Tint() const { return tint_; }
-    void SetTint(Color tint) { tint_ = tint; }
+    void SetTint(Color tint) { Change(tint_, tint); }
     /// A colour shown instead of the colour while set (a disabled button's grey), again without touching
     /// the colour game code set.
     void SetColorOverride(Color color)
     {
-        override_ = color;
-        hasOverride_ = true;
+        Change(override_, color);
+        Change(hasOverride_, true);
     }
-    void ClearColorOverride() { hasOverride_ = false; }
+    void ClearColorOverride() { Change(hasOverride_, false); }
     bool HasColorOverride() const { return hasOverride_; }
 
     /// Whether touches stop at this graphic. Texts default to no, so a label never steals its button's press.
@@ -49,6 +52,14 @@ public:
     virtual void Paint(UiPainter& painter) = 0;
     /// False for graphics that only catch touches, so drawing skips them.
     virtual bool Draws() const { return true; }
+    /// True for graphics whose triangles follow only from their properties and placement, which the UI
+    /// system then keeps between frames (see UiMeshCache); false for ones that move on their own.
+    virtual bool KeepsMesh() const { return false; }
+    /// True for graphics placed on whole screen pixels, whose kept triangles then move by whole pixels.
+    virtual bool SnapsToPixels() const { return false; }
+    /// Counts the changes to what the graphic draws; each setter that changes something bumps it.
+    std::uint32_t Revision() const { return revision_; }
+    UiMeshCache& MeshCache() { return meshCache_; }
 
     void Awake() override;
 
@@ -56,6 +67,16 @@ protected:
     Graphic() : UiPart(Kind::Graphic) {}
     /// The colour (or its override) with the tint applied.
     Color FinalColor() const { return (hasOverride_ ? override_ : color_) * tint_; }
+    /// Marks the kept triangles out of date.
+    void Repaint() { ++revision_; }
+    /// Sets a property, marking the triangles out of date only when the value differs (game code sets
+    /// labels and colours every frame to the same values).
+    template <typename T> void Change(T& field, const T& value)
+    {
+        if (field == value) return;
+        field = value;
+        Repaint();
+    }
 
     bool raycastTarget_ = true;
 
@@ -65,6 +86,8 @@ private:
     Color override_ = Color::White();
     bool hasOverride_ = false;
     float raycastPadding_ = 0.0f;
+    std::uint32_t revision_ = 0;
+    UiMeshCache meshCache_;
 };
 
 } // namespace Veltmoor::Platform

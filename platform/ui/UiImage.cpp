@@ -13,14 +13,14 @@ namespace Veltmoor::Platform
 
 void UiImage::SetBorder(float width, Color color)
 {
-    borderWidth_ = width > 0 ? width : 0;
-    borderColor_ = color;
+    Change(borderWidth_, width > 0 ? width : 0.0f);
+    Change(borderColor_, color);
 }
 
 void UiImage::SetGradientBottom(Color bottom)
 {
-    gradient_ = true;
-    gradientBottom_ = bottom;
+    Change(gradient_, true);
+    Change(gradientBottom_, bottom);
 }
 
 void UiImage::SetShadow(const Shadow& shadow)
@@ -28,17 +28,18 @@ void UiImage::SetShadow(const Shadow& shadow)
     hasShadow_ = true;
     shadow_ = shadow;
     shadow_.blur = std::max(0.0f, shadow.blur);
+    Repaint();
 }
 
 void UiImage::SetTexture(TextureId texture, Rect uv)
 {
-    texture_ = texture;
-    uv_ = uv;
+    Change(texture_, texture);
+    Change(uv_, uv);
 }
 
 void UiImage::SetFillAmount(float amount)
 {
-    fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
+    Change(fillAmount_, std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount));
 }
 
 int UiImage::Segments(float radiusPixels) const

@@ -32,10 +32,10 @@ public:
     };
 
     ImageShape Shape() const { return shape_; }
-    void SetShape(ImageShape shape) { shape_ = shape; }
+    void SetShape(ImageShape shape) { Change(shape_, shape); }
     float CornerRadius() const { return cornerRadius_; }
     /// Local units; clamped at draw time to half the shorter side. Negative reads as 0.
-    void SetCornerRadius(float radius) { cornerRadius_ = radius < 0 ? 0 : radius; }
+    void SetCornerRadius(float radius) { Change(cornerRadius_, radius < 0 ? 0.0f : radius); }
 
     /// A band of `width` units inside the edge in `color` (tinted like the body). Width 0 removes it.
     void SetBorder(float width, Color color);
@@ -44,11 +44,11 @@ public:
 
     /// Colour at the bottom edge; the colour set with SetColor is the top. Drawn flat until set.
     void SetGradientBottom(Color bottom);
-    void ClearGradient() { gradient_ = false; }
+    void ClearGradient() { Change(gradient_, false); }
 
     /// A soft shadow under the whole shape. Not drawn while the fill cuts part of the shape away.
     void SetShadow(const Shadow& shadow);
-    void ClearShadow() { hasShadow_ = false; }
+    void ClearShadow() { Change(hasShadow_, false); }
     bool HasShadow() const { return hasShadow_; }
 
     /// Draws `texture` (region `uv`, texture space 0..1 with v down) stretched over the shape, tinted
@@ -56,17 +56,18 @@ public:
     void SetTexture(TextureId texture, Rect uv = {0, 0, 1, 1});
     TextureId Texture() const { return texture_; }
 
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(FillOrigin origin) { Change(fillOrigin_, origin); }
     /// 0..1 (clamped; NaN reads as 0). Ignored while the fill method is None.
     void SetFillAmount(float amount);
     float FillAmount() const { return fillAmount_; }
     /// Radial fills sweep clockwise from the top by default.
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    void SetFillClockwise(bool clockwise) { Change(fillClockwise_, clockwise); }
     ImageFill Fill() const { return {fillMethod_, fillOrigin_, fillAmount_, fillClockwise_}; }
 
     void Paint(UiPainter& painter) override;
+    bool KeepsMesh() const override { return true; }
 
 private:
     Polygon Outline(Rect rect, float radius, int segments) const;

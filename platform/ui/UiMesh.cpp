@@ -60,6 +60,26 @@ void UiMesh::AddConvex(const UiVertex* points, std::size_t count, TextureId text
     b.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - b.firstVertex;
 }
 
+void UiMesh::Append(const UiMesh& other, Vector2 offset)
+{
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    if (offset != Vector2{})
+        for (std::size_t v = base; v < vertices_.size(); ++v)
+            vertices_[v].position += offset;
+    for (const UiBatch& from : other.batches_)
+    {
+        if (batches_.empty() || batches_.back().texture != from.texture)
+            batches_.push_back(
+                {from.texture, static_cast<std::uint32_t>(indices_.size()), 0, base + from.firstVertex, 0});
+        for (std::uint32_t i = 0; i < from.indexCount; ++i)
+            indices_.push_back(base + other.indices_[from.firstIndex + i]);
+        UiBatch& b = batches_.back();
+        b.indexCount = static_cast<std::uint32_t>(indices_.size()) - b.firstIndex;
+        b.vertexCount = base + from.firstVertex + from.vertexCount - b.firstVertex;
+    }
+}
+
 double UiMesh::Area() const
 {
     double total = 0;

@@ -35,6 +35,9 @@ public:
     void Clear();
     /// Appends a convex polygon as a triangle fan; fewer than three points add nothing.
     void AddConvex(const UiVertex* points, std::size_t count, TextureId texture);
+    /// Appends another mesh's triangles moved by `offset` pixels, as if they had been added here one by
+    /// one (a batch continues when the next one shares its texture).
+    void Append(const UiMesh& other, Vector2 offset = {});
 
     const std::vector<UiVertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }

@@ -74,6 +74,7 @@ public:
     void EdgeFringe(const Polygon& local, Color top, Color bottom, float yBottom, float yTop);
     /// Width of that fade in screen pixels (the backend's preference); at least 0.
     void SetFeatherPixels(float pixels) { featherPixels_ = pixels < 0 ? 0 : pixels; }
+    float FeatherPixels() const { return featherPixels_; }
     /// A textured quad: corners counter-clockwise from the lower left, with their texture coordinates.
     void Quad(const std::array<Vector2, 4>& local, const std::array<Vector2, 4>& uv, Color color,
               TextureId texture);

@@ -103,31 +103,48 @@ void UiSystem::Draw(DrawList& list)
     const float unitsPerPixel = 1.0f / list.PixelsPerUnit(DrawSpace::World);
     for (std::size_t m = 0; m < meshCount_; ++m)
     {
-        const CanvasMesh& cm = meshes_[m];
+        CanvasMesh& cm = meshes_[m];
         const DrawState base = cm.inWorld ? DrawState::World(cm.worldLayer, cm.worldOrder)
                                           : DrawState::Screen(cm.worldSpace ? 0 : 1, cm.sortOrder);
-        const auto& vertices = cm.mesh.Vertices();
-        const auto& indices = cm.mesh.Indices();
+        const bool viewHolds =
+            cm.inWorld == cm.convertedInWorld &&
+            (!cm.inWorld || (cm.convertedOrigin == origin && cm.convertedUnitsPerPixel == unitsPerPixel));
+        if (!cm.converted || !viewHolds) Convert(cm, origin, unitsPerPixel);
         for (const UiBatch& b : cm.mesh.Batches())
-        {
-            // Sized first and written in place: the loops then carry no capacity checks.
-            submitVertices_.resize(b.vertexCount);
-            submitIndices_.resize(b.indexCount);
-            const UiVertex* from = vertices.data() + b.firstVertex;
-            for (std::uint32_t v = 0; v < b.vertexCount; ++v)
-                submitVertices_[v] = Vertex::Make(from[v].position, from[v].color, from[v].uv);
-            const std::uint32_t* index = indices.data() + b.firstIndex;
-            for (std::uint32_t i = 0; i < b.indexCount; ++i)
-                submitIndices_[i] = static_cast<int>(index[i] - b.firstVertex);
-            // The mesh is in pixels; an item sorted among the world's takes world units, which the list
-            // maps straight back (exactly up to rounding), so both share one sort.
-            if (cm.inWorld)
-                for (Vertex& v : submitVertices_)
-                    v.position = {(v.position.x - origin.x) * unitsPerPixel,
-                                  (origin.y - v.position.y) * unitsPerPixel};
-            list.AddTriangles(base.WithTexture(b.texture), submitVertices_, submitIndices_);
-        }
+            list.AddTriangles(base.WithTexture(b.texture),
+                              std::span<const Vertex>(cm.vertices.data() + b.firstVertex, b.vertexCount),
+                              std::span<const int>(cm.indices.data() + b.firstIndex, b.indexCount));
     }
+}
+
+void UiSystem::Convert(CanvasMesh& cm, Vector2 origin, float unitsPerPixel)
+{
+    const auto& vertices = cm.mesh.Vertices();
+    const auto& indices = cm.mesh.Indices();
+    // Sized first and written in place: the loops then carry no capacity checks.
+    cm.vertices.resize(vertices.size());
+    cm.indices.resize(indices.size());
+    for (const UiBatch& b : cm.mesh.Batches())
+    {
+        Vertex* to = cm.vertices.data() + b.firstVertex;
+        const UiVertex* from = vertices.data() + b.firstVertex;
+        for (std::uint32_t v = 0; v < b.vertexCount; ++v)
+            to[v] = Vertex::Make(from[v].position, from[v].color, from[v].uv);
+        const std::uint32_t* index = indices.data() + b.firstIndex;
+        int* out = cm.indices.data() + b.firstIndex;
+        for (std::uint32_t i = 0; i < b.indexCount; ++i)
+            out[i] = static_cast<int>(index[i] - b.firstVertex);
+        // The mesh is in pixels; an item sorted among the world's takes world units, which the list
+        // maps straight back (exactly up to rounding), so both share one sort.
+        if (cm.inWorld)
+            for (std::uint32_t v = 0; v < b.vertexCount; ++v)
+                to[v].position = {(to[v].position.x - origin.x) * unitsPerPixel,
+                                  (origin.y - to[v].position.y) * unitsPerPixel};
+    }
+    cm.converted = true;
+    cm.convertedInWorld = cm.inWorld;
+    cm.convertedOrigin = origin;
+    cm.convertedUnitsPerPixel = unitsPerPixel;
 }
 
 void UiSystem::SetScreenSize(Vector2 pixels)
@@ -228,14 +245,19 @@ void UiSystem::BuildMeshes()
     meshCount_ = canvases.size();
     for (std::size_t i = 0; i < meshCount_; ++i)
     {
-        meshes_[i].canvas = canvases[i];
-        meshes_[i].worldSpace = canvases[i]->Mode() == CanvasMode::WorldSpace;
-        meshes_[i].sortOrder = canvases[i]->SortOrder();
-        meshes_[i].inWorld = canvases[i]->DrawsInWorld();
-        meshes_[i].worldLayer = canvases[i]->WorldLayer();
-        meshes_[i].worldOrder = canvases[i]->WorldOrder();
-        meshes_[i].mesh.Clear();
+        CanvasMesh& cm = meshes_[i];
+        cm.canvas = canvases[i];
+        cm.worldSpace = canvases[i]->Mode() == CanvasMode::WorldSpace;
+        cm.sortOrder = canvases[i]->SortOrder();
+        cm.inWorld = canvases[i]->DrawsInWorld();
+        cm.worldLayer = canvases[i]->WorldLayer();
+        cm.worldOrder = canvases[i]->WorldOrder();
+        cm.stamps.clear();
+        cm.moving = false;
     }
+    // First every graphic that changed repaints its own triangles; then only the canvases whose
+    // graphics (or their order) changed are put together again.
+    entries_.clear();
     for (const UiElementList::Element& e : list_.Elements())
     {
         Graphic* g = e.graphic;
@@ -254,9 +276,63 @@ void UiSystem::BuildMeshes()
                                         space.Apply({r.x + r.width + m, r.y - m})};
             if (!Overlaps(Bounds(corners, 4), *clip)) continue;
         }
-        painter_.SetTarget(meshes_[static_cast<std::size_t>(e.canvas)].mesh);
-        painter_.Begin(space, Color(1, 1, 1, e.effect.alpha), clip);
-        g->Paint(painter_);
+        const auto canvas = static_cast<std::size_t>(e.canvas);
+        CanvasMesh& cm = meshes_[canvas];
+        if (!g->KeepsMesh())
+        {
+            entries_.push_back({g, canvas, space, clip, e.effect.alpha, {}});
+            cm.moving = true;
+            cm.stamps.push_back({});
+            continue;
+        }
+        // Kept triangles lie relative to the element's place on the screen, so an element that only moves
+        // (a bar over a walking enemy) is shifted instead of painted again. Texts sit on whole pixels: a
+        // move by a fraction of one places their glyphs anew.
+        Vector2 shift = space.origin;
+        if (g->SnapsToPixels()) shift = {std::floor(shift.x), std::floor(shift.y)};
+        UiPainter::Space local = space;
+        local.origin = space.origin - shift;
+        const Rect localClip =
+            clip ? Rect{clip->x - shift.x, clip->y - shift.y, clip->width, clip->height} : Rect{};
+        entries_.push_back({g, canvas, space, clip, e.effect.alpha, shift});
+        UiMeshCache& cache = g->MeshCache();
+        const UiMeshCache::Key key{g->Revision(),
+                                   rt.GetRect(),
+                                   local,
+                                   localClip,
+                                   clip != nullptr,
+                                   e.effect.alpha,
+                                   painter_.FeatherPixels(),
+                                   fonts_};
+        if (!cache.Holds(key))
+        {
+            painter_.SetTarget(cache.Repaint(key, ++lastStamp_));
+            painter_.Begin(local, Color(1, 1, 1, e.effect.alpha), clip ? &localClip : nullptr);
+            g->Paint(painter_);
+        }
+        cm.stamps.push_back({cache.Stamp(), shift});
+    }
+    for (std::size_t i = 0; i < meshCount_; ++i)
+    {
+        CanvasMesh& cm = meshes_[i];
+        cm.rebuild = cm.moving || !cm.converted || cm.stamps != cm.builtFrom;
+        if (!cm.rebuild) continue;
+        cm.mesh.Clear();
+        cm.converted = false;
+        std::swap(cm.stamps, cm.builtFrom);
+    }
+    for (const Entry& e : entries_)
+    {
+        CanvasMesh& cm = meshes_[e.canvas];
+        if (!cm.rebuild) continue;
+        if (e.graphic->KeepsMesh())
+        {
+            cm.mesh.Append(e.graphic->MeshCache().Mesh(), e.shift);
+            continue;
+        }
+        painter_.SetTarget(cm.mesh);
+        painter_.Begin(e.space, Color(1, 1, 1, e.alpha), e.clip);
+        e.graphic->Paint(painter_);
     }
 }
 

@@ -44,6 +44,27 @@ public:
         bool inWorld = false; // drawn among the world's renderers at worldLayer and worldOrder
         int worldLayer = 0, worldOrder = 0;
         UiMesh mesh;
+
+    private:
+        friend class UiSystem;
+        // What the mesh was built from: the stamps of its graphics' paintings and where each was moved
+        // to, in order (stamp 0 for a graphic that moves on its own, which rebuilds the canvas every frame).
+        struct Placed
+        {
+            std::uint64_t stamp = 0;
+            Vector2 shift;
+            bool operator==(const Placed&) const = default;
+        };
+        std::vector<Placed> stamps, builtFrom;
+        bool moving = false;
+        bool rebuild = true;
+        // The mesh in the draw list's format, kept while the mesh and (in the world) the view hold.
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        bool converted = false;
+        bool convertedInWorld = false;
+        Vector2 convertedOrigin;
+        float convertedUnitsPerPixel = 0.0f;
     };
 
     UiSystem();
@@ -101,6 +122,8 @@ public:
 
 private:
     void ComputeClipRects();
+    /// Puts a canvas's mesh into the draw list's format (world units for one drawn among the world).
+    static void Convert(CanvasMesh& cm, Vector2 origin, float unitsPerPixel);
     void OnRenderSubmit(RenderSystem& render);
 
     Vector2 screen_{1080.0f, 1920.0f};
@@ -112,8 +135,18 @@ private:
     Connection renderSubmit_;
     FontLibrary* fonts_ = nullptr;
     TextPainter measurer_;
-    std::vector<Vertex> submitVertices_;
-    std::vector<int> submitIndices_;
+    // The graphics drawn this frame, between deciding which canvases change and rebuilding those.
+    struct Entry
+    {
+        Graphic* graphic;
+        std::size_t canvas;
+        UiPainter::Space space;
+        const Rect* clip;
+        float alpha;
+        Vector2 shift; // screen pixels the kept triangles move by
+    };
+    std::vector<Entry> entries_;
+    std::uint64_t lastStamp_ = 0;
     UiMesh unused_;
     UiPainter painter_{unused_};
     std::vector<Rect> clipRects_;

@@ -15,15 +15,15 @@ namespace Veltmoor::Platform
 
 void UiText::SetBestFit(bool on, float minSize, float maxSize)
 {
-    bestFit_ = on;
-    bestMin_ = std::max(1.0f, minSize);
-    bestMax_ = std::max(bestMin_, maxSize);
+    Change(bestFit_, on);
+    Change(bestMin_, std::max(1.0f, minSize));
+    Change(bestMax_, std::max(bestMin_, maxSize));
 }
 
 void UiText::SetShadow(Color color, Vector2 offset)
 {
-    shadowColor_ = color;
-    shadowOffset_ = offset;
+    Change(shadowColor_, color);
+    Change(shadowOffset_, offset);
 }
 
 Vector2 UiText::PreferredSize(FontLibrary& fonts, TextPainter& measurer, float width) const

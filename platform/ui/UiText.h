@@ -21,18 +21,23 @@ public:
     UiText() { raycastTarget_ = false; }
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text)
+    {
+        if (text == text_) return;
+        text_ = std::move(text);
+        Repaint();
+    }
     FontFace Face() const { return face_; }
-    void SetFace(FontFace face) { face_ = face; }
+    void SetFace(FontFace face) { Change(face_, face); }
     /// Reference units (a 1080-wide screen's pixels); at least 1.
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size < 1 ? 1 : size; }
+    void SetFontSize(float size) { Change(fontSize_, size < 1 ? 1.0f : size); }
     Alignment GetAlignment() const { return alignment_; }
-    void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+    void SetAlignment(Alignment alignment) { Change(alignment_, alignment); }
     bool Wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    void SetWrap(bool wrap) { Change(wrap_, wrap); }
     /// Multiplies the font's line height.
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing > 0 ? spacing : 1.0f; }
+    void SetLineSpacing(float spacing) { Change(lineSpacing_, spacing > 0 ? spacing : 1.0f); }
     float LineSpacing() const { return lineSpacing_; }
 
     /// With best fit the font size is ignored: the text takes the largest size in min..max that fits
@@ -53,6 +58,8 @@ public:
     Vector2 PreferredSize(FontLibrary& fonts, TextPainter& measurer, float width = 0.0f) const;
 
     void Paint(UiPainter& painter) override;
+    bool KeepsMesh() const override { return true; }
+    bool SnapsToPixels() const override { return true; }
 
 private:
     int PixelSize(UiPainter& painter, Vector2 boxPixels, float ppu);

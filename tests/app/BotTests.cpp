@@ -3,6 +3,7 @@
 #include "app/Bot.h"
 #include "content/screens/Upgrades.h"
 #include "game/economy/CurrenciesVault.h"
+#include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
 #include "game/economy/UpgradesView.h"
 #include "tests/e2e/GameLaunch.h"
@@ -129,6 +130,72 @@ TEST(BotRun, WinsLevelOneAndTheSavesHoldLevelTwoAndThePaidGold)
     EXPECT_EQ(again.CurrentLevel().Data().AttemptsOnLevel(), 0);
     EXPECT_EQ(services.Resolve<Upgrades>().GetUpgradeLvl(UpgradeType::Firepower), 2);
     EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold), goldAtWin - 100);
+}
+
+// The bot collects coins while it plays level 1, and the won level puts into the purse exactly the gold
+// earned plus the coins still lying on the field, once.
+TEST(BotRun, CollectsGoldAndTheWonLevelPaysItIntoThePurse)
+{
+    TempDir saves;
+    Launch run(saves.Path());
+    App::Bot bot;
+    Platform::Container& services = *run.Game().Context().Container();
+    Level& level = services.Resolve<Level>();
+    GoldHolder& gold = services.Resolve<GoldHolder>();
+    CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
+    // Subscribed after the gold account, so it sees the purse before and after the account's payout.
+    struct Payout
+    {
+        GoldHolder& gold;
+        CurrenciesVault& vault;
+        int before = -1, after = -1;
+        std::int64_t owed = -1;
+        void Ended() { before = vault.GetCurrency(CurrencyType::Gold); }
+        void Rewarding()
+        {
+            after = vault.GetCurrency(CurrencyType::Gold);
+            owed = gold.Data().GetAllGold();
+        }
+    } payout{gold, vault};
+    Platform::Connection ended = level.OnLevelEnded().Connect<&Payout::Ended>(&payout);
+    Platform::Connection rewarding = level.OnRewarding().Connect<&Payout::Rewarding>(&payout);
+    std::int64_t collected = 0;
+    const int frames = PlayUntil(run, bot, 3600,
+                                 [&]
+                                 {
+                                     if (level.LevelState() == LevelState::Game)
+                                         collected = std::max(collected, gold.GoldOnLevel());
+                                     return level.LevelState() == LevelState::Win;
+                                 });
+    ASSERT_LT(frames, 3600) << "level 1 was not won";
+    EXPECT_GT(collected, 0) << "the bot collected no coin";
+    ASSERT_GE(payout.owed, collected);
+    EXPECT_EQ(payout.after - payout.before, payout.owed);
+    run.Frames(30);
+    EXPECT_EQ(vault.GetCurrency(CurrencyType::Gold), payout.after) << "the pulled coins pay nothing more";
+}
+
+// Level 5 from its save: the bot fights the first boss, stepping around its shells, and wins it within a
+// few attempts; the reward's crystals are paid and level 6 is saved.
+TEST(BotRun, WinsTheFirstBossLevel)
+{
+    constexpr int MaxFrames = 9000;
+    TempDir saves;
+    Launch run(saves.Path());
+    Level& level = run.CurrentLevel();
+    for (int won = 0; won < 4; ++won)
+    {
+        level.StartLevel();
+        level.CompleteLevel();
+        level.ResetToDefault();
+    }
+    ASSERT_EQ(level.Data().Level(), 5);
+    App::Bot bot;
+    const int frames = PlayUntil(run, bot, MaxFrames, [&] { return run.CurrentLevel().Data().Level() == 6; });
+    ASSERT_LT(frames, MaxFrames) << "the boss of level 5 was not beaten";
+    Platform::Container& services = *run.Game().Context().Container();
+    EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals),
+              run.CurrentLevel().RemoteLevelSettings()->Crystals());
 }
 
 // The bot draws nothing at random: the same seed plays the same game.

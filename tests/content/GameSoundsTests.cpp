@@ -58,6 +58,7 @@ TEST(GameSounds, EveryEffectIsShortSoftEdgedAndBelowFullScale)
                              "boss_roar",
                              "explosion",
                              "confetti",
+                             "boss_shot",
                              "freeze",
                              "laser",
                              "zombie_jump_1",

@@ -1,8 +1,12 @@
 // The enemies' settings assets as shipped, and the errors a wrong one gives.
 #include "game/enemies/ArenaSettings.h"
+#include "game/enemies/BossAttackSettings.h"
+#include "game/enemies/FirstBossSettings.h"
 #include "game/enemies/HealthBarSettings.h"
 #include "game/enemies/RagdollSettings.h"
+#include "game/enemies/SecondBossSettings.h"
 #include "game/enemies/ShadowsSettings.h"
+#include "game/enemies/ThirdBossSettings.h"
 #include "game/enemies/ZombieTypesSettings.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SettingsFolder.h"
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 using namespace Veltmoor;
 
@@ -83,4 +88,45 @@ TEST(EnemySettingsTest, WrongAssetsNameWhatToFix)
     const std::string opacity = ErrorOf([&] { folder.Load<ShadowsSettings>(); });
     EXPECT_NE(opacity.find("ShadowsSettings.json"), std::string::npos) << opacity;
     EXPECT_NE(opacity.find("maxOpacity"), std::string::npos) << opacity;
+}
+
+TEST(EnemySettingsTest, ShippedBossAssetsLoadAndAWrongOneNamesTheField)
+{
+    EXPECT_EQ(shipped.Load<BossAttackSettings>().Bosses().size(), 3u);
+    EXPECT_EQ(shipped.Load<FirstBossSettings>().MovePointsAsset(), "FirstBossPath");
+    EXPECT_GT(shipped.Load<SecondBossSettings>().BulletVolleyDelay(), 0.0f);
+    EXPECT_GT(shipped.Load<ThirdBossSettings>().MoveDelay(), 0.0f);
+
+    Platform::Testing::TempDir dir;
+    const SettingsFolder folder(dir.Path());
+    struct Case
+    {
+        const char* asset;
+        const char* pointer; // the JSON value replaced
+        nlohmann::json value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"SecondBossSettings", "/shootDelay", 0, "shootDelay"},
+        {"SecondBossSettings", "/minDistanceToUp", -50, "minDistanceToUp"},
+        {"SecondBossSettings", "/zombieVolleyDelay", -1, "zombieVolleyDelay"},
+        {"ThirdBossSettings", "/shellSettings/moveSpeed", 0, "moveSpeed"},
+        {"ThirdBossSettings", "/deathEffect", "", "deathEffect"},
+        {"BossAttackSettings", "/bosses", nlohmann::json::array(), "bosses"},
+        {"BossAttackSettings", "/bosses/0/boss", "", "boss"},
+    };
+    for (const Case& c : cases)
+    {
+        nlohmann::json asset = nlohmann::json::parse(std::ifstream(shipped.FileOf(c.asset)));
+        asset[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        std::ofstream(folder.FileOf(c.asset)) << asset.dump();
+        const std::string error = ErrorOf(
+            [&]
+            {
+                if (std::string(c.asset) == "SecondBossSettings") folder.Load<SecondBossSettings>();
+                if (std::string(c.asset) == "ThirdBossSettings") folder.Load<ThirdBossSettings>();
+                if (std::string(c.asset) == "BossAttackSettings") folder.Load<BossAttackSettings>();
+            });
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.pointer << ": " << error;
+    }
 }

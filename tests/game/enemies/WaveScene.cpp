@@ -1,8 +1,13 @@
 #include "tests/game/enemies/WaveScene.h"
 
+#include "game/enemies/BossShell.h"
+#include "game/enemies/FirstBoss.h"
 #include "game/enemies/HealthBarView.h"
+#include "game/enemies/MovePoints.h"
 #include "game/enemies/Ragdoll.h"
+#include "game/enemies/SecondBoss.h"
 #include "game/enemies/Shadows.h"
+#include "game/enemies/ThirdBoss.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieSpawnPoints.h"
 #include "game/foundation/EventsBus.h"
@@ -10,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RevoluteJoint.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
 #include <filesystem>
@@ -72,6 +78,87 @@ void BuildZombie(Platform::GameObject& root)
     ragdoll.SetBodies(*bodies.front(), bodies);
     zombie.SetParts(ragdoll, bodies.front()->GetTransform(), {});
 }
+
+// Below the boss: two throw points and two shoot points aiming down. No body: the boss moves by its
+// transform.
+std::vector<BossSpawnPoint> BossPoints(Platform::GameObject& root, const char* name, float y)
+{
+    std::vector<BossSpawnPoint> points;
+    for (float x : {-0.5f, 0.5f})
+    {
+        Platform::GameObject& node = root.GetScene().CreateObject(name, &root);
+        node.GetTransform().SetLocalPosition({x, y, 0});
+        node.GetTransform().SetLocalEulerAngles({0, 0, 180});
+        points.push_back({&node.GetTransform(), {x, 1.0f, 0}, 2.0f});
+    }
+    return points;
+}
+
+template <typename TBoss> TBoss& BuildBoss(Platform::GameObject& root)
+{
+    auto& boss = root.AddComponent<TBoss>();
+    root.AddComponent<Platform::BoxCollider>(Platform::Vector2{2.0f, 2.0f}).SetTrigger(true);
+    boss.SetParts({}, BossPoints(root, "Throw", -1.0f), nullptr);
+    return boss;
+}
+
+void BuildFirstBoss(Platform::GameObject& root)
+{
+    auto& boss = BuildBoss<FirstBoss>(root);
+    std::vector<Platform::Transform*> muzzles;
+    for (const BossSpawnPoint& p : BossPoints(root, "Muzzle", -1.2f))
+        muzzles.push_back(p.spawnPoint);
+    boss.SetShootPoints(muzzles);
+}
+
+void BuildSecondBoss(Platform::GameObject& root)
+{
+    auto& boss = BuildBoss<SecondBoss>(root);
+    std::vector<Platform::Transform*> muzzles;
+    for (const BossSpawnPoint& p : BossPoints(root, "Muzzle", -1.2f))
+        muzzles.push_back(p.spawnPoint);
+    boss.SetShootPoints(muzzles);
+    boss.SetCollider(*root.GetComponent<Platform::BoxCollider>());
+}
+
+void BuildThirdBoss(Platform::GameObject& root)
+{
+    auto& boss = BuildBoss<ThirdBoss>(root);
+    Platform::GameObject& skin = root.GetScene().CreateObject("Skin", &root);
+    auto& renderer = skin.AddComponent<Platform::SpriteRenderer>();
+    boss.SetThirdParts(BossPoints(root, "Left", -0.5f), BossPoints(root, "Right", -0.5f), skin.GetTransform(),
+                       renderer, 1, 2, {1.0f, 1.0f});
+}
+
+void BuildBossPath(Platform::GameObject& root)
+{
+    Platform::Scene& scene = root.GetScene();
+    Platform::GameObject& show = scene.CreateObject("Show", &root);
+    show.GetTransform().SetLocalPosition({0, 5, 0});
+    std::vector<Platform::Transform*> points;
+    for (float x : {-2.0f, 2.0f})
+    {
+        Platform::GameObject& point = scene.CreateObject("Point", &root);
+        point.GetTransform().SetLocalPosition({x, 5, 0});
+        points.push_back(&point.GetTransform());
+    }
+    root.AddComponent<MovePoints>().SetParts(show.GetTransform(), points);
+}
+
+// No collider: in this scene every layer meets every other, and a shell would hit the boss it leaves.
+void BuildBossShell(Platform::GameObject& root)
+{
+    root.AddComponent<BossShell>();
+}
+
+template <typename T> void TuneBoss(T& settings, const ZombieTypesSettings& types)
+{
+    settings.SetEnemy(EnemySettings(2.0f, 0.1f, 0.1f, Platform::Color::White()));
+    settings.SetTimes(0.5f, 0.0f, 1.0f, 1.0f);
+    settings.SetShell(WaveScene::BossShellTemplate, 5.0f);
+    settings.SetZombieAssets({WaveScene::ZombieTemplate});
+    settings.SetZombieTypes(&types);
+}
 } // namespace
 
 WaveScene::WaveScene(const std::vector<Row>& rows, float startDelay, float increaseDelay, float maxDelay)
@@ -91,13 +178,13 @@ WaveScene::WaveScene(const std::vector<Row>& rows, float startDelay, float incre
     {
         const Row& r = rows[i];
         SheetEntry e{std::to_string(i + 1), std::to_string(r.enemiesOnLevel), std::to_string(r.maxOnScreen),
-                     (i + 1) % 5 == 0 ? "400" : "0"};
+                     (i + 1) % 5 == 0 ? std::to_string(r.bossHp) : "0"};
         for (int h : r.health)
             e.push_back(std::to_string(h));
         for (int c : r.chances)
             e.push_back(std::to_string(c));
         e.push_back(std::to_string(r.bonusDropChance));
-        e.push_back("0");
+        e.push_back(std::to_string(r.crystals));
         entries.push_back(std::move(e));
     }
     provider.Import(entries);
@@ -111,6 +198,23 @@ WaveScene::WaveScene(const std::vector<Row>& rows, float startDelay, float incre
     attackSettings.SetLastZombieClips({nullptr});
 
     scene.RegisterTemplate(ZombieTemplate, &BuildZombie);
+    scene.RegisterTemplate(FirstBossTemplate, &BuildFirstBoss);
+    scene.RegisterTemplate(SecondBossTemplate, &BuildSecondBoss);
+    scene.RegisterTemplate(ThirdBossTemplate, &BuildThirdBoss);
+    scene.RegisterTemplate(BossPathTemplate, &BuildBossPath);
+    scene.RegisterTemplate(BossShellTemplate, &BuildBossShell);
+    scene.RegisterTemplate(stackSettings.BoomParticles(), [](Platform::GameObject&) {});
+    TuneBoss(firstBossSettings, types);
+    TuneBoss(secondBossSettings, types);
+    TuneBoss(thirdBossSettings, types);
+    firstBossSettings.SetMovePointsAsset(BossPathTemplate);
+    secondBossSettings.SetMovePointsAsset(BossPathTemplate);
+    firstBossSettings.SetBounds(-100, 100, -100, 100);
+    secondBossSettings.SetBounds(-100, 100, -100, 100);
+    secondBossSettings.SetVolleyDelays(0.1f, 0.1f);
+    thirdBossSettings.SetPath(0.5f, 0.0f, 0.0f, 2.0f);
+    bossAttackSettings.SetBosses(
+        {{FirstBossTemplate, {0, 2, 0}}, {SecondBossTemplate, {0, 2, 0}}, {ThirdBossTemplate, {0, 2, 0}}});
     scene.RegisterTemplate("TestHealthBar",
                            [](Platform::GameObject& root) { root.AddComponent<HealthBarView>(); });
 
@@ -142,6 +246,10 @@ WaveScene::WaveScene(const std::vector<Row>& rows, float startDelay, float incre
             container->BindInstance(ragdollSettings);
             container->BindInstance(shadowsSettings);
             container->BindInstance(healthBarSettings);
+            container->BindInstance(bossAttackSettings);
+            container->BindInstance(firstBossSettings);
+            container->BindInstance(secondBossSettings);
+            container->BindInstance(thirdBossSettings);
             container->AddInstaller(*installer);
         });
     creations = EventsBus::Instance()->Subscribe<&WaveScene::Created>(this);

@@ -1,11 +1,16 @@
 #pragma once
 // A headless scene for the wave and its stacks: real physics, the level, the enemies' services wired by
-// their installer, a three-body test zombie, and a random source whose draws a test can script by range.
+// their installer, a three-body test zombie, a test boss of each kind, and a random source whose draws a
+// test can script by range.
 #include "game/balance/LevelProvider.h"
+#include "game/enemies/BossAttackSettings.h"
 #include "game/enemies/EnemiesInstaller.h"
+#include "game/enemies/FirstBossSettings.h"
 #include "game/enemies/HealthBarSettings.h"
 #include "game/enemies/RagdollSettings.h"
+#include "game/enemies/SecondBossSettings.h"
 #include "game/enemies/ShadowsSettings.h"
+#include "game/enemies/ThirdBossSettings.h"
 #include "game/enemies/ZombieAttackSettings.h"
 #include "game/enemies/ZombieStackSettings.h"
 #include "game/enemies/ZombieTypesSettings.h"
@@ -73,6 +78,8 @@ struct Row
     std::vector<int> health{10, 13, 30, 60};
     std::vector<int> chances{0, 0, 0, 100};
     int bonusDropChance = 0;
+    int bossHp = 400; // read on boss levels only
+    int crystals = 0;
 };
 
 class WaveScene
@@ -82,6 +89,13 @@ public:
     static constexpr float HalfWidth = 5.0f, HalfHeight = 9.0f;
     static constexpr float StartRotationZ = 12.0f;
     static constexpr int WalkLayer = 11;
+    /// Boss templates, one per kind (the boss list starts with the first three in this order), their
+    /// paths and their shell.
+    static constexpr const char* FirstBossTemplate = "TestFirstBoss";
+    static constexpr const char* SecondBossTemplate = "TestSecondBoss";
+    static constexpr const char* ThirdBossTemplate = "TestThirdBoss";
+    static constexpr const char* BossPathTemplate = "TestBossPath";
+    static constexpr const char* BossShellTemplate = "TestBossShell";
 
     /// The rows are levels 1, 2, … in order (level 5 is a boss level, whatever its row says).
     explicit WaveScene(const std::vector<Row>& rows = {Row{}}, float startDelay = 1.0f,
@@ -116,6 +130,10 @@ public:
     RagdollSettings ragdollSettings;
     ShadowsSettings shadowsSettings{1.0f, 200.0f};
     HealthBarSettings healthBarSettings;
+    BossAttackSettings bossAttackSettings;
+    FirstBossSettings firstBossSettings;
+    SecondBossSettings secondBossSettings;
+    ThirdBossSettings thirdBossSettings;
     std::vector<Platform::Transform*> spawnPoints;
     std::unique_ptr<Level> level;
     std::unique_ptr<EnemiesInstaller> installer;

@@ -1,6 +1,8 @@
 // Destroying objects in a warm scene allocates nothing: a wave kills and splits zombies every few frames,
-// and those frames must not reach for the heap.
+// and those frames must not reach for the heap. Nor do the things pools and effects do every frame:
+// turning parked objects on and off, and starting short routines (a flash on every hit).
 #include "bench/support/AllocationCounter.h"
+#include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
@@ -32,6 +34,25 @@ public:
     {
         if (other) GetScene().Destroy(*other);
         if (part) GetScene().Destroy(*part);
+    }
+};
+
+// Flashes for a few frames, as an enemy does when hit; the locals make frames of different sizes.
+class Flasher : public Component
+{
+public:
+    int flashes = 0;
+    Routine Flash(int frames)
+    {
+        ++flashes;
+        for (int i = 0; i < frames; ++i)
+            co_await WaitFrame{};
+    }
+    Routine Glow(float seconds)
+    {
+        float glow[40] = {};
+        for (float t = 0; t < seconds; t += glow[0] + 0.02f)
+            co_await WaitSeconds{0.01f};
     }
 };
 
@@ -112,6 +133,35 @@ TEST(DestroyAllocation, AWarmSceneDestroysTreesWithoutAllocating)
         wave.Frame();
     EXPECT_EQ(Bench::allocationCount.load() - before, 0);
     EXPECT_EQ(wave.scene.ObjectCount(), arenaOnly); // and everything did go, the delayed ones too
+}
+
+TEST(DestroyAllocation, AWarmSceneTogglesTreesAndStartsRoutinesWithoutAllocating)
+{
+    Wave wave;
+    const std::vector<GameObject*> roots = wave.Build(10);
+    Flasher& flasher = wave.scene.CreateObject("Turret").AddComponent<Flasher>();
+    auto round = [&]
+    {
+        for (GameObject* root : roots)
+            root->SetActive(false);
+        for (int i = 0; i < 8; ++i)
+        {
+            flasher.StartRoutine(flasher.Flash(1 + i % 3));
+            flasher.StartRoutine(flasher.Glow(0.03f));
+        }
+        wave.Frame();
+        for (GameObject* root : roots)
+            root->SetActive(true);
+        for (int f = 0; f < 6; ++f)
+            wave.Frame();
+    };
+    round(); // warm up
+    const long long before = Bench::allocationCount.load();
+    round();
+    EXPECT_EQ(Bench::allocationCount.load() - before, 0);
+    EXPECT_EQ(flasher.flashes, 16);
+    for (GameObject* root : roots)
+        EXPECT_TRUE(root->GetTransform().Children()[0]->GetGameObject().ActiveInHierarchy());
 }
 
 } // namespace

@@ -1,0 +1,134 @@
+#include "content/screens/GoldCounter.h"
+
+#include "content/screens/ShowWhilePlaying.h"
+#include "game/economy/GoldHolderView.h"
+#include "game/player/Player.h"
+#include "game/services/TextLocalization.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace Veltmoor::Screens
+{
+
+using namespace Platform;
+
+namespace
+{
+constexpr float pillWidth = 340, pillHeight = 104;
+const Color gold = Color::Hex(0xFFCC33);
+const Color rim = Color::Hex(0xC98A12);
+
+UiText& LocalizedLabel(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role)
+{
+    UiText& text = ui.Label(parent, name, id, role);
+    text.SetRaycastTarget(false);
+    text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
+    return text;
+}
+
+// A gold coin badge of `size` reference units centred at `at` in `parent`.
+RectTransform& CoinBadge(UiFactory& ui, RectTransform& parent, Vector2 anchor, Vector2 at, float size)
+{
+    RectTransform& coin = ui.Element(parent, "Coin");
+    coin.Place(anchor, anchor, {0.5f, 0.5f}, at, {size, size});
+    UiImage& disc = coin.GetGameObject().AddComponent<UiImage>();
+    disc.SetShape(ImageShape::Ellipse);
+    disc.SetColor(gold);
+    disc.SetGradientBottom(gold.Shade(0.8f));
+    disc.SetBorder(5, rim);
+    disc.SetRaycastTarget(false);
+    RectTransform& ring = ui.Element(coin, "Ring");
+    ring.Stretch(size * 0.2f);
+    UiImage& inner = ring.GetGameObject().AddComponent<UiImage>();
+    inner.SetShape(ImageShape::Ellipse);
+    inner.SetColor(Color::Hex(0xFFF2A8, 0.0f));
+    inner.SetBorder(4, rim);
+    inner.SetRaycastTarget(false);
+    return coin;
+}
+
+// The counter: a pill at the top centre, the coin badge on its left and the number beside it.
+RectTransform& Counter(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts)
+{
+    RectTransform& pill = ui.Element(holder, "Level Gold");
+    pill.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -280}, {pillWidth, pillHeight});
+    UiImage& back = pill.GetGameObject().AddComponent<UiImage>();
+    back.SetColor(ui.Style().panel);
+    back.SetCornerRadius(pillHeight / 2);
+    back.SetBorder(ui.Style().borderWidth, ui.Style().panelBorder);
+    back.SetShadow(ui.Style().shadow);
+    back.SetRaycastTarget(false);
+    parts.goldContainer = &CoinBadge(ui, pill, {0, 0.5f}, {pillHeight / 2, 0}, 84);
+    UiText& amount = ui.Label(pill, "Amount", "0", TextRole::Button);
+    amount.GetRectTransform().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {pillHeight / 2 + 4, 0},
+                                    {-pillHeight - 36, -12});
+    amount.SetAlignment(Alignment::MiddleCenter);
+    amount.SetColor(gold);
+    amount.SetBestFit(true, 30, 56);
+    amount.SetRaycastTarget(false);
+    parts.goldText = &amount;
+    return pill;
+}
+
+// The lost-level offer: a panel with its title, the amount on a big coin, the advertisement button and
+// the decline prompt under it.
+void Offer(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts, GoldHolderView& view)
+{
+    UiImage& panel = ui.Panel(holder, "Gold Offer");
+    RectTransform& rect = panel.GetRectTransform();
+    rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {860, 760});
+    UiText& title = LocalizedLabel(ui, rect, "Title", "gold_offer_title", TextRole::Title);
+    title.GetRectTransform().Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 110});
+    title.SetAlignment(Alignment::MiddleCenter);
+    title.SetBestFit(true, 48, 84);
+    CoinBadge(ui, rect, {0.5f, 0.5f}, {-170, 40}, 170);
+    UiText& amount = ui.Label(rect, "Amount", "0", TextRole::Title);
+    amount.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-60, 40}, {420, 140});
+    amount.SetAlignment(Alignment::MiddleLeft);
+    amount.SetColor(gold);
+    amount.SetBestFit(true, 48, 110);
+    amount.SetRaycastTarget(false);
+    parts.bonusText = &amount;
+    auto get = ui.Button(rect, "Get", "", ButtonKind::Primary);
+    get.rect->Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {560, 140});
+    if (get.label)
+        get.label->GetGameObject().AddComponent<TextLocalization>().SetId("gold_offer_get", *get.label);
+    get.button->OnClick().Add<&GoldHolderView::GetBonusByAd>(&view);
+    parts.getBonus = get.button;
+    parts.offerPanel = &panel.GetGameObject();
+
+    auto no = ui.Button(holder, "No Thanks", "", ButtonKind::Secondary);
+    no.rect->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, -360}, {440, 110});
+    if (no.label) no.label->GetGameObject().AddComponent<TextLocalization>().SetId("no_thanks", *no.label);
+    no.button->OnClick().Add<&GoldHolderView::Decline>(&view);
+    parts.noThanx = &no.rect->GetGameObject();
+}
+} // namespace
+
+void GoldCounter::Build(Scene& scene)
+{
+    UiFactory ui(scene);
+    RectTransform& canvas = ui.OverlayCanvas(CanvasName, 11).GetRectTransform();
+    RectTransform& holder = ui.Element(canvas, "Gold");
+    holder.Stretch();
+    auto& view = holder.GetGameObject().AddComponent<GoldHolderView>();
+    GoldHolderView::Parts parts;
+    RectTransform& counterHolder = ui.Element(holder, "Counter");
+    counterHolder.Stretch();
+    RectTransform& pill = Counter(ui, counterHolder, parts);
+    counterHolder.GetGameObject().AddComponent<ShowWhilePlaying>().SetPanel(pill.GetGameObject());
+    Offer(ui, holder, parts, view);
+    if (const Player* player = scene.FindObjectOfType<Player>(true))
+        parts.player = &player->GetGameObject().GetTransform();
+    parts.offerPanel->SetActive(false);
+    parts.noThanx->SetActive(false);
+    view.SetParts(parts);
+}
+
+} // namespace Veltmoor::Screens

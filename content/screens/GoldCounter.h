@@ -1,0 +1,28 @@
+#pragma once
+// The level's gold on screen: the counter pill at the top centre that collected coins fly into (shown
+// while a level is played), and the lost-level gold offer (hidden until the lose screen opens it), both
+// driven by the gold view on the same holder.
+namespace Veltmoor
+{
+
+namespace Platform
+{
+class Scene;
+}
+
+namespace Screens
+{
+
+class GoldCounter
+{
+public:
+    static constexpr const char* CanvasName = "Gold Canvas";
+
+    /// Builds its own screen canvas, above the main screen's, into the game scene being built (whose
+    /// player already exists): the counter changes during play, and a canvas of its own keeps those
+    /// changes from touching the main screen's panels.
+    static void Build(Platform::Scene& scene);
+};
+
+} // namespace Screens
+} // namespace Veltmoor

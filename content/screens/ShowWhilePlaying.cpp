@@ -1,0 +1,26 @@
+#include "content/screens/ShowWhilePlaying.h"
+
+#include "game/level/Level.h"
+#include "platform/scene/GameObject.h"
+
+namespace Veltmoor
+{
+
+void ShowWhilePlaying::Construct(Level& playedLevel)
+{
+    level = &playedLevel;
+    started = playedLevel.OnLevelStarted().Connect<&ShowWhilePlaying::Reveal>(this);
+    reseted = playedLevel.OnLevelReseted().Connect<&ShowWhilePlaying::Hide>(this);
+}
+
+void ShowWhilePlaying::Start()
+{
+    Show(level && level->LevelState() != LevelState::Prepare);
+}
+
+void ShowWhilePlaying::Show(bool visible)
+{
+    if (panel) panel->SetActive(visible);
+}
+
+} // namespace Veltmoor
