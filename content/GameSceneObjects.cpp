@@ -1,6 +1,7 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/BossGoldShower.h"
 #include "content/GoldObjects.h"
 #include "content/PlayerObjects.h"
 #include "content/ShootingObjects.h"
@@ -153,6 +154,7 @@ void GameSceneObjects::Build(Scene& scene)
     Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen);
     Screens::SecondChance::Build(scene, hud.levelProgress, hud.scoreCounter);
     Screens::BossAnnouncement::Build(scene);
+    BossGoldShower::Build(scene);
 }
 
 } // namespace Veltmoor

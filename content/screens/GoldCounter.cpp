@@ -111,7 +111,7 @@ void Offer(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts, G
 }
 } // namespace
 
-void GoldCounter::Build(Scene& scene)
+GoldHolderView& GoldCounter::Build(Scene& scene)
 {
     UiFactory ui(scene);
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 11).GetRectTransform();
@@ -129,6 +129,7 @@ void GoldCounter::Build(Scene& scene)
     parts.offerPanel->SetActive(false);
     parts.noThanx->SetActive(false);
     view.SetParts(parts);
+    return view;
 }
 
 } // namespace Veltmoor::Screens

@@ -121,7 +121,9 @@ LevelEnd::Views LevelEnd::Build(Scene& scene, const MainScreen::Widgets& widgets
                    .upgradesSection = widgets.upgrades,
                    .playWinElementsTween = &playElements,
                    .loseWinTween = &animation,
-                   .endGameButton = &tryAgain});
+                   .endGameButton = &tryAgain,
+                   .goldHolderView = widgets.gold,
+                   .endMenu = loseMenu});
     return {&win, &lose};
 }
 

@@ -22,10 +22,10 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     Currencies::Build(scene, canvas);
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
-    GoldCounter::Build(scene);
+    GoldHolderView& gold = GoldCounter::Build(scene);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);
-    return {menu.tween, &upgrades, hud};
+    return {menu.tween, &upgrades, &gold, hud};
 }
 
 } // namespace Veltmoor::Screens

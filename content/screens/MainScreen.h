@@ -6,6 +6,7 @@
 namespace Veltmoor
 {
 
+class GoldHolderView;
 class HideBeyondScreen;
 class MainMenuTween;
 
@@ -26,6 +27,7 @@ public:
     {
         MainMenuTween* mainMenu;
         HideBeyondScreen* upgrades;
+        GoldHolderView* gold;
         PlayHud::Widgets hud;
     };
 

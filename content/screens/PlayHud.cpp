@@ -146,7 +146,8 @@ PlayHud::Widgets PlayHud::Build(Scene& scene, UiText* levelOnMainScreen)
     best.SetColor(Color::Hex(0xFFCC33, 0.0f)); // only the lose screen shows the best score
     score.GetGameObject().AddComponent<ScoreCounterView>().SetParts({&value}, &best, "score_best");
     ScoreCounterTween& scoreTween = score.GetGameObject().AddComponent<ScoreCounterTween>();
-    scoreTween.SetParts({.showPosition = {0, scoreShownY - PlayHud::ScoreSlotY}, .showDuration = 0.45f}, score, 0.2f);
+    scoreTween.SetParts({.showPosition = {0, scoreShownY - PlayHud::ScoreSlotY}, .showDuration = 0.45f},
+                        score, 0.2f);
     widgets.scoreCounter = &scoreTween;
     widgets.scoreRect = &score;
     widgets.score = &value;

@@ -1,5 +1,6 @@
 #include "game/level/flow/LoseGameView.h"
 
+#include "game/economy/GoldHolderView.h"
 #include "game/level/Level.h"
 #include "game/level/flow/LevelBlackscreenView.h"
 #include "game/level/flow/LoseWinTween.h"
@@ -8,6 +9,7 @@
 #include "game/level/flow/SecondChance.h"
 #include "game/presentation/HideBeyondScreen.h"
 #include "game/presentation/MainMenuTween.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace Veltmoor
@@ -43,6 +45,13 @@ void LoseGameView::ShowEnd()
 {
     loseEnd.Disconnect();
     onShowed.Invoke();
+    if (parts.goldHolderView && parts.goldHolderView->ShowBonus() && parts.endMenu)
+        parts.endMenu->SetActive(false);
+}
+
+void LoseGameView::OfferEnded()
+{
+    if (parts.endMenu && level->LevelState() == LevelState::Lose) parts.endMenu->SetActive(true);
 }
 
 void LoseGameView::ShowPressToContinue()

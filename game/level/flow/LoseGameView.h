@@ -10,6 +10,7 @@
 namespace Veltmoor
 {
 
+class GoldHolderView;
 class HideBeyondScreen;
 class Level;
 class LevelBlackscreenView;
@@ -22,7 +23,8 @@ class SecondChance;
 namespace Platform
 {
 class Button;
-}
+class GameObject;
+} // namespace Platform
 
 class LoseGameView final : public Platform::Component
 {
@@ -36,6 +38,10 @@ public:
         PlayWinElementsTween* playWinElementsTween = nullptr;
         LoseWinTween* loseWinTween = nullptr;
         Platform::Button* endGameButton = nullptr;
+        /// The level's gold offer, shown over the lose screen when the level earned gold; the lose menu
+        /// (`endMenu`, with the end-game button) waits until it has closed.
+        GoldHolderView* goldHolderView = nullptr;
+        Platform::GameObject* endMenu = nullptr;
     };
     /// Editor references; binds the end-game button.
     void SetParts(Parts parts);
@@ -52,13 +58,14 @@ public:
 private:
     void ShowLoseAnimation();
     void ShowEnd();
+    void OfferEnded();
     void EndGame();
     void Reset();
 
     Parts parts;
     Level* level = nullptr;
     bool ending = false;
-    Platform::Connection expired, loseEnd, endGameClicked;
+    Platform::Connection expired, loseEnd, endGameClicked, offerEnded;
     Platform::Event<> onShowed;
 };
 

@@ -1,5 +1,6 @@
 #include "game/level/flow/WinGameView.h"
 
+#include "game/enemies/BossAttackView.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/events/BackgroundMusicEvent.h"
 #include "game/foundation/events/PlaySoundEvent.h"
@@ -30,10 +31,19 @@ void WinGameView::SetParts(Parts parts)
     }
 }
 
-void WinGameView::Construct(Level& level)
+void WinGameView::Construct(Level& level, BossAttackView& bossAttackView)
 {
     this->level = &level;
     rewarding = level.OnRewarding().Connect<&WinGameView::ShowWin>(this);
+    bossReward = bossAttackView.OnEnded().Connect<&WinGameView::BossRewardEnded>(this);
+}
+
+void WinGameView::BossRewardEnded()
+{
+    bossRewardEnded = true;
+    if (!waitingForBossReward) return;
+    waitingForBossReward = false;
+    PlayWinAnimator();
 }
 
 void WinGameView::ShowWin()
@@ -43,7 +53,12 @@ void WinGameView::ShowWin()
         bus->Notify(StopBackgroundMusicEvent());
         if (parts.winClip) bus->Notify(PlaySoundEvent(parts.winClip));
     }
-    // A boss level's own reward step runs first; it calls back into the sequence when it has ended.
+    // A boss level's own reward step comes first.
+    if (level->IsBossLevel() && !bossRewardEnded)
+    {
+        waitingForBossReward = true;
+        return;
+    }
     PlayWinAnimator();
 }
 
@@ -85,6 +100,7 @@ void WinGameView::ShowRoulette()
 void WinGameView::ActivateNextLevel()
 {
     if (waitingForNextLevel || level->LevelState() != LevelState::Win) return;
+    bossRewardEnded = false;
     level->SetWinStateLevel();
     onShowed.Invoke();
     waitingForNextLevel = true;

@@ -11,6 +11,7 @@
 namespace Veltmoor
 {
 
+class BossAttackView;
 class HideBeyondScreen;
 class ISmallCannonsReward;
 class Level;
@@ -46,8 +47,8 @@ public:
     /// Editor references; binds the next-level touch.
     void SetParts(Parts parts);
 
-    /// Injection method; the level must outlive this component.
-    void Construct(Level& level);
+    /// Injection method; both must outlive this component.
+    void Construct(Level& level, BossAttackView& bossAttackView);
     void OnInject(Platform::Injector& injector) override { injector.Call(this, &WinGameView::Construct); }
 
     /// Raised on an ordinary level when the small-cannon window has closed: the roulette opens on it.
@@ -64,6 +65,7 @@ public:
 
 private:
     void ShowWin();
+    void BossRewardEnded();
     void PlayWinAnimator();
     void ShowSmallCannon();
     void ShowRoulette();
@@ -74,8 +76,12 @@ private:
     Parts parts;
     Level* level = nullptr;
     bool rouletteWaits = false;
+    // The boss's reward step may end before the win is raised (the boss dies, pays, then the level
+    // completes): remembered, so the sequence does not wait for an end that has already come.
+    bool bossRewardEnded = false;
+    bool waitingForBossReward = false;
     bool waitingForNextLevel = false;
-    Platform::Connection rewarding, nextLevelClicked, step;
+    Platform::Connection rewarding, bossReward, nextLevelClicked, step;
     Platform::Event<> onRouletteShowing, onShowed;
 };
 
