@@ -111,7 +111,7 @@ void Offer(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts, G
 }
 } // namespace
 
-GoldHolderView& GoldCounter::Build(Scene& scene)
+GoldHolderView& GoldCounter::Build(Scene& scene, CurrenciesVaultView* purse)
 {
     UiFactory ui(scene);
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 11).GetRectTransform();
@@ -122,7 +122,9 @@ GoldHolderView& GoldCounter::Build(Scene& scene)
     RectTransform& counterHolder = ui.Element(holder, "Counter");
     counterHolder.Stretch();
     RectTransform& pill = Counter(ui, counterHolder, parts);
-    counterHolder.GetGameObject().AddComponent<ShowWhilePlaying>().SetPanel(pill.GetGameObject());
+    auto& show = counterHolder.GetGameObject().AddComponent<ShowWhilePlaying>();
+    show.SetPanel(pill.GetGameObject());
+    show.SetPurse(purse);
     Offer(ui, holder, parts, view);
     if (const Player* player = scene.FindObjectOfType<Player>(true))
         parts.player = &player->GetGameObject().GetTransform();

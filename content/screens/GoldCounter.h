@@ -5,6 +5,7 @@
 namespace Veltmoor
 {
 
+class CurrenciesVaultView;
 class GoldHolderView;
 
 namespace Platform
@@ -26,7 +27,8 @@ public:
     /// Builds its own screen canvas, above the main screen's, into the game scene being built (whose
     /// player already exists): the counter changes during play, and a canvas of its own keeps those
     /// changes from touching the main screen's panels.
-    static GoldHolderView& Build(Platform::Scene& scene);
+    /// `purse` (may be null) is the purse's panel, which the counter hands its number to after a win.
+    static GoldHolderView& Build(Platform::Scene& scene, CurrenciesVaultView* purse);
 };
 
 } // namespace Screens

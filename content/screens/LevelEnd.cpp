@@ -42,7 +42,7 @@ Button& LoseMenu(UiFactory& ui, RectTransform& canvas, GameObject*& menuObject)
     menu.Stretch();
     menuObject = &menu.GetGameObject();
     UiText& title = Localised(ui, menu, "Title", "level_lose", TextRole::Title);
-    title.GetRectTransform().Place(topCentre, topCentre, {0.5f, 1}, {0, -250}, {960, 150});
+    title.GetRectTransform().Place(topCentre, topCentre, {0.5f, 1}, {0, -410}, {960, 150});
     title.SetBestFit(false, 110, 110);
     title.SetFontSize(110);
     title.SetColor(Color::Hex(0xFF5A6E));
@@ -71,7 +71,7 @@ LevelEnd::Views LevelEnd::Build(Scene& scene, const MainScreen::Widgets& widgets
 
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 8).GetRectTransform();
     UiText& prompt = Localised(ui, canvas, "Tap To Continue", "tap_to_continue", TextRole::Body);
-    prompt.GetRectTransform().Place(topCentre, topCentre, {0.5f, 1}, {0, -1040}, {900, 50});
+    prompt.GetRectTransform().Place(topCentre, topCentre, {0.5f, 1}, {0, -1025}, {900, 50});
     prompt.SetShadow(Color::Hex(0x000000, 0.4f), {0, -3});
     PressToContinueTween& pressToContinue = canvas.GetGameObject().AddComponent<PressToContinueTween>();
     pressToContinue.SetParts(prompt, Color::Hex(0xFFFFFF, 0.0f), Color::Hex(0xFFF2A8), 0.6f);

@@ -19,10 +19,10 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     Platform::RectTransform& canvas = ui.OverlayCanvas(Upgrades::CanvasName, 10).GetRectTransform();
     // First, so the panels stand over the menu's sections.
     const MainMenu::Widgets menu = MainMenu::Build(scene, canvas);
-    Currencies::Build(scene, canvas);
+    CurrenciesVaultView& purse = Currencies::Build(scene, canvas);
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
-    GoldHolderView& gold = GoldCounter::Build(scene);
+    GoldHolderView& gold = GoldCounter::Build(scene, &purse);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);
     return {menu.tween, &upgrades, &gold, hud};

@@ -24,15 +24,15 @@ constexpr float progressWidth = 960, progressHeight = 150, progressShownY = -156
 constexpr float badge = 120, scoreWidth = 420, scoreHeight = 150, scoreShownY = -344;
 constexpr Vector2 topCentre{0.5f, 1};
 
-// A card behind a widget, lit only on the lose screen: a panel with a danger-red rim, transparent in play.
+// A card behind a widget, lit only on the lose screen: a dusky red panel, transparent in play. (No rim:
+// the lose screen fades the card's own colour, which a border would not follow.)
 UiImage& LoseCard(UiFactory& ui, RectTransform& widget, float inset)
 {
     RectTransform& rect = ui.Element(widget, "Lose Card");
     rect.Stretch(-inset);
     UiImage& card = rect.GetGameObject().AddComponent<UiImage>();
-    card.SetColor(Color::Hex(0x2A1F3A, 0.0f));
+    card.SetColor(Color::Hex(0x3A2140, 0.0f));
     card.SetCornerRadius(ui.Style().cornerRadius);
-    card.SetBorder(ui.Style().borderWidth, Color::Hex(0xFF3B3B, 0.85f));
     card.SetRaycastTarget(false);
     return card;
 }
