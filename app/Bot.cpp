@@ -2,6 +2,11 @@
 
 #include "app/UiPress.h"
 #include "content/GameScene.h"
+#include "content/screens/GoldCounter.h"
+#include "content/screens/LevelEnd.h"
+#include "content/screens/SecondChance.h"
+#include "content/screens/ShownScreen.h"
+#include "content/screens/StartArea.h"
 #include "content/screens/Upgrades.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/UpgradeType.h"
@@ -15,7 +20,11 @@
 #include "game/foundation/GameCameraData.h"
 #include "game/foundation/events/OnEnemyCreatedEvent.h"
 #include "game/level/Level.h"
+#include "game/level/flow/SecondChance.h"
+#include "game/level/flow/SecondChanceSettings.h"
+#include "game/level/flow/WinGameView.h"
 #include "game/player/Player.h"
+#include "game/store/PacksSettings.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -72,16 +81,18 @@ void Bot::Act(Engine& engine, GameScene& game)
     if (!created.Connected())
         if (EventsBus* bus = EventsBus::Instance()) created = bus->Subscribe<&Bot::Watch>(this);
     const Level& level = services->Resolve<Level>();
-    if (&level != seenLevel || level.LevelState() != seenState)
+    const Screens::Screen screen = Screens::ShownScreen::Of(engine.GetScene(), *services);
+    if (&level != seenLevel || screen != seenScreen)
     {
-        // A new screen: a reload brings a new level service, a start or an end a new state.
+        // A new screen: a reload brings a new level service, a start or an end a new screen.
         seenLevel = &level;
-        seenState = level.LevelState();
+        seenScreen = screen;
         quiet = 0;
-        if (seenState != LevelState::Game) shopping = Shopping::Look;
+        tries = 0;
+        if (screen == Screens::Screen::Start || screen == Screens::Screen::Win) shopping = Shopping::Look;
     }
     ++quiet;
-    if (seenState == LevelState::Game)
+    if (screen == Screens::Screen::Play)
     {
         Play(engine, *services);
         return;
@@ -94,12 +105,52 @@ void Bot::Act(Engine& engine, GameScene& game)
     }
     if (quiet < Pause) return;
     quiet = 0;
-    // The panel is there only while the level waits to be started.
-    if (seenState == LevelState::Prepare && Shop(engine, *services)) return;
-    Vector2 at;
-    if (!PlayfieldPoint(engine, engine.Render().Backend().Viewport().width * 0.5f, at)) return;
-    engine.GetInput().PointerDown(Finger, at);
-    engine.GetInput().PointerUp(Finger, at);
+    switch (screen)
+    {
+    case Screens::Screen::Start:
+        if (!Shop(engine, *services)) Tap(engine, Screens::StartArea::TouchPath);
+        break;
+    case Screens::Screen::Win:
+        // The touch to the next level is there only once the sequence has ended.
+        if (const WinGameView* win = engine.GetScene().FindObjectOfType<WinGameView>();
+            win && win->IsWaitingForNextLevel() && !Shop(engine, *services))
+            Tap(engine, Screens::LevelEnd::NextLevelPath);
+        break;
+    case Screens::Screen::SecondChance:
+        Continue(engine, *services);
+        break;
+    case Screens::Screen::Lose:
+        // The gold offer first: an advertisement once, then no thanks; then back to the start.
+        if (!Tap(engine,
+                 tries++ == 0 ? Screens::GoldCounter::OfferGetPath : Screens::GoldCounter::OfferDeclinePath))
+            Tap(engine, Screens::LevelEnd::TryAgainPath);
+        break;
+    case Screens::Screen::Play:
+        break;
+    }
+}
+
+void Bot::Continue(Engine& engine, Container& services)
+{
+    const SecondChance& chance = services.Resolve<SecondChance>();
+    if (chance.Data().SecondChanceType() == SecondChanceType::Await) return; // the window is still opening
+    // An advertisement while the bar runs, once; else a life, a bought life, or no.
+    if (tries++ == 0 && chance.Data().AdsChanceAvailable() &&
+        Tap(engine, Screens::SecondChance::WatchAdsPath))
+        return;
+    if (chance.LifeCount() > 0 && Tap(engine, Screens::SecondChance::UseLifePath)) return;
+    const PackSettings& life = services.Resolve<PacksSettings>().Get(chance.Settings().LifePack());
+    if (static_cast<float>(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals)) >=
+            life.Pack().Purchase().count &&
+        Tap(engine, Screens::SecondChance::BuyLifePath))
+        return;
+    Tap(engine, Screens::SecondChance::RefusePath);
+}
+
+bool Bot::Tap(Engine& engine, std::string_view path)
+{
+    std::string why;
+    return PressUiElement(engine, path, Finger, why);
 }
 
 void Bot::Play(Engine& engine, Container& services)

@@ -5,12 +5,13 @@
 // buys the cheapest upgrade the purse covers by pressing the upgrade panel's tab and buy button, and taps the
 // playfield to start or go on. It reads the scene to see what is there but never calls the game to act. It
 // draws no random numbers, so with the game's --seed a run repeats exactly.
+#include "content/screens/ShownScreen.h"
 #include "game/economy/UpgradeType.h"
-#include "game/level/LevelState.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Vector2.h"
 #include "platform/scene/Handle.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Veltmoor
@@ -54,6 +55,10 @@ private:
 
     void Watch(const OnEnemyCreatedEvent& created);
     void Play(Platform::Engine& engine, Platform::Container& services);
+    /// One choice on the second-chance window.
+    void Continue(Platform::Engine& engine, Platform::Container& services);
+    /// A press on the UI element at `path`; false when there is nothing there to press.
+    static bool Tap(Platform::Engine& engine, std::string_view path);
     /// One press on the upgrade panel, or false when there is nothing (more) to buy.
     bool Shop(Platform::Engine& engine, Platform::Container& services);
     const BaseEnemy* MostDangerous(Platform::Vector2 turret);
@@ -67,8 +72,9 @@ private:
     std::vector<Platform::Handle<BaseEnemy>> enemies; // everything created, pruned as it goes
     Platform::Connection created;
     const Level* seenLevel = nullptr;
-    LevelState seenState = LevelState::Prepare;
+    Screens::Screen seenScreen = Screens::Screen::Start;
     int quiet = 0; // frames since the screen changed or the bot last tapped
+    int tries = 0; // presses made on this screen
     bool fingerDown = false;
     Platform::Vector2 fingerAt;
     Shopping shopping = Shopping::Look;

@@ -46,6 +46,8 @@
 #include "game/level/LevelInstaller.h"
 #include "game/level/LevelSOInstaller.h"
 #include "game/level/ScoreInstaller.h"
+#include "game/level/flow/LevelFlowInstaller.h"
+#include "game/level/flow/LevelFlowSOInstaller.h"
 #include "game/player/PlayerInstaller.h"
 #include "game/player/PlayerSOInstaller.h"
 #include "game/player/ShellsPool.h"
@@ -55,6 +57,7 @@
 #include "game/presentation/EffectsSOInstaller.h"
 #include "game/services/ServicesInstaller.h"
 #include "game/store/StoreInstaller.h"
+#include "game/store/StoreSOInstaller.h"
 #include "platform/render/Camera.h"
 #include "platform/sdk/DesktopRewardedAds.h"
 
@@ -141,6 +144,8 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
         std::make_unique<ServicesInstaller>(SettingsFolder(dataRoot / "settings"), services.language));
     set.push_back(std::make_unique<EconomyInstaller>());
     set.push_back(
+        std::make_unique<StoreSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
+    set.push_back(
         std::make_unique<StoreInstaller>(SettingsFolder(dataRoot / "settings"), ads, services.analytics));
     set.push_back(std::make_unique<GoldHolderSOInstaller>(
         SettingsFolder(dataRoot / "settings"), engine.Render().Textures(), engine.Audio().Clips()));
@@ -149,6 +154,9 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     if (!goldPool || !denominationPool) throw ConfigurationError("the game scene has no gold pools");
     set.push_back(std::make_unique<GoldHolderInstaller>(*goldPool, *denominationPool, Templates::Gold::Name,
                                                         Templates::Denomination::Name));
+    set.push_back(std::make_unique<LevelFlowSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                         engine.Audio().Clips()));
+    set.push_back(std::make_unique<LevelFlowInstaller>());
     set.push_back(std::make_unique<ShootingSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                         engine.Render().Textures(), engine.Audio().Clips()));
     ::Veltmoor::ShellsPool* shellsPool = ShootingObjects::ShellsPool(scene);

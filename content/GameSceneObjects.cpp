@@ -1,14 +1,22 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/BossGoldShower.h"
 #include "content/GoldObjects.h"
-#include "content/PlayWidgetsGlue.h"
 #include "content/PlayerObjects.h"
 #include "content/ShootingObjects.h"
-#include "content/TapToStart.h"
 #include "content/WaveObjects.h"
+#include "content/screens/BlackScreen.h"
+#include "content/screens/BossAnnouncement.h"
+#include "content/screens/LevelEnd.h"
 #include "content/screens/MainScreen.h"
 #include "content/screens/PlayHud.h"
+#include "content/screens/SecondChance.h"
+#include "content/screens/StartArea.h"
+#include "game/level/flow/LevelProgressTween.h"
+#include "game/level/flow/PlayWinElementsTween.h"
+#include "game/level/flow/ScoreCounterTween.h"
+#include "game/presentation/MainMenuTween.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
@@ -103,7 +111,7 @@ void BuildSkyline(Scene& scene, GameObject& backdrop)
     }
 }
 
-void BuildGround(Scene& scene)
+GameObject& BuildGround(Scene& scene)
 {
     GameObject& ground = scene.CreateObject("Ground");
     ground.GetTransform().SetPosition({0, groundTop - 1.0f, 0});
@@ -118,6 +126,7 @@ void BuildGround(Scene& scene)
     top.sortingLayer = SortingLayer::Ground;
     top.orderInLayer = 1;
     top.style = ShapeStyle::Filled(Color::Hex(0x5B4B72));
+    return ground;
 }
 } // namespace
 
@@ -128,20 +137,24 @@ void GameSceneObjects::Build(Scene& scene)
     GameObject& backdrop = scene.CreateObject("Backdrop");
     BuildSky(scene, backdrop);
     BuildSkyline(scene, backdrop);
-    BuildGround(scene);
+    GameObject& ground = BuildGround(scene);
     ArenaObjects::Build(scene);
     WaveObjects::Build(scene);
-    PlayerObjects::Build(scene, groundTop);
+    GameObject& player = PlayerObjects::Build(scene, groundTop);
     ShootingObjects::Build(scene);
     GoldObjects::Build(scene);
-    TapToStart::Build(scene); // temporary, until the level screens
+
     const Screens::MainScreen::Widgets widgets = Screens::MainScreen::Build(scene);
-    // temporary, until the level screens
-    PlayWidgetsGlue::Build(scene, {widgets.mainMenu,
-                                   widgets.levelProgress,
-                                   widgets.scoreCounter,
-                                   widgets.scoreRect,
-                                   {0, Screens::PlayHud::ParkedY}});
+    const Screens::PlayHud::Widgets& hud = widgets.hud;
+    auto& playElements = scene.CreateObject("Play Elements").AddComponent<PlayWinElementsTween>();
+    playElements.SetParts(player.GetTransform(), ground.GetTransform());
+    Screens::StartArea::Build(scene, {widgets.mainMenu}, {hud.levelProgress, hud.scoreCounter},
+                              {widgets.upgrades});
+    LevelBlackscreenView& blackScreen = Screens::BlackScreen::Build(scene);
+    Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen);
+    Screens::SecondChance::Build(scene, hud.levelProgress, hud.scoreCounter);
+    Screens::BossAnnouncement::Build(scene);
+    BossGoldShower::Build(scene);
 }
 
 } // namespace Veltmoor

@@ -11,7 +11,7 @@
 namespace Veltmoor
 {
 
-void PlayerObjects::Build(Platform::Scene& scene, float groundTop)
+Platform::GameObject& PlayerObjects::Build(Platform::Scene& scene, float groundTop)
 {
     // One object for all four, so the sway and the steering move the same turret and a level starts where
     // the sway left it.
@@ -24,6 +24,7 @@ void PlayerObjects::Build(Platform::Scene& scene, float groundTop)
     auto& sway = go.AddComponent<PlayerIdleTween>();
     sway.SetTurretHolder(holder);
     go.AddComponent<PlayerObserver>().SetParts(player, sway);
+    return go;
 }
 
 } // namespace Veltmoor

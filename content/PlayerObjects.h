@@ -6,14 +6,15 @@ namespace Veltmoor
 
 namespace Platform
 {
+class GameObject;
 class Scene;
-}
+} // namespace Platform
 
 class PlayerObjects
 {
 public:
-    /// Adds the player to the scene being built, standing on the world y `groundTop`.
-    static void Build(Platform::Scene& scene, float groundTop);
+    /// Adds the player to the scene being built, standing on the world y `groundTop`; gives its object.
+    static Platform::GameObject& Build(Platform::Scene& scene, float groundTop);
 };
 
 } // namespace Veltmoor

@@ -1,6 +1,7 @@
 #include "content/StateDump.h"
 
 #include "content/GameScene.h"
+#include "content/screens/ShownScreen.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
@@ -162,6 +163,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["frameProfile"] = FrameProfileSection(s);
     dump["language"] =
         s.services.Resolve<Localization>().CurrentLanguage() == SystemLanguage::Russian ? "ru" : "en";
+    dump["screen"] = Screens::ShownScreen::Name(Screens::ShownScreen::Of(engine.GetScene(), *services));
     return dump;
 }
 

@@ -23,7 +23,7 @@ class StateDump
 public:
     /// The sections of the running (loaded) game scene of `engine`: frames, level, enemies, boss (null
     /// without a living boss), player, bodies, currencies, levelGold, upgrades, score (the run's),
-    /// bestScore, frameProfile.
+    /// bestScore, frameProfile, language, screen.
     static nlohmann::json Build(Platform::Engine& engine, GameScene& game);
     /// Builds the dump and writes it to `file` atomically (the folder must exist).
     static Platform::Status Write(const std::filesystem::path& file, Platform::Engine& engine,

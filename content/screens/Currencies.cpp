@@ -69,7 +69,7 @@ UiText& Pill(UiFactory& ui, RectTransform& bar, const char* name, int slot, Colo
 }
 } // namespace
 
-void Currencies::Build(Scene& scene, RectTransform& canvas)
+CurrenciesVaultView& Currencies::Build(Scene& scene, RectTransform& canvas)
 {
     UiFactory ui(scene);
     RectTransform& bar = ui.Element(canvas, "Currencies");
@@ -80,7 +80,9 @@ void Currencies::Build(Scene& scene, RectTransform& canvas)
         Pill(ui, bar, "Crystals", 1, Color::Hex(0x56D8FF), Color::Hex(0x2A7BD4), "◆", Color::Hex(0xC8F1FF));
     UiText& lives =
         Pill(ui, bar, "Lives", 2, Color::Hex(0xFF5A6E), Color::Hex(0xB8283C), "♥", Color::White());
-    bar.GetGameObject().AddComponent<CurrenciesVaultView>().SetTexts(&gold, {&crystals}, {&lives});
+    CurrenciesVaultView& view = bar.GetGameObject().AddComponent<CurrenciesVaultView>();
+    view.SetTexts(&gold, {&crystals}, {&lives});
+    return view;
 }
 
 } // namespace Veltmoor::Screens

@@ -3,6 +3,8 @@
 namespace Veltmoor
 {
 
+class CurrenciesVaultView;
+
 namespace Platform
 {
 class RectTransform;
@@ -16,7 +18,8 @@ class Currencies
 {
 public:
     /// Builds the panels into `canvas` (a screen canvas of the game scene being built).
-    static void Build(Platform::Scene& scene, Platform::RectTransform& canvas);
+    /// Gives the panels' view.
+    static CurrenciesVaultView& Build(Platform::Scene& scene, Platform::RectTransform& canvas);
 };
 
 } // namespace Screens

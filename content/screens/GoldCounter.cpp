@@ -111,7 +111,7 @@ void Offer(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts, G
 }
 } // namespace
 
-void GoldCounter::Build(Scene& scene)
+GoldHolderView& GoldCounter::Build(Scene& scene, CurrenciesVaultView* purse)
 {
     UiFactory ui(scene);
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 11).GetRectTransform();
@@ -122,13 +122,16 @@ void GoldCounter::Build(Scene& scene)
     RectTransform& counterHolder = ui.Element(holder, "Counter");
     counterHolder.Stretch();
     RectTransform& pill = Counter(ui, counterHolder, parts);
-    counterHolder.GetGameObject().AddComponent<ShowWhilePlaying>().SetPanel(pill.GetGameObject());
+    auto& show = counterHolder.GetGameObject().AddComponent<ShowWhilePlaying>();
+    show.SetPanel(pill.GetGameObject());
+    show.SetPurse(purse);
     Offer(ui, holder, parts, view);
     if (const Player* player = scene.FindObjectOfType<Player>(true))
         parts.player = &player->GetGameObject().GetTransform();
     parts.offerPanel->SetActive(false);
     parts.noThanx->SetActive(false);
     view.SetParts(parts);
+    return view;
 }
 
 } // namespace Veltmoor::Screens

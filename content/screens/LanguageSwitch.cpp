@@ -1,6 +1,5 @@
 #include "content/screens/LanguageSwitch.h"
 
-#include "content/screens/ShowWhilePreparing.h"
 #include "game/foundation/SystemLanguage.h"
 #include "game/services/LocalizationButton.h"
 #include "game/services/LocalizationView.h"
@@ -38,17 +37,15 @@ LocalizationButton& LanguageRow(UiFactory& ui, RectTransform& window, const char
 }
 } // namespace
 
-void LanguageSwitch::Build(Scene& scene, RectTransform& canvas)
+void LanguageSwitch::Build(Scene& scene, RectTransform& section)
 {
     UiFactory ui(scene);
 
-    // The corner button, on a holder that stays put while the button itself rises out of sight.
-    RectTransform& slot = ui.Element(canvas, "Language Slot");
+    // The corner button rides in `section`, so it leaves with the menu while a level is played.
+    RectTransform& slot = ui.Element(section, "Language Slot");
     slot.Stretch();
     UiFactory::ButtonParts open = ui.Button(slot, "Language", "EN", ButtonKind::Secondary);
     open.rect->Place({1, 1}, {1, 1}, {1, 1}, {-margin, -top}, {cornerWidth, cornerHeight});
-    slot.GetGameObject().AddComponent<ShowWhilePreparing>().SetPanel(*open.rect,
-                                                                     -(top + cornerHeight + margin));
 
     // The window, over everything else: a dimmed backdrop that swallows taps, and the panel.
     RectTransform& windowRoot = ui.OverlayCanvas(CanvasName, 30).GetRectTransform();

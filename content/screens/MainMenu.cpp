@@ -119,7 +119,7 @@ MainMenu::Widgets MainMenu::Build(Scene& scene, RectTransform& canvas)
                     .leftOffset = {fingerTravelInset, 0},
                     .fingerMoveDirection = 1.1f},
                    {&up, &middle, &slider, &finger});
-    return {&tween, &level};
+    return {&tween, &level, &up};
 }
 
 } // namespace Veltmoor::Screens

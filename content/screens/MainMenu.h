@@ -25,6 +25,8 @@ public:
         MainMenuTween* tween;
         /// Filled by the level progress view.
         Platform::UiText* levelOnMainScreen;
+        /// The top section, which leaves with the menu; corner buttons of the main screen go in it.
+        Platform::RectTransform* upSection;
     };
 
     /// Builds the sections into `canvas` (a screen canvas of the game scene being built).

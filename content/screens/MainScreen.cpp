@@ -19,13 +19,13 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     Platform::RectTransform& canvas = ui.OverlayCanvas(Upgrades::CanvasName, 10).GetRectTransform();
     // First, so the panels stand over the menu's sections.
     const MainMenu::Widgets menu = MainMenu::Build(scene, canvas);
-    Currencies::Build(scene, canvas);
-    Upgrades::Build(scene, canvas);
-    LanguageSwitch::Build(scene, canvas);
-    GoldCounter::Build(scene);
+    CurrenciesVaultView& purse = Currencies::Build(scene, canvas);
+    HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
+    LanguageSwitch::Build(scene, *menu.upSection);
+    GoldHolderView& gold = GoldCounter::Build(scene, &purse);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);
-    return {menu.tween, hud.levelProgress, hud.scoreCounter, hud.scoreRect};
+    return {menu.tween, &upgrades, &gold, hud};
 }
 
 } // namespace Veltmoor::Screens

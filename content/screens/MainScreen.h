@@ -1,12 +1,14 @@
 #pragma once
 // The main screen's canvas with the main menu's sections, the currency panels and the upgrade panel, the
 // play HUD on a canvas of its own, and the confetti for a won level.
+#include "content/screens/PlayHud.h"
+
 namespace Veltmoor
 {
 
-class LevelProgressTween;
+class GoldHolderView;
+class HideBeyondScreen;
 class MainMenuTween;
-class ScoreCounterTween;
 
 namespace Platform
 {
@@ -20,13 +22,13 @@ namespace Screens
 class MainScreen
 {
 public:
-    /// The widgets that the start area and play move in and out.
+    /// The widgets that the level screens move in and out.
     struct Widgets
     {
         MainMenuTween* mainMenu;
-        LevelProgressTween* levelProgress;
-        ScoreCounterTween* scoreCounter;
-        Platform::RectTransform* scoreRect;
+        HideBeyondScreen* upgrades;
+        GoldHolderView* gold;
+        PlayHud::Widgets hud;
     };
 
     static Widgets Build(Platform::Scene& scene);

@@ -6,6 +6,7 @@
 #include "game/level/flow/ScoreCounterView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
@@ -22,6 +23,19 @@ namespace
 constexpr float progressWidth = 960, progressHeight = 150, progressShownY = -156;
 constexpr float badge = 120, scoreWidth = 420, scoreHeight = 150, scoreShownY = -344;
 constexpr Vector2 topCentre{0.5f, 1};
+
+// A card behind a widget, lit only on the lose screen: a dusky red panel, transparent in play. (No rim:
+// the lose screen fades the card's own colour, which a border would not follow.)
+UiImage& LoseCard(UiFactory& ui, RectTransform& widget, float inset)
+{
+    RectTransform& rect = ui.Element(widget, "Lose Card");
+    rect.Stretch(-inset);
+    UiImage& card = rect.GetGameObject().AddComponent<UiImage>();
+    card.SetColor(Color::Hex(0x3A2140, 0.0f));
+    card.SetCornerRadius(ui.Style().cornerRadius);
+    card.SetRaycastTarget(false);
+    return card;
+}
 
 // A round level badge at the left (x 0) or right (x 1) end of the progress widget; returns its number.
 UiText& Badge(UiFactory& ui, RectTransform& parent, const char* name, float x, Color fill)
@@ -43,10 +57,15 @@ UiText& Badge(UiFactory& ui, RectTransform& parent, const char* name, float x, C
     return number;
 }
 
-LevelProgressTween& LevelProgress(UiFactory& ui, RectTransform& canvas, UiText* levelOnMainScreen)
+void LevelProgress(UiFactory& ui, RectTransform& canvas, UiText* levelOnMainScreen, PlayHud::Widgets& out)
 {
-    RectTransform& root = ui.Element(canvas, "Level Progress");
-    root.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ParkedY}, {progressWidth, progressHeight});
+    RectTransform& slot = ui.Element(canvas, "Progress Slot");
+    slot.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ProgressSlotY}, {progressWidth, progressHeight});
+    RectTransform& root = ui.Element(slot, "Level Progress");
+    root.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ProgressParkedY},
+               {progressWidth, progressHeight});
+    // First, so it stands behind the widget.
+    out.progressLoseBackground = &LoseCard(ui, root, 24);
 
     UiText& current = Badge(ui, root, "Current Level", 0, ui.Style().primary);
     UiText& next = Badge(ui, root, "Next Level", 1, ui.Style().disabled);
@@ -61,6 +80,9 @@ LevelProgressTween& LevelProgress(UiFactory& ui, RectTransform& canvas, UiText* 
     percent.SetColor(ui.Style().textSecondary);
     percent.SetBestFit(true, 28, 34);
     percent.SetRaycastTarget(false);
+    // Only the lose screen shows the percentage.
+    percent.SetColor(Color::Hex(0xB8C0E0, 0.0f));
+    percent.GetGameObject().SetActive(false);
 
     // The win screens light these; they stay out of sight during play.
     RectTransform& completedRect = ui.Element(root, "Level Completed");
@@ -74,15 +96,23 @@ LevelProgressTween& LevelProgress(UiFactory& ui, RectTransform& canvas, UiText* 
     completed.SetAlignment(Alignment::MiddleCenter);
     completed.SetColor(ui.Style().gold);
     completed.SetRaycastTarget(false);
+    CanvasGroup& completedGroup = completedRect.GetGameObject().AddComponent<CanvasGroup>();
     completedRect.GetGameObject().SetActive(false);
 
     root.GetGameObject().AddComponent<LevelProgressView>().SetParts(
         {}, {{&current}, {&next}, levelOnMainScreen, &completed, &percent, {bar.fill}});
     LevelProgressTween& tween = root.GetGameObject().AddComponent<LevelProgressTween>();
-    tween.SetParts(
-        {.showPosition = {0, progressShownY}, .showDuration = 0.45f, .hidePosition = {0, PlayHud::ParkedY}},
-        {&root, bar.rect, &completedRect.GetGameObject(), &winBackground, 0.2f});
-    return tween;
+    tween.SetParts({.showPosition = {0, progressShownY - PlayHud::ProgressSlotY},
+                    .showDuration = 0.45f,
+                    .hidePosition = {0, PlayHud::ProgressParkedY}},
+                   {&root, bar.rect, &completedRect.GetGameObject(), &winBackground, 0.2f});
+    out.levelProgress = &tween;
+    out.levelProgressRect = &root;
+    out.progressBar = &bar.rect->GetGameObject().GetTransform();
+    out.progressPercent = &percent;
+    out.winBackground = &winBackground;
+    out.levelCompleted = &completedRect.GetGameObject();
+    out.levelCompletedCanvasGroup = &completedGroup;
 }
 } // namespace
 
@@ -90,10 +120,14 @@ PlayHud::Widgets PlayHud::Build(Scene& scene, UiText* levelOnMainScreen)
 {
     UiFactory ui(scene);
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 5).GetRectTransform();
-    LevelProgressTween& progress = LevelProgress(ui, canvas, levelOnMainScreen);
+    Widgets widgets{};
+    LevelProgress(ui, canvas, levelOnMainScreen, widgets);
 
-    RectTransform& score = ui.Element(canvas, "Score Counter");
-    score.Place(topCentre, topCentre, {0.5f, 1}, {0, ParkedY}, {scoreWidth, scoreHeight});
+    RectTransform& slot = ui.Element(canvas, "Score Slot");
+    slot.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ScoreSlotY}, {scoreWidth, scoreHeight});
+    RectTransform& score = ui.Element(slot, "Score Counter");
+    score.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ScoreParkedY}, {scoreWidth, scoreHeight});
+    widgets.scoreLoseBackground = &LoseCard(ui, score, 18);
     UiImage& back = score.GetGameObject().AddComponent<UiImage>();
     back.SetColor(ui.Style().panel);
     back.SetCornerRadius(ui.Style().cornerRadius);
@@ -108,12 +142,17 @@ PlayHud::Widgets PlayHud::Build(Scene& scene, UiText* levelOnMainScreen)
     UiText& best = ui.Label(score, "Best", "", TextRole::Small);
     best.GetRectTransform().Place({0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-24, 44});
     best.SetAlignment(Alignment::MiddleCenter);
-    best.SetColor(ui.Style().gold);
     best.SetRaycastTarget(false);
+    best.SetColor(Color::Hex(0xFFCC33, 0.0f)); // only the lose screen shows the best score
     score.GetGameObject().AddComponent<ScoreCounterView>().SetParts({&value}, &best, "score_best");
     ScoreCounterTween& scoreTween = score.GetGameObject().AddComponent<ScoreCounterTween>();
-    scoreTween.SetParts({.showPosition = {0, scoreShownY}, .showDuration = 0.45f}, score, 0.2f);
-    return {&progress, &scoreTween, &score};
+    scoreTween.SetParts({.showPosition = {0, scoreShownY - PlayHud::ScoreSlotY}, .showDuration = 0.45f},
+                        score, 0.2f);
+    widgets.scoreCounter = &scoreTween;
+    widgets.scoreRect = &score;
+    widgets.score = &value;
+    widgets.bestScore = &best;
+    return widgets;
 }
 
 } // namespace Veltmoor::Screens

@@ -1,7 +1,6 @@
 #include "content/screens/Upgrades.h"
 
 #include "content/art/StarTexture.h"
-#include "content/screens/ShowWhilePreparing.h"
 #include "game/economy/BulletsPerSecond.h"
 #include "game/economy/Firepower.h"
 #include "game/economy/GoldDrop.h"
@@ -12,6 +11,7 @@
 #include "game/economy/UpgradeViewOf.h"
 #include "game/economy/UpgradesAudio.h"
 #include "game/economy/UpgradesView.h"
+#include "game/presentation/HideBeyondScreen.h"
 #include "game/services/TextLocalization.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
@@ -179,7 +179,7 @@ UiText& LocalizedLabel(UiFactory& ui, RectTransform& parent, const char* name, c
 }
 } // namespace
 
-void Upgrades::Build(Scene& scene, RectTransform& canvas)
+HideBeyondScreen& Upgrades::Build(Scene& scene, RectTransform& canvas)
 {
     UiFactory ui(scene);
     TextureStore* textures =
@@ -190,8 +190,13 @@ void Upgrades::Build(Scene& scene, RectTransform& canvas)
     slot.Stretch();
     RectTransform& root = ui.Element(slot, "Upgrades");
     root.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, panelBottom}, {panelWidth, bodyHeight + tabsHeight - 20});
-    slot.GetGameObject().AddComponent<ShowWhilePreparing>().SetPanel(root, panelBottom + bodyHeight +
-                                                                               tabsHeight + 60);
+    // Play slides the panel below the screen's bottom edge; the end of a level brings it back.
+    HideBeyondScreen& slide = root.GetGameObject().AddComponent<HideBeyondScreen>();
+    slide.SetSettings({.direction = Direction::BOTTOM,
+                       .offset = 40,
+                       .showDuration = 0.35f,
+                       .hideDuration = 0.3f,
+                       .isIndependent = true});
 
     // The body first, so the tabs stand over its top edge.
     UiImage& body = ui.Panel(root, "Body");
@@ -320,6 +325,7 @@ void Upgrades::Build(Scene& scene, RectTransform& canvas)
     sweep.fromX = -300;
     sweep.toX = 300;
     button.rect->GetGameObject().AddComponent<UpgradeButtonFlare>().SetParts(sweep);
+    return slide;
 }
 
 } // namespace Veltmoor::Screens

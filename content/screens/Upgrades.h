@@ -1,9 +1,11 @@
 #pragma once
 // The upgrade panel of the main screen: four track tabs over a rounded panel at the bottom, above the
 // turret's ground, with the selected track's title, value and buy button (or its maximum badge). It
-// slides away while a level is played and back when the level is reset.
+// slides away while a level is played and back when the level ends.
 namespace Veltmoor
 {
+
+class HideBeyondScreen;
 
 namespace Platform
 {
@@ -23,8 +25,9 @@ public:
     static constexpr const char* PanelPath = "Main Screen/Upgrade Slot/Upgrades";
     static constexpr const char* BuyButtonPath = "Main Screen/Upgrade Slot/Upgrades/Body/Buy/Button";
 
-    /// Builds the panel into `canvas` (a screen canvas of the game scene being built).
-    static void Build(Platform::Scene& scene, Platform::RectTransform& canvas);
+    /// Builds the panel into `canvas` (a screen canvas of the game scene being built); gives the panel's
+    /// slide, which the level screens drive.
+    static HideBeyondScreen& Build(Platform::Scene& scene, Platform::RectTransform& canvas);
 };
 
 } // namespace Screens

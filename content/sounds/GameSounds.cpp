@@ -306,6 +306,24 @@ SoundRecipe ZombieAppear(float pitch, float seconds, std::vector<float> wobble, 
         0.5f);
 }
 
+// A zombie's mocking laugh over a lost turret: four breathy "heh" syllables, each a growl that drops a
+// little, the series falling as it goes, with rasping noise under every syllable.
+SoundRecipe ZombieLaugh(float pitch, std::uint32_t seed)
+{
+    std::vector<SynthPart> parts;
+    const Envelope syllable{0.015f, 0.05f, 0.55f, 0.07f};
+    for (int i = 0; i < 4; ++i)
+    {
+        const float at = 0.17f * static_cast<float>(i);
+        const float p = pitch * (1.0f - 0.06f * static_cast<float>(i));
+        parts.push_back(Slide(Part(Waveform::Saw, p, at, 0.13f, 0.42f, syllable, 1100), p * 0.86f));
+        parts.push_back(Slide(Part(Waveform::Square, p * 0.5f, at, 0.13f, 0.16f, syllable, 500), p * 0.43f));
+        parts.push_back(Filtered(Part(Waveform::Noise, 0, at, 0.12f, 0.2f, {0.01f, 0.04f, 0.5f, 0.06f}), 2400,
+                                 500, seed + static_cast<std::uint32_t>(i)));
+    }
+    return Sound(std::move(parts), 0.5f);
+}
+
 // The comic splat of a zombie popping: a wet bloop falling fast, a slap of noise and a clap on top.
 SoundRecipe ZombieClap(float pitch, std::uint32_t seed)
 {
@@ -464,6 +482,8 @@ SoundSet GameSounds::All()
             {"ground_hit_3", GroundHit(110, 0.3f, 45)},
             {"zombie_appear_1", ZombieAppear(108, 0.9f, {0, 0.4f, 0, -0.4f}, 46)},
             {"zombie_appear_2", ZombieAppear(132, 0.75f, {0, 0.6f, 0.2f, -0.3f}, 47)},
+            {"zombie_laugh_1", ZombieLaugh(165, 70)},
+            {"zombie_laugh_2", ZombieLaugh(135, 74)},
             {"zombie_clap_1", ZombieClap(520, 48)},
             {"zombie_clap_2", ZombieClap(430, 50)},
             {"zombie_dead_1", ZombieDead(175, 62, {0, -0.6f}, 0.035f, 52)},

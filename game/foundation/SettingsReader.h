@@ -33,6 +33,8 @@ public:
 
     const std::string& FileName() const { return file; }
     bool Has(std::string_view field) const { return json->contains(field); }
+    /// Whether `field` exists and holds a string.
+    bool IsString(std::string_view field) const { return Has(field) && json->find(field)->is_string(); }
 
     int GetInt(std::string_view field) const;
     float GetFloat(std::string_view field) const;

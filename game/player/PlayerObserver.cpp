@@ -1,6 +1,7 @@
 #include "game/player/PlayerObserver.h"
 
 #include "game/level/Level.h"
+#include "game/level/flow/SecondChance.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerIdleTween.h"
 
@@ -13,16 +14,19 @@ void PlayerObserver::SetParts(Player& player, PlayerIdleTween& playerIdleTween)
     this->playerIdleTween = &playerIdleTween;
 }
 
-void PlayerObserver::Construct(Level& level)
+void PlayerObserver::Construct(Level& level, SecondChance& secondChance)
 {
     this->level = &level;
+    this->secondChance = &secondChance;
     if (!player || !playerIdleTween) return;
     player->SetEnabled(false);
     connections = {level.OnLevelStarted().Connect<&PlayerObserver::Play>(this),
                    level.OnBossPreparing().Connect<&PlayerObserver::Play>(this),
                    level.OnLevelEnded().Connect<&PlayerObserver::Idle>(this),
                    level.OnLevelReseted().Connect<&PlayerObserver::ResetPlayer>(this),
-                   player->OnDead().Connect<&PlayerObserver::Dead>(this)};
+                   player->OnDead().Connect<&PlayerObserver::Dead>(this),
+                   secondChance.OnSecondChanceGave().Connect<&PlayerObserver::Revive>(this),
+                   secondChance.OnSecondChanceExpired().Connect<&PlayerObserver::Lose>(this)};
 }
 
 void PlayerObserver::Play()
@@ -44,8 +48,17 @@ void PlayerObserver::ResetPlayer()
 
 void PlayerObserver::Dead()
 {
-    // The second-chance offer goes between the death and the loss once it exists; its expiry loses then,
-    // and a granted chance brings the player back alive and enabled.
+    secondChance->TryGiveChance();
+}
+
+void PlayerObserver::Revive()
+{
+    player->Resurrect();
+    player->SetEnabled(true);
+}
+
+void PlayerObserver::Lose()
+{
     level->LoseLevel();
 }
 

@@ -23,6 +23,8 @@ void HideBeyondScreen::Initialize()
 {
     if (isInit) return;
     isInit = true;
+    // The layout may not have placed the panel yet when it first runs: place it before reading where it is.
+    Rect().Refresh();
     startPoint = GetTransform().LocalPosition();
     ComputeCorners();
 }

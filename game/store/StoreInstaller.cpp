@@ -2,6 +2,7 @@
 
 #include "game/foundation/ConfigurationError.h"
 #include "game/store/Ads.h"
+#include "game/store/Customer.h"
 #include "platform/di/Container.h"
 
 namespace Veltmoor
@@ -15,6 +16,7 @@ void StoreInstaller::Install(Platform::Container& container)
     ads->Use(sdk, analytics, adsSettings->RewardedAdUnitId());
     container.BindInstance(*adsSettings);
     container.BindInstance<IAds>(*ads);
+    container.Bind<Customer>().ToInterfaces<>();
 }
 
 } // namespace Veltmoor

@@ -44,7 +44,7 @@ template <typename Done> int PlayUntil(Launch& run, App::Bot& bot, int frames, D
 
 // One tap starts level 1 and nobody steers or shoots: the zombies reach the turret and the attempt is
 // saved as lost.
-TEST(BotRun, WithoutInputLevelOneIsLost)
+TEST(BotRun, WithoutInputLevelOneWaitsOnTheSecondChance)
 {
     TempDir dir;
     std::ofstream(dir.Path() / "tap.jsonl")
@@ -56,13 +56,13 @@ TEST(BotRun, WithoutInputLevelOneIsLost)
     ASSERT_EQ(run.status, 0) << run.output;
     const nlohmann::json state = ReadDump(dir.Path() / "state.json");
     EXPECT_EQ(state["level"]["number"], 1);
-    EXPECT_EQ(state["level"]["state"], "Lose");
+    EXPECT_EQ(state["level"]["state"], "Game") << "the game stands frozen on the offer";
     EXPECT_EQ(state["player"]["alive"], false);
     EXPECT_EQ(state["enemies"]["killed"], 0);
 
     Launch again(dir.Path() / "data");
     EXPECT_EQ(again.CurrentLevel().Data().Level(), 1);
-    EXPECT_EQ(again.CurrentLevel().Data().AttemptsOnLevel(), 1);
+    EXPECT_EQ(again.CurrentLevel().Data().AttemptsOnLevel(), 0) << "nothing is lost until the player refuses";
 }
 
 // Between levels the bot buys the cheapest track the purse covers, even when another tab is selected,

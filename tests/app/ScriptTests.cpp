@@ -97,19 +97,20 @@ TEST(Script, ABadLineIsRefusedBeforeTheFirstFrameNamingTheFileAndLine)
     EXPECT_NE(missing.output.find("none.jsonl: cannot read the script"), std::string::npos) << missing.output;
 }
 
-TEST(Script, ATapInTheIdlePlayfieldStartsTheLevel)
+TEST(Script, ATouchOnTheStartAreaStartsTheLevel)
 {
     struct Case
     {
         const char* script;
         const char* state;
     };
-    // The touch and the lift may fall in different frames or the same one; a finger still down is no tap.
-    // The taps stay above the upgrade panel, which takes the lower part of the idle screen.
+    // The touch itself starts the level, so the finger that touched steers on; a touch on the upgrade
+    // panel, which takes the lower part of the idle screen, is the panel's own.
     for (const Case& c :
          {Case{"{\"frame\":10,\"down\":[0.5,0.5]}\n{\"frame\":12,\"up\":true}", "Game"},
           Case{"{\"frame\":10,\"down\":[0.3,0.4]}\n{\"frame\":10,\"up\":true}", "Game"},
-          Case{"{\"frame\":10,\"down\":[0.5,0.5]}\n{\"frame\":12,\"move\":[0.6,0.5]}", "Prepare"},
+          Case{"{\"frame\":10,\"down\":[0.5,0.5]}\n{\"frame\":12,\"move\":[0.6,0.5]}", "Game"},
+          Case{"{\"frame\":10,\"down\":[0.5,0.75]}\n{\"frame\":12,\"up\":true}", "Prepare"},
           Case{"", "Prepare"}})
     {
         TempDir dir;
@@ -135,7 +136,8 @@ TEST(Script, AQuitEndsAnEndlessRunBeforeItsFrameAndTheDumpIsWritten)
     ASSERT_EQ(r.status, 0) << r.output;
     const nlohmann::json dump = ReadDump(dir.Path() / "state.json");
     EXPECT_EQ(dump["frames"], 25);
-    EXPECT_EQ(dump["level"]["state"], "Prepare") << "the finger was still down when the run ended";
+    EXPECT_EQ(dump["level"]["state"], "Game") << "the touch started the level; the quit came before the lift";
+    EXPECT_EQ(dump["screen"], "play");
 }
 
 TEST(StateDump, AnUnwritablePathFailsTheRun)

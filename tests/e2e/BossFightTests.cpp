@@ -1,5 +1,5 @@
 // A boss level in the whole game: the boss flies in after the announcement, the turret's shells reach its
-// kinematic body, the state dump shows it, and its death wins the level through the start glue with the
+// kinematic body, the state dump shows it, and its death wins the level through the win sequence with the
 // boss reward paid.
 #include "content/StateDump.h"
 #include "game/economy/CurrenciesVault.h"
@@ -86,8 +86,8 @@ TEST(BossFight, TheBossFliesInTakesTheTurretsShellsAndItsDeathWinsTheLevelWithIt
     boss->Hit(HitType::OneShot, 0);
     EXPECT_EQ(level.LevelState(), LevelState::Win);
     EXPECT_EQ(vault.GetCurrency(CurrencyType::Crystals), crystals + level.RemoteLevelSettings()->Crystals());
-    run.Frames(2);
-    EXPECT_EQ(wins, 1) << "the glue ends the win once the boss reward is over";
+    for (int frame = 0; frame < 600 && wins == 0; ++frame) run.Frames(1);
+    EXPECT_EQ(wins, 1) << "the win sequence ends once the boss reward is over";
     EXPECT_TRUE(StateDump::Build(run.Engine(), run.Game())["boss"].is_null());
     EXPECT_EQ(level.Data().Level(), 6);
 }

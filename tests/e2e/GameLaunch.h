@@ -8,8 +8,11 @@
 #include "platform/device/PreferenceStore.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdk/DesktopRewardedAds.h"
 #include "platform/sdk/RecordingAnalytics.h"
+#include "platform/ui/RectTransform.h"
 
 #include <filesystem>
 
@@ -36,6 +39,19 @@ public:
     {
         for (int i = 0; i < n; ++i)
             engine.RunFrame();
+    }
+    /// A tap at the centre of the active UI element at `path`, then one frame; false when there is none.
+    bool Press(std::string_view path)
+    {
+        Platform::GameObject* object = Scene().FindByPath(path);
+        Platform::RectTransform* rect = object ? object->GetComponent<Platform::RectTransform>() : nullptr;
+        if (!rect || !object->ActiveInHierarchy()) return false;
+        const auto corners = rect->ScreenCorners();
+        const Platform::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        engine.GetInput().PointerDown(0, centre);
+        engine.GetInput().PointerUp(0, centre);
+        engine.RunFrame();
+        return true;
     }
 
     Platform::RecordingAnalytics analytics;

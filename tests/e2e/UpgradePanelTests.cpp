@@ -1,12 +1,13 @@
 // The main screen's upgrade panel over the shipped data: its buy button and badge follow the purse and
 // the levels, and the dump reports both.
 #include "content/StateDump.h"
-#include "content/screens/ShowWhilePreparing.h"
+#include "content/screens/StartArea.h"
 #include "content/screens/Upgrades.h"
 #include "game/economy/BulletsPerSecond.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/UpgradeView.h"
 #include "game/economy/UpgradesView.h"
+#include "game/presentation/HideBeyondScreen.h"
 #include "game/services/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -120,22 +121,22 @@ TEST(UpgradePanel, LeavesTheScreenWhilePlayingAndComesBackAtTheReset)
     Launch run(saves.Path());
     UpgradesView* panel = run.Scene().FindObjectOfType<UpgradesView>();
     ASSERT_NE(panel, nullptr);
-    auto* show = run.Scene().FindObjectOfType<ShowWhilePreparing>();
+    auto* show = panel->GetGameObject().GetComponentInParent<HideBeyondScreen>();
     ASSERT_NE(show, nullptr);
-    ASSERT_EQ(show->Panel(), panel->GetGameObject().GetComponent<Platform::RectTransform>());
-    auto* rect = panel->GetGameObject().GetComponent<Platform::RectTransform>();
+    auto* rect = show->GetGameObject().GetComponent<Platform::RectTransform>();
     const float restY = rect->AnchoredPosition().y;
 
-    run.CurrentLevel().StartLevel();
+    ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
     run.Frames(40);
-    EXPECT_FALSE(show->Shown());
+    EXPECT_FALSE(show->IsShow());
     EXPECT_LT(rect->AnchoredPosition().y, 0.0f) << "below the screen's bottom edge";
     EXPECT_FALSE(panel->GetGameObject().ActiveInHierarchy()) << "nothing of it is drawn during play";
     EXPECT_EQ(run.Scene().FindByPath(Screens::Upgrades::BuyButtonPath), nullptr);
 
-    run.CurrentLevel().ResetToDefault();
+    run.CurrentLevel().LoseLevel();
+    show->ShowIndependent(); // as the lose screen does when it closes
     run.Frames(40);
-    EXPECT_TRUE(show->Shown());
+    EXPECT_TRUE(show->IsShow());
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, restY);
     EXPECT_NE(run.Scene().FindByPath(Screens::Upgrades::BuyButtonPath), nullptr);
 }

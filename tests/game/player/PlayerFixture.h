@@ -3,10 +3,14 @@
 // the container, a level over a temporary save folder, a small turret template built like the game's (its
 // hit box as wide as the test asks), and the player's object laid out as the game scene lays it out.
 #include "game/balance/LevelProvider.h"
+#include "game/economy/CurrenciesVault.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/GameCameraData.h"
+#include "game/foundation/SeededRandom.h"
 #include "game/foundation/SingletonHome.h"
 #include "game/level/Level.h"
+#include "game/level/flow/SecondChance.h"
+#include "game/level/flow/SecondChanceSettings.h"
 #include "game/player/FingerTracker.h"
 #include "game/player/GraphicHolder.h"
 #include "game/player/Player.h"
@@ -18,6 +22,7 @@
 #include "game/player/TurretCreator.h"
 #include "game/player/TurretHolder.h"
 #include "game/player/YellowTurretAnimations.h"
+#include "game/store/PacksSettings.h"
 #include "platform/core/TypeId.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -74,6 +79,12 @@ struct PlayerFixture
     LevelProvider provider;
     LevelSettings levelSettings{SaveLoadSettings("Level")};
     std::unique_ptr<Level> level;
+    CurrenciesVaultSettings vaultSettings{SaveLoadSettings("Currencies")};
+    std::unique_ptr<CurrenciesVault> vault;
+    SecondChanceSettings secondChanceSettings;
+    PacksSettings packs;
+    SeededRandom random{7};
+    std::unique_ptr<SecondChance> secondChance;
     Platform::Camera* camera = nullptr;
     GameCameraData cameraData;
     PlayerSettings settings{HitableType::Player, 0, 5, 1, 0.1f};
@@ -92,11 +103,15 @@ struct PlayerFixture
             Platform::PhysicsWorld::StepCallback::Bind<&Platform::Scene::RunFixedUpdate>(&scene));
         provider.Import({{"1", "11", "3", "0", "10", "20", "40", "80", "70", "30", "0", "0", "5", "3"}});
         level = std::make_unique<Level>(levelSettings, provider, temp.Folder(), analytics, scene);
+        vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
+        secondChance =
+            std::make_unique<SecondChance>(*level, secondChanceSettings, *vault, packs, random, scene);
         // The camera's viewport stays the reference 1080 x 1920 pixels: 100 pixels per world unit.
         camera = &scene.CreateObject("Camera").AddComponent<Platform::Camera>();
         camera->orthographicSize = 9.6f;
         cameraData = GameCameraData(camera, H, 9.6f);
         injector.Lend(*level);
+        injector.Lend(*secondChance);
         injector.Lend(cameraData);
         injector.Lend(settings);
         injector.Lend(idleSettings);

@@ -99,7 +99,7 @@ TEST_F(PlayerTest, NoFingerOrAFirstFingerOverUiLeavesTheTurretWhereItIs)
     EXPECT_NEAR(X(), -3.0f, 0.01f);
 }
 
-TEST_F(PlayerTest, ADeadZoneBodyEnteringTheHitBoxKillsTheTurretAndLosesTheLevel)
+TEST_F(PlayerTest, ADeadZoneBodyEnteringTheHitBoxKillsTheTurretAndARefusedSecondChanceLosesTheLevel)
 {
     MakePlayer();
     StartLevel();
@@ -132,6 +132,10 @@ TEST_F(PlayerTest, ADeadZoneBodyEnteringTheHitBoxKillsTheTurretAndLosesTheLevel)
     Frames(2);
     EXPECT_EQ(player->State(), Player::PlayerState::Dead);
     EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(secondChance->IsActive()) << "the death opens the second chance first";
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    EXPECT_EQ(level->LevelState(), LevelState::Game);
+    secondChance->Refuse();
     EXPECT_EQ(level->LevelState(), LevelState::Lose);
     EXPECT_FALSE(player->Enabled()) << "the level ended: no steering, no hits";
     EXPECT_TRUE(player->GetComponent<PlayerIdleTween>()->Enabled()) << "the sway takes over";

@@ -1,4 +1,4 @@
-#include "game/player/TouchScreenDetector.h"
+#include "game/presentation/TouchScreenDetector.h"
 
 namespace Veltmoor
 {

@@ -1,0 +1,17 @@
+#include "game/level/flow/LevelFlowSOInstaller.h"
+
+#include "platform/di/Container.h"
+
+namespace Veltmoor
+{
+
+void LevelFlowSOInstaller::Install(Platform::Container& container)
+{
+    secondChance = folder.Load<SecondChanceSettings>();
+    secondChance->Bind(clips);
+    container.BindInstance(*secondChance);
+    playWinElements = folder.Load<PlayWinElementsTweenSettings>();
+    container.BindInstance(*playWinElements);
+}
+
+} // namespace Veltmoor

@@ -1,0 +1,41 @@
+#pragma once
+// Binds the settings assets of the level's flow, read from data/settings/.
+#include "game/foundation/Installer.h"
+#include "game/foundation/SettingsFolder.h"
+#include "game/level/flow/PlayWinElementsTweenSettings.h"
+#include "game/level/flow/SecondChanceSettings.h"
+
+#include <optional>
+
+namespace Veltmoor
+{
+
+namespace Platform
+{
+class ClipLibrary;
+}
+
+class LevelFlowSOInstaller final : public Installer
+{
+public:
+    /// The clips must outlive the container.
+    LevelFlowSOInstaller(SettingsFolder folder, const Platform::ClipLibrary& clips)
+        : folder(std::move(folder)), clips(clips)
+    {
+    }
+
+    /// The second chance's settings, for the scene to add what only it knows (the revived turret's steps)
+    /// before the services are made.
+    SecondChanceSettings* SecondChance() { return secondChance ? &*secondChance : nullptr; }
+
+    /// Throws ConfigurationError naming the file and the field when an asset is incomplete.
+    void Install(Platform::Container& container) override;
+
+private:
+    SettingsFolder folder;
+    const Platform::ClipLibrary& clips;
+    std::optional<SecondChanceSettings> secondChance;
+    std::optional<PlayWinElementsTweenSettings> playWinElements;
+};
+
+} // namespace Veltmoor

@@ -1,0 +1,17 @@
+#include "game/store/StoreSOInstaller.h"
+
+#include "platform/di/Container.h"
+
+namespace Veltmoor
+{
+
+void StoreSOInstaller::Install(Platform::Container& container)
+{
+    packs = folder.Load<PacksSettings>();
+    customer = folder.Load<CustomerSettings>();
+    customer->Bind(clips);
+    container.BindInstance(*packs);
+    container.BindInstance(*customer);
+}
+
+} // namespace Veltmoor
