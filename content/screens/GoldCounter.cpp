@@ -20,7 +20,8 @@ using namespace Platform;
 
 namespace
 {
-constexpr float pillWidth = 340, pillHeight = 104;
+// The counter lies exactly over the purse's gold pill (top left), so play shows one gold number.
+constexpr float pillWidth = 300, pillHeight = 96, pillMargin = 30;
 const Color gold = Color::Hex(0xFFCC33);
 const Color rim = Color::Hex(0xC98A12);
 
@@ -53,24 +54,24 @@ RectTransform& CoinBadge(UiFactory& ui, RectTransform& parent, Vector2 anchor, V
     return coin;
 }
 
-// The counter: a pill at the top centre, the coin badge on its left and the number beside it.
+// The counter: a pill over the purse's gold pill, the coin badge on its left and the number beside it.
 RectTransform& Counter(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts)
 {
     RectTransform& pill = ui.Element(holder, "Level Gold");
-    pill.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -280}, {pillWidth, pillHeight});
+    pill.Place({0, 1}, {0, 1}, {0, 1}, {pillMargin, -pillMargin}, {pillWidth, pillHeight});
     UiImage& back = pill.GetGameObject().AddComponent<UiImage>();
     back.SetColor(ui.Style().panel);
     back.SetCornerRadius(pillHeight / 2);
     back.SetBorder(ui.Style().borderWidth, ui.Style().panelBorder);
     back.SetShadow(ui.Style().shadow);
     back.SetRaycastTarget(false);
-    parts.goldContainer = &CoinBadge(ui, pill, {0, 0.5f}, {pillHeight / 2, 0}, 84);
+    parts.goldContainer = &CoinBadge(ui, pill, {0, 0.5f}, {pillHeight / 2, 0}, 78);
     UiText& amount = ui.Label(pill, "Amount", "0", TextRole::Button);
     amount.GetRectTransform().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {pillHeight / 2 + 4, 0},
                                     {-pillHeight - 36, -12});
-    amount.SetAlignment(Alignment::MiddleCenter);
+    amount.SetAlignment(Alignment::MiddleLeft);
     amount.SetColor(gold);
-    amount.SetBestFit(true, 30, 56);
+    amount.SetBestFit(true, 30, 52);
     amount.SetRaycastTarget(false);
     parts.goldText = &amount;
     return pill;
