@@ -86,7 +86,8 @@ TEST(BossFight, TheBossFliesInTakesTheTurretsShellsAndItsDeathWinsTheLevelWithIt
     boss->Hit(HitType::OneShot, 0);
     EXPECT_EQ(level.LevelState(), LevelState::Win);
     EXPECT_EQ(vault.GetCurrency(CurrencyType::Crystals), crystals + level.RemoteLevelSettings()->Crystals());
-    for (int frame = 0; frame < 600 && wins == 0; ++frame) run.Frames(1);
+    for (int frame = 0; frame < 600 && wins == 0; ++frame)
+        run.Frames(1);
     EXPECT_EQ(wins, 1) << "the win sequence ends once the boss reward is over";
     EXPECT_TRUE(StateDump::Build(run.Engine(), run.Game())["boss"].is_null());
     EXPECT_EQ(level.Data().Level(), 6);

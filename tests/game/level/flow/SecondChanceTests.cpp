@@ -95,7 +95,8 @@ protected:
 
     void SetUp() override
     {
-        for (const char* name : {"lose", "laugh", "buy"}) clips.Add(name, Platform::SoundRecipe{});
+        for (const char* name : {"lose", "laugh", "buy"})
+            clips.Add(name, Platform::SoundRecipe{});
         settings.Bind(clips);
         customerSettings.Bind(clips);
         rows.Import({{"1", "11", "3", "0", "10", "20", "40", "80", "70", "30", "0", "0", "5", "3"}});
