@@ -4,6 +4,7 @@
 
 #include "game/enemies/ZombieAttackView.h"
 #include "game/foundation/PlatformLock.h"
+#include "game/services/TextLocalization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -34,14 +35,15 @@ void BuildLastZombieTitle(Scene& scene)
     UiFactory ui(scene);
     Canvas& canvas = ui.OverlayCanvas("Wave Overlay", 10);
     RectTransform& root = canvas.GetRectTransform();
-    // Plain English until the texts are localised.
-    UiText& title = ui.Label(root, "Last Zombie Title", "LAST ZOMBIE!", TextRole::Title);
+    UiText& title = ui.Label(root, "Last Zombie Title", "", TextRole::Title);
+    title.GetGameObject().AddComponent<TextLocalization>().SetId("last_zombie", title);
     title.SetFontSize(96);
     title.SetColor(Color::Hex(0xFF5A6E));
     title.SetShadow(Color::Hex(0x141A2E, 0.85f), {0, -6});
     RectTransform& rect = title.GetRectTransform();
-    rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 320}, {900, 140});
-    root.GetGameObject().AddComponent<ZombieAttackView>().Setup(rect, 0.25f, {0, 620}, 0.45f);
+    rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 260}, {900, 140});
+    // It rises to just under the score widget, never onto it.
+    root.GetGameObject().AddComponent<ZombieAttackView>().Setup(rect, 0.25f, {0, 380}, 0.45f);
 }
 } // namespace
 
