@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/ArenaObjects.h"
+#include "content/BonusObjects.h"
 #include "content/GameSceneObjects.h"
 #include "content/ShootingObjects.h"
 #include "content/SortingLayers.h"
@@ -8,6 +9,8 @@
 #include "content/physics/PhysicsLayers.h"
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
+#include "content/templates/BonusBox.h"
+#include "content/templates/BonusPickup.h"
 #include "content/templates/Boom.h"
 #include "content/templates/DarkBlueTurret.h"
 #include "content/templates/GroundDust.h"
@@ -22,6 +25,8 @@
 #include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
+#include "game/bonuses/BonusesInstaller.h"
+#include "game/bonuses/BonusesSOInstaller.h"
 #include "game/economy/EconomyInstaller.h"
 #include "game/economy/EconomySOInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
@@ -72,6 +77,8 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::KillZombieEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::ShootFlashEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::StarsEffect::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::BonusBox::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::BonusPickup::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -128,6 +135,10 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<EffectsSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                        engine.Render().Textures()));
     set.push_back(std::make_unique<EffectsInstaller>(scene));
+    set.push_back(std::make_unique<BonusesSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                       engine.Audio().Clips(), engine.Render().Textures()));
+    set.push_back(std::make_unique<BonusesInstaller>(Templates::BonusBox::Name, Templates::BonusPickup::Name,
+                                                     BonusObjects::SpawnPoints(scene)));
     return set;
 }
 

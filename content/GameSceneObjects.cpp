@@ -1,6 +1,7 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/BonusObjects.h"
 #include "content/PlayerObjects.h"
 #include "content/ShootingObjects.h"
 #include "content/TapToStart.h"
@@ -142,6 +143,7 @@ void GameSceneObjects::Build(Scene& scene)
     BuildTitle(scene);
     ArenaObjects::Build(scene);
     WaveObjects::Build(scene);
+    BonusObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
     ShootingObjects::Build(scene);
     TapToStart::Build(scene); // temporary, until the level screens

@@ -6,7 +6,8 @@ namespace Veltmoor
 Platform::LayerMatrix PhysicsLayers::Matrix()
 {
     Platform::LayerMatrix m;
-    const int game[] = {Walking, Arena, SideWalls, InPlay, Turret, Shells, Boss, Edges, Markers, Pickups};
+    const int game[] = {Walking, Arena, SideWalls, InPlay,  Turret,       Shells,
+                        Boss,    Edges, Markers,   Pickups, BoxActivators};
     for (const int a : game)
         for (const int b : game)
             m.Set(a, b, false);
@@ -21,6 +22,7 @@ Platform::LayerMatrix PhysicsLayers::Matrix()
         {Boss, {Arena, SideWalls, Turret, Shells}},
         {Pickups, {Arena, SideWalls, Turret}},
         {Edges, {Markers}},
+        {BoxActivators, {Walking}},
     };
     for (const Meets& entry : meets)
         for (const int other : entry.others)

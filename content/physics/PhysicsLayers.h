@@ -22,6 +22,8 @@ public:
     /// The markers zombies carry for the edges (ragdoll zone, appear trigger).
     static constexpr int Markers = 17;
     static constexpr int Pickups = 18;
+    /// The zones that switch a sliding bonus box's physics on; they meet only the walking layer.
+    static constexpr int BoxActivators = 19;
 
     /// The matrix: zombie bodies never meet each other, entering ones miss the side walls, edges meet only
     /// markers. Layers not named here keep colliding with everything.

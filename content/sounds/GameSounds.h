@@ -16,8 +16,9 @@ public:
 
     /// Every sound of the set with its name: "shot", "hit", "zombie_die", "coin", "bonus", "button", "win",
     /// "lose", "boss_roar", "explosion", "freeze", "laser"; the zombies' "zombie_jump_1..2",
-    /// "ground_hit_1..3", "zombie_appear_1..2", "zombie_clap_1..2", "zombie_dead_1..2", "last_zombie";
-    /// the rising series of upgrade purchases "purchase_1..3"; and the music loop.
+    /// "ground_hit_1..3", "zombie_appear_1..2", "zombie_clap_1..2", "zombie_dead_1..2", "last_zombie"; the
+    /// bonus box's "box_break_1..2"; the rising series of upgrade purchases "purchase_1..3"; and the music
+    /// loop.
     static Platform::SoundSet All();
 
     /// Four bars in A minor at 112 beats per minute: pulsing bass, a slow pad, soft drums and a plucked

@@ -12,6 +12,8 @@ void PlayerSOInstaller::Install(Platform::Container& container)
     idleTweenSettings = folder.Load<PlayerIdleTweenSettings>();
     container.BindInstance(*playerSettings);
     container.BindInstance(*idleTweenSettings);
+    invulnerabilitySettings = folder.Load<InvulnerabilitySettings>();
+    container.BindInstance(*invulnerabilitySettings);
 }
 
 } // namespace Veltmoor

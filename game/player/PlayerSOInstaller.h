@@ -1,8 +1,9 @@
 #pragma once
-// Binds the player's settings assets, read from data/settings/PlayerSettings.json and
-// PlayerIdleTweenSettings.json.
+// Binds the player's settings assets, read from data/settings/PlayerSettings.json,
+// PlayerIdleTweenSettings.json and InvulnerabilitySettings.json.
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
+#include "game/player/InvulnerabilitySettings.h"
 #include "game/player/PlayerIdleTweenSettings.h"
 #include "game/player/PlayerSettings.h"
 
@@ -29,6 +30,7 @@ private:
     const Platform::SortingLayerRegistry& layers;
     std::optional<PlayerSettings> playerSettings;
     std::optional<PlayerIdleTweenSettings> idleTweenSettings;
+    std::optional<InvulnerabilitySettings> invulnerabilitySettings;
 };
 
 } // namespace Veltmoor

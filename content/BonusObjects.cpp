@@ -1,0 +1,64 @@
+#include "content/BonusObjects.h"
+
+#include "content/physics/PhysicsLayers.h"
+#include "game/bonuses/BonusBoxPhysActivator.h"
+#include "game/foundation/PlatformLock.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Veltmoor
+{
+
+using namespace Platform;
+
+namespace
+{
+// Marks the parent of the box spawn points, so the installer finds them before the scene wakes.
+class BonusSpawnArea final : public Component
+{
+};
+
+void BuildSpawnPoint(Scene& scene, GameObject& area, const char* name, Side side)
+{
+    GameObject& edge = scene.CreateObject(name, &area);
+    edge.GetTransform().SetPosition({0, BonusObjects::SpawnHeight, 0});
+    edge.AddComponent<PlatformLock>(side);
+    GameObject& point = scene.CreateObject("Spawn Point", &edge);
+    const float outward = side == Side::Right ? 1.0f : -1.0f;
+    point.GetTransform().SetLocalPosition({outward * BonusObjects::SpawnBeyondEdge, 0, 0});
+}
+
+void BuildActivator(Scene& scene, const char* name, Side side)
+{
+    GameObject& go = scene.CreateObject(name);
+    go.SetLayer(PhysicsLayers::BoxActivators);
+    auto& box = go.AddComponent<BoxCollider>(Vector2{BonusObjects::ActivatorWidth, 1.0f});
+    box.SetTrigger(true);
+    // A small hop into the playfield, so the box clears the activator and tumbles as it falls.
+    go.AddComponent<BonusBoxPhysActivator>(side, box, PhysicsLayers::InPlay, Vector3{1.2f, 2.5f, 0},
+                                           BonusObjects::ActivatorInsideEdge);
+}
+} // namespace
+
+void BonusObjects::Build(Scene& scene)
+{
+    GameObject& area = scene.CreateObject("Bonus Box Spawns");
+    area.AddComponent<BonusSpawnArea>();
+    BuildSpawnPoint(scene, area, "Bonus Spawn Left", Side::Left);
+    BuildSpawnPoint(scene, area, "Bonus Spawn Right", Side::Right);
+    BuildActivator(scene, "LeftBonusBoxActivator", Side::Left);
+    BuildActivator(scene, "RightBonusBoxActivator", Side::Right);
+}
+
+BonusBoxSpawnPoints BonusObjects::SpawnPoints(const Scene& scene)
+{
+    BonusBoxSpawnPoints spawn;
+    const auto* area = scene.FindObjectOfType<BonusSpawnArea>(true);
+    if (!area) return spawn;
+    for (const Transform* edge : area->GetTransform().Children())
+        if (edge->ChildCount() > 0) spawn.points.push_back(&edge->GetChild(0));
+    return spawn;
+}
+
+} // namespace Veltmoor

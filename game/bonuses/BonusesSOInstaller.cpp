@@ -1,0 +1,20 @@
+#include "game/bonuses/BonusesSOInstaller.h"
+
+#include "platform/di/Container.h"
+
+namespace Veltmoor
+{
+
+void BonusesSOInstaller::Install(Platform::Container& container)
+{
+    boxSettings = folder.Load<BonusBoxSettings>();
+    boxSettings->Bind(clips, textures);
+    factorySettings = folder.Load<BonusFactorySettings>();
+    factorySettings->Bind(clips, textures);
+    tripleShotSettings = folder.Load<TripleShotSettings>();
+    container.BindInstance(*boxSettings);
+    container.BindInstance(*factorySettings);
+    container.BindInstance(*tripleShotSettings);
+}
+
+} // namespace Veltmoor

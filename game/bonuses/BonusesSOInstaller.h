@@ -1,0 +1,37 @@
+#pragma once
+// Binds the bonuses' settings assets, read from data/settings: BonusBoxSettings, BonusFactorySettings and
+// TripleShotSettings. Clips and pictures are found by name and must be registered before Install.
+#include "game/bonuses/BonusBoxSettings.h"
+#include "game/bonuses/BonusFactorySettings.h"
+#include "game/bonuses/TripleShotSettings.h"
+#include "game/foundation/Installer.h"
+#include "game/foundation/SettingsFolder.h"
+
+#include <optional>
+
+namespace Veltmoor
+{
+
+class BonusesSOInstaller final : public Installer
+{
+public:
+    /// `clips` and `textures` must outlive Install.
+    BonusesSOInstaller(SettingsFolder folder, const Platform::ClipLibrary& clips,
+                       const Platform::TextureStore& textures)
+        : folder(std::move(folder)), clips(clips), textures(textures)
+    {
+    }
+
+    /// Throws ConfigurationError naming the file and the field when an asset is incomplete.
+    void Install(Platform::Container& container) override;
+
+private:
+    SettingsFolder folder;
+    const Platform::ClipLibrary& clips;
+    const Platform::TextureStore& textures;
+    std::optional<BonusBoxSettings> boxSettings;
+    std::optional<BonusFactorySettings> factorySettings;
+    std::optional<TripleShotSettings> tripleShotSettings;
+};
+
+} // namespace Veltmoor
