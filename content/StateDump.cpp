@@ -1,8 +1,6 @@
 #include "content/StateDump.h"
 
 #include "content/GameScene.h"
-#include "game/bonuses/BonusBoxHolder.h"
-#include "game/bonuses/BonusesHolder.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/Upgrades.h"
 #include "game/enemies/ZombieAttack.h"
@@ -106,17 +104,15 @@ json UpgradesSection(const Sources& s)
     return out;
 }
 
-// The boxes sent and broken since start-up, and the pickups taken by kind.
-json BonusesSection(const Sources& s)
+// The boxes sent and broken over the run, and the pickups taken by kind.
+json BonusesSection(const GameScene& game)
 {
-    const BonusBoxHolder& boxes = s.services.Resolve<BonusBoxHolder>();
-    const BonusesHolder& pickups = s.services.Resolve<BonusesHolder>();
+    const BonusTally::Counts counts = game.Bonuses().Total();
     json collected = json::object();
     for (std::size_t i = 0; i < BonusTypeNames.size(); ++i)
-        collected[std::string(BonusTypeNames[i])] = pickups.Collected(static_cast<BonusType>(i));
-    return {{"boxesSpawned", boxes.BoxesSpawned()},
-            {"boxesBroken", boxes.BoxesBroken()},
-            {"collected", collected}};
+        collected[std::string(BonusTypeNames[i])] = counts.collected[i];
+    return {
+        {"boxesSpawned", counts.boxesSpawned}, {"boxesBroken", counts.boxesBroken}, {"collected", collected}};
 }
 
 // Milliseconds per phase, averaged over the frames run.
@@ -150,7 +146,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["bodies"] = BodiesSection(s);
     dump["currencies"] = CurrenciesSection(s);
     dump["upgrades"] = UpgradesSection(s);
-    dump["bonuses"] = BonusesSection(s);
+    dump["bonuses"] = BonusesSection(game);
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;
 }
