@@ -1,8 +1,10 @@
 #include "content/BonusObjects.h"
 
 #include "content/physics/PhysicsLayers.h"
+#include "content/templates/Missile.h"
 #include "game/bonuses/BonusBoxPhysActivator.h"
 #include "game/foundation/PlatformLock.h"
+#include "game/foundation/Pool.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +20,13 @@ namespace
 class BonusSpawnArea final : public Component
 {
 };
+
+// A type of its own, so the installer tells it from the other pools.
+class MissilesPoolObject final : public Pool
+{
+};
+
+constexpr int PooledMissiles = 6;
 
 void BuildSpawnPoint(Scene& scene, GameObject& area, const char* name, Side side)
 {
@@ -49,6 +58,14 @@ void BonusObjects::Build(Scene& scene)
     BuildSpawnPoint(scene, area, "Bonus Spawn Right", Side::Right);
     BuildActivator(scene, "LeftBonusBoxActivator", Side::Left);
     BuildActivator(scene, "RightBonusBoxActivator", Side::Right);
+    auto& missiles = scene.CreateObject("Missiles Pool").AddComponent<MissilesPoolObject>();
+    missiles.SetMaxPoolSize(PooledMissiles * 2);
+    missiles.Initialize(PooledMissiles, Templates::Missile::Name);
+}
+
+Pool* BonusObjects::MissilesPool(const Scene& scene)
+{
+    return scene.FindObjectOfType<MissilesPoolObject>(true);
 }
 
 BonusBoxSpawnPoints BonusObjects::SpawnPoints(const Scene& scene)

@@ -1,6 +1,7 @@
 #pragma once
 // The bonus boxes' scene objects: their two spawn points beyond the side edges, higher than the zombies'
-// so a box floats in over the crowd, and the two activator zones just inside the edges where it drops.
+// so a box floats in over the crowd, the two activator zones just inside the edges where it drops, and the
+// missiles' pool.
 #include "game/bonuses/BonusBoxHolder.h"
 
 namespace Veltmoor
@@ -10,6 +11,8 @@ namespace Platform
 {
 class Scene;
 }
+
+class Pool;
 
 class BonusObjects
 {
@@ -23,6 +26,8 @@ public:
     static void Build(Platform::Scene& scene);
     /// The spawn points built by Build; empty when they are missing. Works while the scene is being built.
     static BonusBoxSpawnPoints SpawnPoints(const Platform::Scene& scene);
+    /// The missile strike's pool, or nullptr when it is missing.
+    static Pool* MissilesPool(const Platform::Scene& scene);
 };
 
 } // namespace Veltmoor

@@ -17,6 +17,7 @@
 #include "content/templates/HealthBar.h"
 #include "content/templates/HitZombieEffect.h"
 #include "content/templates/KillZombieEffect.h"
+#include "content/templates/Missile.h"
 #include "content/templates/PinkTurret.h"
 #include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
@@ -37,6 +38,7 @@
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
+#include "game/foundation/Pool.h"
 #include "game/foundation/SceneInstaller.h"
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/LevelInstaller.h"
@@ -79,6 +81,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::StarsEffect::Register(engine.GetScene(), engine.Render().Textures());
     Templates::BonusBox::Register(engine.GetScene(), engine.Render().Textures());
     Templates::BonusPickup::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Missile::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -137,8 +140,11 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<EffectsInstaller>(scene));
     set.push_back(std::make_unique<BonusesSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                        engine.Audio().Clips(), engine.Render().Textures()));
+    Pool* missilesPool = BonusObjects::MissilesPool(scene);
+    if (!missilesPool) throw ConfigurationError("the game scene has no missiles pool");
     set.push_back(std::make_unique<BonusesInstaller>(Templates::BonusBox::Name, Templates::BonusPickup::Name,
-                                                     BonusObjects::SpawnPoints(scene)));
+                                                     Templates::Missile::Name,
+                                                     BonusObjects::SpawnPoints(scene), *missilesPool));
     return set;
 }
 

@@ -128,6 +128,18 @@ Platform::Image BonusLook::Box(int state)
     return image;
 }
 
+Platform::Image BonusLook::Missile()
+{
+    Platform::Image image(32, 96);
+    P p(image);
+    p.Fill(P::Segment(6, 88, 12, 70, 6), Color::Hex(0xC7352F));
+    p.Fill(P::Segment(26, 88, 20, 70, 6), Color::Hex(0xC7352F));
+    p.Body(P::RoundedBox(16, 50, 8, 38, 8), {Color::Hex(0xE0E4EE), 2.5f, 56});
+    p.Fill(P::RoundedBox(16, 22, 6, 9, 6), Color::Hex(0xFF3B3B));
+    p.Fill(P::Circle(16, 44, 3.5f), Color::Hex(0x3B82F6));
+    return image;
+}
+
 Platform::Image BonusLook::Badge(int kind)
 {
     Platform::Image image(badgeSize, badgeSize);
@@ -145,6 +157,7 @@ void BonusLook::Register(Platform::TextureStore& textures)
     for (int state = 0; state < BoxStates; ++state)
         if (textures.FindByName(BoxName(state)) == Platform::NoTexture)
             textures.Add(Box(state), BoxName(state));
+    if (textures.FindByName(MissileName) == Platform::NoTexture) textures.Add(Missile(), MissileName);
     for (int kind = 0; kind < Badges; ++kind)
         if (textures.FindByName(BadgeNames[kind]) == Platform::NoTexture)
             textures.Add(Badge(kind), BadgeNames[kind]);

@@ -1,7 +1,7 @@
 #pragma once
-// The bonus box and the eight pickup badges. The box is a gift crate whose cracks grow as it loses health;
-// each badge is a round, outlined disc in its bonus's colour carrying one bold symbol, so that it reads
-// at phone size while it falls.
+// The bonus box, the eight pickup badges and the missile. The box is a gift crate whose cracks grow as it
+// loses health; each badge is a round, outlined disc in its bonus's colour carrying one bold symbol, so that
+// it reads at phone size while it falls.
 #include "platform/render/Image.h"
 #include "platform/render/TextureId.h"
 
@@ -30,7 +30,11 @@ public:
         "bonus_gold",           "bonus_invulnerability", "bonus_laser",    "bonus_triple_shot",
         "bonus_missile_strike", "bonus_small_cannon",    "bonus_blizzard", "bonus_second_turret"};
 
+    /// The strike's missile, nose up.
+    static constexpr const char* MissileName = "missile";
+
     static Platform::Image Box(int state);
+    static Platform::Image Missile();
     static Platform::Image Badge(int kind);
     /// Adds every box state and badge under its name, once.
     static void Register(Platform::TextureStore& textures);

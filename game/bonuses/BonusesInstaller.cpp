@@ -5,7 +5,11 @@
 #include "game/bonuses/BonusSettings.h"
 #include "game/bonuses/BonusView.h"
 #include "game/bonuses/BonusesHolder.h"
+#include "game/bonuses/MissileStrike.h"
+#include "game/bonuses/MissileStrikeSettings.h"
 #include "game/bonuses/TripleShot.h"
+#include "game/foundation/Pool.h"
+#include "game/player/MissileShell.h"
 #include "platform/di/Container.h"
 
 namespace Veltmoor
@@ -20,6 +24,9 @@ void BonusesInstaller::Install(Platform::Container& container)
     container.Bind<BonusesHolder>();
     container.BindInstance(spawnPoints).OnlyFor<BonusBoxHolder>();
     container.Bind<BonusBoxHolder>();
+    container.BindInstance(missilesPool).OnlyFor<MissileStrike>();
+    container.BindFactory<MissileShell>(missileTemplate, [](MissileShell&) {});
+    container.Bind<MissileStrike>();
 }
 
 } // namespace Veltmoor

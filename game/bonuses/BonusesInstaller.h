@@ -1,6 +1,6 @@
 #pragma once
 // Binds the bonus services: the box holder (the spawner's box source), the pickups' holder, the bonus
-// choice, the box and pickup factories and the triple shot.
+// choice, the box and pickup factories, the triple shot and the missile strike.
 #include "game/bonuses/BonusBoxHolder.h"
 #include "game/foundation/Installer.h"
 
@@ -9,13 +9,18 @@
 namespace Veltmoor
 {
 
+class Pool;
+
 class BonusesInstaller final : public Installer
 {
 public:
-    /// The templates of the box and of the pickup, and the places boxes come in from.
-    BonusesInstaller(std::string boxTemplate, std::string pickupTemplate, BonusBoxSpawnPoints spawnPoints)
+    /// The templates of the box, the pickup and the missile, the places boxes come in from, and the pool
+    /// of missiles (a scene object that outlives the container).
+    BonusesInstaller(std::string boxTemplate, std::string pickupTemplate, std::string missileTemplate,
+                     BonusBoxSpawnPoints spawnPoints, Pool& missilesPool)
         : boxTemplate(std::move(boxTemplate)), pickupTemplate(std::move(pickupTemplate)),
-          spawnPoints(std::move(spawnPoints))
+          missileTemplate(std::move(missileTemplate)), spawnPoints(std::move(spawnPoints)),
+          missilesPool(missilesPool)
     {
     }
 
@@ -24,7 +29,9 @@ public:
 private:
     std::string boxTemplate;
     std::string pickupTemplate;
+    std::string missileTemplate;
     BonusBoxSpawnPoints spawnPoints;
+    Pool& missilesPool;
 };
 
 } // namespace Veltmoor

@@ -12,6 +12,9 @@ void BonusesSOInstaller::Install(Platform::Container& container)
     factorySettings = folder.Load<BonusFactorySettings>();
     factorySettings->Bind(clips, textures);
     tripleShotSettings = folder.Load<TripleShotSettings>();
+    missileStrikeSettings = folder.Load<MissileStrikeSettings>();
+    missileStrikeSettings->shellSettings.BindShell(textures, clips, MissileStrikeSettings::AssetName);
+    container.BindInstance(*missileStrikeSettings);
     container.BindInstance(*boxSettings);
     container.BindInstance(*factorySettings);
     container.BindInstance(*tripleShotSettings);

@@ -1,8 +1,10 @@
 #pragma once
-// Binds the bonuses' settings assets, read from data/settings: BonusBoxSettings, BonusFactorySettings and
-// TripleShotSettings. Clips and pictures are found by name and must be registered before Install.
+// Binds the bonuses' settings assets, read from data/settings: BonusBoxSettings, BonusFactorySettings,
+// TripleShotSettings and MissileStrikeSettings. Clips and pictures are found by name and must be registered
+// before Install.
 #include "game/bonuses/BonusBoxSettings.h"
 #include "game/bonuses/BonusFactorySettings.h"
+#include "game/bonuses/MissileStrikeSettings.h"
 #include "game/bonuses/TripleShotSettings.h"
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
@@ -32,6 +34,7 @@ private:
     std::optional<BonusBoxSettings> boxSettings;
     std::optional<BonusFactorySettings> factorySettings;
     std::optional<TripleShotSettings> tripleShotSettings;
+    std::optional<MissileStrikeSettings> missileStrikeSettings;
 };
 
 } // namespace Veltmoor
