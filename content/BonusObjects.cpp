@@ -2,6 +2,7 @@
 
 #include "content/physics/PhysicsLayers.h"
 #include "content/templates/Missile.h"
+#include "game/bonuses/BlizzardView.h"
 #include "game/bonuses/BonusBoxPhysActivator.h"
 #include "game/foundation/PlatformLock.h"
 #include "game/foundation/Pool.h"
@@ -58,6 +59,11 @@ void BonusObjects::Build(Scene& scene)
     BuildSpawnPoint(scene, area, "Bonus Spawn Right", Side::Right);
     BuildActivator(scene, "LeftBonusBoxActivator", Side::Left);
     BuildActivator(scene, "RightBonusBoxActivator", Side::Right);
+    GameObject& zone = scene.CreateObject("Blizzard");
+    zone.SetLayer(PhysicsLayers::BlizzardZone);
+    auto& zoneBox = zone.AddComponent<BoxCollider>(Vector2{1, 1});
+    zoneBox.SetTrigger(true);
+    zone.AddComponent<BlizzardView>(zoneBox);
     auto& missiles = scene.CreateObject("Missiles Pool").AddComponent<MissilesPoolObject>();
     missiles.SetMaxPoolSize(PooledMissiles * 2);
     missiles.Initialize(PooledMissiles, Templates::Missile::Name);

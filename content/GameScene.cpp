@@ -22,6 +22,7 @@
 #include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
 #include "content/templates/ShootFlashEffect.h"
+#include "content/templates/Snow.h"
 #include "content/templates/StarsEffect.h"
 #include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
@@ -82,6 +83,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::BonusBox::Register(engine.GetScene(), engine.Render().Textures());
     Templates::BonusPickup::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Missile::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Snow::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);

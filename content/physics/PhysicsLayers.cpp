@@ -6,8 +6,8 @@ namespace Veltmoor
 Platform::LayerMatrix PhysicsLayers::Matrix()
 {
     Platform::LayerMatrix m;
-    const int game[] = {Walking, Arena, SideWalls, InPlay,  Turret,       Shells,
-                        Boss,    Edges, Markers,   Pickups, BoxActivators};
+    const int game[] = {Walking, Arena, SideWalls, InPlay,  Turret,        Shells,
+                        Boss,    Edges, Markers,   Pickups, BoxActivators, BlizzardZone};
     for (const int a : game)
         for (const int b : game)
             m.Set(a, b, false);
@@ -23,6 +23,7 @@ Platform::LayerMatrix PhysicsLayers::Matrix()
         {Pickups, {Arena, SideWalls, Turret}},
         {Edges, {Markers}},
         {BoxActivators, {Walking}},
+        {BlizzardZone, {Walking, InPlay}},
     };
     for (const Meets& entry : meets)
         for (const int other : entry.others)

@@ -117,6 +117,16 @@ SoundRecipe Bonus()
                  0.6f);
 }
 
+// Ice letting go: a falling chime over a soft drip of filtered noise, the freeze played backwards in spirit.
+SoundRecipe Thaw()
+{
+    return Sound(
+        {Arp(Part(Waveform::Sine, Midi(88), 0, 0.6f, 0.3f, {0.01f, 0.1f, 0.5f, 0.3f}), {12, 7, 0, -5}, 0.07f),
+         Slide(Part(Waveform::Triangle, 1200, 0.05f, 0.4f, 0.15f, {0.01f, 0.1f, 0.4f, 0.2f}), 500),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.5f, 0.1f, {0.02f, 0.1f, 0.4f, 0.3f}), 5000, 1500, 29)},
+        0.45f);
+}
+
 // A crate giving way: a dry crack of filtered noise over a short hollow knock, then splinters.
 SoundRecipe BoxBreak(float knock, std::uint32_t seed)
 {
@@ -409,6 +419,7 @@ SoundSet GameSounds::All()
             {"zombie_dead_1", ZombieDead(175, 62, {0, -0.6f}, 0.035f, 52)},
             {"zombie_dead_2", ZombieDead(150, 50, {0, -1, 0, -0.5f}, 0.028f, 53)},
             {"last_zombie", LastZombie()},
+            {"thaw", Thaw()},
             {"box_break_1", BoxBreak(210, 61)},
             {"box_break_2", BoxBreak(180, 67)},
             {"purchase_1", Purchase(0)},

@@ -1,5 +1,6 @@
 #include "game/bonuses/BonusesInstaller.h"
 
+#include "game/bonuses/Blizzard.h"
 #include "game/bonuses/BonusBoxView.h"
 #include "game/bonuses/BonusFactory.h"
 #include "game/bonuses/BonusSettings.h"
@@ -27,6 +28,7 @@ void BonusesInstaller::Install(Platform::Container& container)
     container.BindInstance(missilesPool).OnlyFor<MissileStrike>();
     container.BindFactory<MissileShell>(missileTemplate, [](MissileShell&) {});
     container.Bind<MissileStrike>();
+    container.Bind<Blizzard>();
 }
 
 } // namespace Veltmoor

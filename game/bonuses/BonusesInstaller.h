@@ -1,6 +1,6 @@
 #pragma once
 // Binds the bonus services: the box holder (the spawner's box source), the pickups' holder, the bonus
-// choice, the box and pickup factories, the triple shot and the missile strike.
+// choice, the box and pickup factories, the triple shot, the missile strike and the blizzard.
 #include "game/bonuses/BonusBoxHolder.h"
 #include "game/foundation/Installer.h"
 

@@ -15,6 +15,9 @@ void BonusesSOInstaller::Install(Platform::Container& container)
     missileStrikeSettings = folder.Load<MissileStrikeSettings>();
     missileStrikeSettings->shellSettings.BindShell(textures, clips, MissileStrikeSettings::AssetName);
     container.BindInstance(*missileStrikeSettings);
+    blizzardSettings = folder.Load<BlizzardSettings>();
+    blizzardSettings->Bind(clips);
+    container.BindInstance(*blizzardSettings);
     container.BindInstance(*boxSettings);
     container.BindInstance(*factorySettings);
     container.BindInstance(*tripleShotSettings);

@@ -1,7 +1,9 @@
 #pragma once
 // Binds the bonuses' settings assets, read from data/settings: BonusBoxSettings, BonusFactorySettings,
-// TripleShotSettings and MissileStrikeSettings. Clips and pictures are found by name and must be registered
+// TripleShotSettings,
+// MissileStrikeSettings and BlizzardSettings. Clips and pictures are found by name and must be registered
 // before Install.
+#include "game/bonuses/BlizzardSettings.h"
 #include "game/bonuses/BonusBoxSettings.h"
 #include "game/bonuses/BonusFactorySettings.h"
 #include "game/bonuses/MissileStrikeSettings.h"
@@ -35,6 +37,7 @@ private:
     std::optional<BonusFactorySettings> factorySettings;
     std::optional<TripleShotSettings> tripleShotSettings;
     std::optional<MissileStrikeSettings> missileStrikeSettings;
+    std::optional<BlizzardSettings> blizzardSettings;
 };
 
 } // namespace Veltmoor
