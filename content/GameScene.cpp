@@ -12,6 +12,7 @@
 #include "content/templates/BonusBox.h"
 #include "content/templates/BonusPickup.h"
 #include "content/templates/Boom.h"
+#include "content/templates/Companion.h"
 #include "content/templates/DarkBlueTurret.h"
 #include "content/templates/GroundDust.h"
 #include "content/templates/HealthBar.h"
@@ -84,6 +85,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::BonusPickup::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Missile::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Snow::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Companion::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -145,7 +147,7 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     Pool* missilesPool = BonusObjects::MissilesPool(scene);
     if (!missilesPool) throw ConfigurationError("the game scene has no missiles pool");
     set.push_back(std::make_unique<BonusesInstaller>(Templates::BonusBox::Name, Templates::BonusPickup::Name,
-                                                     Templates::Missile::Name,
+                                                     Templates::Missile::Name, Templates::Companion::Name,
                                                      BonusObjects::SpawnPoints(scene), *missilesPool));
     return set;
 }

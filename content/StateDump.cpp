@@ -7,6 +7,7 @@
 #include "game/foundation/GameCameraData.h"
 #include "game/level/Level.h"
 #include "game/player/Player.h"
+#include "game/player/SecondTurretHolder.h"
 #include "platform/device/DataFolder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -147,6 +148,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["currencies"] = CurrenciesSection(s);
     dump["upgrades"] = UpgradesSection(s);
     dump["bonuses"] = BonusesSection(game);
+    dump["secondTurret"] = s.services.Resolve<SecondTurretHolder>().SecondTurret() != nullptr;
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;
 }

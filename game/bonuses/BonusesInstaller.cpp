@@ -11,6 +11,8 @@
 #include "game/bonuses/TripleShot.h"
 #include "game/foundation/Pool.h"
 #include "game/player/MissileShell.h"
+#include "game/player/SecondTurret.h"
+#include "game/player/SecondTurretHolder.h"
 #include "platform/di/Container.h"
 
 namespace Veltmoor
@@ -29,6 +31,8 @@ void BonusesInstaller::Install(Platform::Container& container)
     container.BindFactory<MissileShell>(missileTemplate, [](MissileShell&) {});
     container.Bind<MissileStrike>();
     container.Bind<Blizzard>();
+    container.BindFactory<SecondTurret>(companionTemplate);
+    container.Bind<SecondTurretHolder>();
 }
 
 } // namespace Veltmoor

@@ -1,6 +1,7 @@
 #pragma once
 // Binds the bonus services: the box holder (the spawner's box source), the pickups' holder, the bonus
-// choice, the box and pickup factories, the triple shot, the missile strike and the blizzard.
+// choice, the box and pickup factories, the triple shot, the missile strike, the blizzard and the
+// companion turret's holder.
 #include "game/bonuses/BonusBoxHolder.h"
 #include "game/foundation/Installer.h"
 
@@ -14,13 +15,13 @@ class Pool;
 class BonusesInstaller final : public Installer
 {
 public:
-    /// The templates of the box, the pickup and the missile, the places boxes come in from, and the pool
-    /// of missiles (a scene object that outlives the container).
+    /// The templates of the box, the pickup, the missile and the companion turret, the places boxes come in
+    /// from, and the pool of missiles (a scene object that outlives the container).
     BonusesInstaller(std::string boxTemplate, std::string pickupTemplate, std::string missileTemplate,
-                     BonusBoxSpawnPoints spawnPoints, Pool& missilesPool)
+                     std::string companionTemplate, BonusBoxSpawnPoints spawnPoints, Pool& missilesPool)
         : boxTemplate(std::move(boxTemplate)), pickupTemplate(std::move(pickupTemplate)),
-          missileTemplate(std::move(missileTemplate)), spawnPoints(std::move(spawnPoints)),
-          missilesPool(missilesPool)
+          missileTemplate(std::move(missileTemplate)), companionTemplate(std::move(companionTemplate)),
+          spawnPoints(std::move(spawnPoints)), missilesPool(missilesPool)
     {
     }
 
@@ -30,6 +31,7 @@ private:
     std::string boxTemplate;
     std::string pickupTemplate;
     std::string missileTemplate;
+    std::string companionTemplate;
     BonusBoxSpawnPoints spawnPoints;
     Pool& missilesPool;
 };

@@ -14,6 +14,9 @@ void PlayerSOInstaller::Install(Platform::Container& container)
     container.BindInstance(*idleTweenSettings);
     invulnerabilitySettings = folder.Load<InvulnerabilitySettings>();
     container.BindInstance(*invulnerabilitySettings);
+    secondTurretSettings = SecondTurretSettings::Read(
+        SettingsReader::FromFile(folder.FileOf(SecondTurretSettings::AssetName)), layers);
+    container.BindInstance(*secondTurretSettings);
 }
 
 } // namespace Veltmoor

@@ -1,11 +1,12 @@
 #pragma once
 // Binds the player's settings assets, read from data/settings/PlayerSettings.json,
-// PlayerIdleTweenSettings.json and InvulnerabilitySettings.json.
+// PlayerIdleTweenSettings.json, InvulnerabilitySettings.json and SecondTurretSettings.json.
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
 #include "game/player/InvulnerabilitySettings.h"
 #include "game/player/PlayerIdleTweenSettings.h"
 #include "game/player/PlayerSettings.h"
+#include "game/player/SecondTurretSettings.h"
 
 #include <optional>
 
@@ -31,6 +32,7 @@ private:
     std::optional<PlayerSettings> playerSettings;
     std::optional<PlayerIdleTweenSettings> idleTweenSettings;
     std::optional<InvulnerabilitySettings> invulnerabilitySettings;
+    std::optional<SecondTurretSettings> secondTurretSettings;
 };
 
 } // namespace Veltmoor
