@@ -2,8 +2,11 @@
 
 #include "content/physics/PhysicsLayers.h"
 #include "content/templates/Missile.h"
+#include "content/templates/SmallCannonShell.h"
 #include "game/bonuses/BlizzardView.h"
 #include "game/bonuses/BonusBoxPhysActivator.h"
+#include "game/bonuses/SmallCannons.h"
+#include "game/bonuses/SmallCannonsView.h"
 #include "game/foundation/PlatformLock.h"
 #include "game/foundation/Pool.h"
 #include "platform/physics/BoxCollider.h"
@@ -27,7 +30,12 @@ class MissilesPoolObject final : public Pool
 {
 };
 
+class CannonShellsPoolObject final : public Pool
+{
+};
+
 constexpr int PooledMissiles = 6;
+constexpr int PooledCannonShells = 4;
 
 void BuildSpawnPoint(Scene& scene, GameObject& area, const char* name, Side side)
 {
@@ -67,6 +75,23 @@ void BonusObjects::Build(Scene& scene)
     auto& missiles = scene.CreateObject("Missiles Pool").AddComponent<MissilesPoolObject>();
     missiles.SetMaxPoolSize(PooledMissiles * 2);
     missiles.Initialize(PooledMissiles, Templates::Missile::Name);
+}
+
+void BonusObjects::BuildCannons(Scene& scene, GameObject& player)
+{
+    auto& shells = scene.CreateObject("Cannon Shells Pool").AddComponent<CannonShellsPoolObject>();
+    shells.SetMaxPoolSize(PooledCannonShells * 3);
+    shells.Initialize(PooledCannonShells, Templates::SmallCannonShell::Name);
+    // Above the turret's dome, so the orbit rings it in front and behind.
+    GameObject& view = scene.CreateObject("Small Cannons", &player);
+    view.GetTransform().SetLocalPosition({0, 1.2f, 0});
+    view.AddComponent<SmallCannons>().SetTargetPoint(view.GetTransform());
+    view.AddComponent<SmallCannonsView>();
+}
+
+Pool* BonusObjects::CannonShellsPool(const Scene& scene)
+{
+    return scene.FindObjectOfType<CannonShellsPoolObject>(true);
 }
 
 Pool* BonusObjects::MissilesPool(const Scene& scene)

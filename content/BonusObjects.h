@@ -9,8 +9,9 @@ namespace Veltmoor
 
 namespace Platform
 {
+class GameObject;
 class Scene;
-}
+} // namespace Platform
 
 class Pool;
 
@@ -28,6 +29,9 @@ public:
     static BonusBoxSpawnPoints SpawnPoints(const Platform::Scene& scene);
     /// The missile strike's pool, or nullptr when it is missing.
     static Pool* MissilesPool(const Platform::Scene& scene);
+    static Pool* CannonShellsPool(const Platform::Scene& scene);
+    /// The small cannons and their view on the player's object: call after the player is built.
+    static void BuildCannons(Platform::Scene& scene, Platform::GameObject& player);
 };
 
 } // namespace Veltmoor

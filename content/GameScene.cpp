@@ -23,6 +23,8 @@
 #include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
 #include "content/templates/ShootFlashEffect.h"
+#include "content/templates/SmallCannon.h"
+#include "content/templates/SmallCannonShell.h"
 #include "content/templates/Snow.h"
 #include "content/templates/StarsEffect.h"
 #include "content/templates/YellowTurret.h"
@@ -30,6 +32,7 @@
 #include "game/balance/ProvidersInstaller.h"
 #include "game/bonuses/BonusesInstaller.h"
 #include "game/bonuses/BonusesSOInstaller.h"
+#include "game/bonuses/SmallCannons.h"
 #include "game/economy/EconomyInstaller.h"
 #include "game/economy/EconomySOInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
@@ -86,6 +89,8 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::Missile::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Snow::Register(engine.GetScene(), engine.Render().Textures());
     Templates::Companion::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::SmallCannon::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::SmallCannonShell::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -143,12 +148,19 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
                                                        engine.Render().Textures()));
     set.push_back(std::make_unique<EffectsInstaller>(scene));
     set.push_back(std::make_unique<BonusesSOInstaller>(SettingsFolder(dataRoot / "settings"),
-                                                       engine.Audio().Clips(), engine.Render().Textures()));
+                                                       engine.Audio().Clips(), engine.Render().Textures(),
+                                                       engine.Render().SortingLayers()));
     Pool* missilesPool = BonusObjects::MissilesPool(scene);
-    if (!missilesPool) throw ConfigurationError("the game scene has no missiles pool");
-    set.push_back(std::make_unique<BonusesInstaller>(Templates::BonusBox::Name, Templates::BonusPickup::Name,
-                                                     Templates::Missile::Name, Templates::Companion::Name,
-                                                     BonusObjects::SpawnPoints(scene), *missilesPool));
+    Pool* cannonShellsPool = BonusObjects::CannonShellsPool(scene);
+    auto* smallCannons = scene.FindObjectOfType<SmallCannons>(true);
+    if (!missilesPool || !cannonShellsPool || !smallCannons)
+        throw ConfigurationError(
+            "the game scene misses the missiles' or the cannon shells' pool, or the small cannons");
+    set.push_back(std::make_unique<BonusesInstaller>(
+        BonusesInstaller::TemplateNames{Templates::BonusBox::Name, Templates::BonusPickup::Name,
+                                        Templates::Missile::Name, Templates::Companion::Name,
+                                        Templates::SmallCannon::Name, Templates::SmallCannonShell::Name},
+        BonusObjects::SpawnPoints(scene), *missilesPool, *cannonShellsPool, *smallCannons));
     return set;
 }
 

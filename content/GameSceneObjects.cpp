@@ -7,6 +7,7 @@
 #include "content/TapToStart.h"
 #include "content/WaveObjects.h"
 #include "content/screens/MainScreen.h"
+#include "game/player/Player.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
@@ -145,6 +146,8 @@ void GameSceneObjects::Build(Scene& scene)
     WaveObjects::Build(scene);
     BonusObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
+    if (auto* player = scene.FindObjectOfType<Player>(true))
+        BonusObjects::BuildCannons(scene, player->GetGameObject());
     ShootingObjects::Build(scene);
     TapToStart::Build(scene); // temporary, until the level screens
     Screens::MainScreen::Build(scene);

@@ -1,6 +1,7 @@
 #include "content/StateDump.h"
 
 #include "content/GameScene.h"
+#include "game/bonuses/SmallCannons.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/Upgrades.h"
 #include "game/enemies/ZombieAttack.h"
@@ -148,6 +149,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["currencies"] = CurrenciesSection(s);
     dump["upgrades"] = UpgradesSection(s);
     dump["bonuses"] = BonusesSection(game);
+    dump["smallCannons"] = s.services.Resolve<SmallCannons>().CannonsCount();
     dump["secondTurret"] = s.services.Resolve<SecondTurretHolder>().SecondTurret() != nullptr;
     dump["frameProfile"] = FrameProfileSection(s);
     return dump;

@@ -140,6 +140,16 @@ Platform::Image BonusLook::Missile()
     return image;
 }
 
+Platform::Image BonusLook::Cannon()
+{
+    Platform::Image image(64, 64);
+    P p(image);
+    p.Fill(P::Segment(32, 30, 32, 6, 12), Color::Hex(0x2B2F3A));
+    p.Body(P::Circle(32, 38, 20), {Color::Hex(0xE0E4EE), 3, 42});
+    p.Fill(P::Circle(32, 38, 7), Color::Hex(0x56D8FF));
+    return image;
+}
+
 Platform::Image BonusLook::Badge(int kind)
 {
     Platform::Image image(badgeSize, badgeSize);
@@ -158,6 +168,7 @@ void BonusLook::Register(Platform::TextureStore& textures)
         if (textures.FindByName(BoxName(state)) == Platform::NoTexture)
             textures.Add(Box(state), BoxName(state));
     if (textures.FindByName(MissileName) == Platform::NoTexture) textures.Add(Missile(), MissileName);
+    if (textures.FindByName(CannonName) == Platform::NoTexture) textures.Add(Cannon(), CannonName);
     for (int kind = 0; kind < Badges; ++kind)
         if (textures.FindByName(BadgeNames[kind]) == Platform::NoTexture)
             textures.Add(Badge(kind), BadgeNames[kind]);

@@ -32,9 +32,12 @@ public:
 
     /// The strike's missile, nose up.
     static constexpr const char* MissileName = "missile";
+    /// A small cannon: a steel ball with a stub barrel.
+    static constexpr const char* CannonName = "small_cannon";
 
     static Platform::Image Box(int state);
     static Platform::Image Missile();
+    static Platform::Image Cannon();
     static Platform::Image Badge(int kind);
     /// Adds every box state and badge under its name, once.
     static void Register(Platform::TextureStore& textures);

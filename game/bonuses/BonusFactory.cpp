@@ -3,18 +3,24 @@
 #include "game/balance/ProviderController.h"
 #include "game/bonuses/BonusFactorySettings.h"
 #include "game/bonuses/BonusView.h"
+#include "game/bonuses/SmallCannons.h"
 #include "game/bonuses/TripleShot.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/DropChance.h"
+#include "game/player/SecondTurretHolder.h"
 
 namespace Veltmoor
 {
 
 BonusFactory::BonusFactory(const BonusFactorySettings& settings, const ProviderController& providers,
-                           PickupFactory& pickupFactory, RandomSource& random, TripleShot& tripleShot)
+                           PickupFactory& pickupFactory, RandomSource& random, TripleShot& tripleShot,
+                           SecondTurretHolder& secondTurretHolder, SmallCannons& smallCannons)
     : BonusFactory(settings, providers.BonusesDropChanceProvider().AllData(), pickupFactory, random)
 {
     AddExclusion(BonusType::TripleShot, [&tripleShot] { return tripleShot.IsActive(); });
+    AddExclusion(BonusType::SecondTurret,
+                 [&secondTurretHolder] { return secondTurretHolder.SecondTurret() != nullptr; });
+    AddExclusion(BonusType::SmallCannon, [&smallCannons] { return smallCannons.IsMaxCannons(); });
 }
 
 BonusFactory::BonusFactory(const BonusFactorySettings& settings,

@@ -18,6 +18,8 @@ class BonusView;
 class ProviderController;
 class RemoteDropChanceSettings;
 class RandomSource;
+class SecondTurretHolder;
+class SmallCannons;
 class TripleShot;
 
 class BonusFactory
@@ -25,13 +27,15 @@ class BonusFactory
 public:
     using PickupFactory = Platform::Factory<BonusView, const BonusSettings&>;
     using Dependencies = std::tuple<const BonusFactorySettings&, const ProviderController&, PickupFactory&,
-                                    RandomSource&, TripleShot&>;
+                                    RandomSource&, TripleShot&, SecondTurretHolder&, SmallCannons&>;
 
-    /// Everything given must outlive the factory; the triple shot's limit is added at once. Throws
+    /// Everything given must outlive the factory; the limits of the triple shot, the companion turret and
+    /// the small cannons are added at once. Throws
     /// ConfigurationError when the settings describe fewer bonuses than there are rows, or a row id names
     /// no bonus.
     BonusFactory(const BonusFactorySettings& settings, const ProviderController& providers,
-                 PickupFactory& pickupFactory, RandomSource& random, TripleShot& tripleShot);
+                 PickupFactory& pickupFactory, RandomSource& random, TripleShot& tripleShot,
+                 SecondTurretHolder& secondTurretHolder, SmallCannons& smallCannons);
     /// The same over rows given directly, with no limit but the repeat rule until some are added.
     BonusFactory(const BonusFactorySettings& settings, const std::vector<RemoteDropChanceSettings>& rows,
                  PickupFactory& pickupFactory, RandomSource& random);

@@ -1,7 +1,7 @@
 #pragma once
 // Binds the bonus services: the box holder (the spawner's box source), the pickups' holder, the bonus
-// choice, the box and pickup factories, the triple shot, the missile strike, the blizzard and the
-// companion turret's holder.
+// choice, the box and pickup factories, the triple shot, the missile strike, the blizzard, the
+// companion turret's holder and the small cannons.
 #include "game/bonuses/BonusBoxHolder.h"
 #include "game/foundation/Installer.h"
 
@@ -11,29 +11,33 @@ namespace Veltmoor
 {
 
 class Pool;
+class SmallCannons;
 
 class BonusesInstaller final : public Installer
 {
 public:
-    /// The templates of the box, the pickup, the missile and the companion turret, the places boxes come in
-    /// from, and the pool of missiles (a scene object that outlives the container).
-    BonusesInstaller(std::string boxTemplate, std::string pickupTemplate, std::string missileTemplate,
-                     std::string companionTemplate, BonusBoxSpawnPoints spawnPoints, Pool& missilesPool)
-        : boxTemplate(std::move(boxTemplate)), pickupTemplate(std::move(pickupTemplate)),
-          missileTemplate(std::move(missileTemplate)), companionTemplate(std::move(companionTemplate)),
-          spawnPoints(std::move(spawnPoints)), missilesPool(missilesPool)
+    struct TemplateNames
+    {
+        std::string box, pickup, missile, companion, cannon, cannonShell;
+    };
+
+    /// The templates, the places boxes come in from, the pools of missiles and of the cannons' shells, and
+    /// the small cannons' owner (scene objects that outlive the container).
+    BonusesInstaller(TemplateNames templates, BonusBoxSpawnPoints spawnPoints, Pool& missilesPool,
+                     Pool& cannonShellsPool, SmallCannons& smallCannons)
+        : templates(std::move(templates)), spawnPoints(std::move(spawnPoints)), missilesPool(missilesPool),
+          cannonShellsPool(cannonShellsPool), smallCannons(smallCannons)
     {
     }
 
     void Install(Platform::Container& container) override;
 
 private:
-    std::string boxTemplate;
-    std::string pickupTemplate;
-    std::string missileTemplate;
-    std::string companionTemplate;
+    TemplateNames templates;
     BonusBoxSpawnPoints spawnPoints;
     Pool& missilesPool;
+    Pool& cannonShellsPool;
+    SmallCannons& smallCannons;
 };
 
 } // namespace Veltmoor

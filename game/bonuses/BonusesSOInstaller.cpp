@@ -18,6 +18,11 @@ void BonusesSOInstaller::Install(Platform::Container& container)
     blizzardSettings = folder.Load<BlizzardSettings>();
     blizzardSettings->Bind(clips);
     container.BindInstance(*blizzardSettings);
+    smallCannonsSettings = SmallCannonsSettings::Read(
+        SettingsReader::FromFile(folder.FileOf(SmallCannonsSettings::AssetName)), layers);
+    smallCannonsSettings->smallCannonShellSettings.BindShell(textures, clips,
+                                                             SmallCannonsSettings::AssetName);
+    container.BindInstance(*smallCannonsSettings);
     container.BindInstance(*boxSettings);
     container.BindInstance(*factorySettings);
     container.BindInstance(*tripleShotSettings);
