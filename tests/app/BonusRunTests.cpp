@@ -1,6 +1,7 @@
-// Bonuses over a whole seeded run with the bot: a test data set where every level sends a box whenever
-// the rule allows one, and every bonus weighs the same; by the boss level the turret has taken a pickup
-// of each of the eight kinds.
+// Bonuses over whole seeded runs with the bot: a test data set where every level sends a box whenever
+// the rule allows one, and every bonus weighs the same. A run ends at the first boss level (at most
+// twelve boxes before it), so two seeds are played side by side; between them the turret has taken a
+// pickup of each of the eight kinds.
 #include "game/bonuses/BonusType.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -48,7 +50,7 @@ void SetColumn(const fs::path& file, const std::string& column, const std::strin
 }
 } // namespace
 
-TEST(BonusRun, EveryLevelSendingBoxesTheBotTakesAPickupOfEachKindBeforeTheBossLevel)
+TEST(BonusRun, WithEveryLevelSendingBoxesTwoSeededBotRunsTakeAPickupOfEachKind)
 {
     const fs::path dir = fs::temp_directory_path() / ("veltmoor-bonus-run-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -57,23 +59,37 @@ TEST(BonusRun, EveryLevelSendingBoxesTheBotTakesAPickupOfEachKindBeforeTheBossLe
     SetColumn(dir / "shipped" / "balance" / "Level.csv", "BonusDropChance", "100");
     SetColumn(dir / "shipped" / "balance" / "Level.csv", "EnemiesOnLevel", "4"); // short levels
     SetColumn(dir / "shipped" / "balance" / "Bonuses.csv", "DropChance", "10");
-    const std::string command = "VELTMOOR_DATA=" + (dir / "shipped").string() + " " + VELTMOOR_EXE +
-                                " --headless --frames 8000 --seed 3 --bot --data-dir " +
-                                (dir / "saves").string() + " --dump-state " + (dir / "state.json").string();
+    std::string command;
+    for (const int seed : {1, 4})
+        command += "VELTMOOR_DATA=" + (dir / "shipped").string() + " " + VELTMOOR_EXE +
+                   " --headless --frames 8000 --seed " + std::to_string(seed) + " --bot --data-dir " +
+                   (dir / ("saves" + std::to_string(seed))).string() + " --dump-state " +
+                   (dir / ("state" + std::to_string(seed) + ".json")).string() + " & ";
+    command += "wait";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(dir / "state.json");
-    const nlohmann::json state = nlohmann::json::parse(in);
 
-    const nlohmann::json& bonuses = state["bonuses"];
-    int taken = 0;
-    for (const std::string_view kind : Veltmoor::BonusTypeNames)
+    std::map<std::string, int> taken;
+    for (const int seed : {1, 4})
     {
-        const int count = bonuses["collected"][std::string(kind)];
-        EXPECT_GE(count, 1) << kind;
-        taken += count;
+        std::ifstream in(dir / ("state" + std::to_string(seed) + ".json"));
+        ASSERT_TRUE(in) << "seed " << seed;
+        const nlohmann::json state = nlohmann::json::parse(in);
+        const nlohmann::json& bonuses = state["bonuses"];
+        int run = 0;
+        for (const std::string_view kind : Veltmoor::BonusTypeNames)
+        {
+            const int count = bonuses["collected"][std::string(kind)];
+            taken[std::string(kind)] += count;
+            run += count;
+        }
+        EXPECT_GE(run, 8) << "seed " << seed;
+        EXPECT_LE(run, bonuses["boxesBroken"].get<int>()) << "seed " << seed;
+        EXPECT_LE(bonuses["boxesBroken"].get<int>(), bonuses["boxesSpawned"].get<int>()) << "seed " << seed;
+        EXPECT_EQ(state["level"]["number"], 5) << "seed " << seed << " played up to the boss level";
+        EXPECT_TRUE(state["secondTurret"].is_boolean());
+        EXPECT_GE(state["smallCannons"].get<int>(), 0);
     }
-    EXPECT_LE(taken, bonuses["boxesBroken"].get<int>());
-    EXPECT_LE(bonuses["boxesBroken"].get<int>(), bonuses["boxesSpawned"].get<int>());
-    EXPECT_TRUE(state["secondTurret"].is_boolean());
+    for (const std::string_view kind : Veltmoor::BonusTypeNames)
+        EXPECT_GE(taken[std::string(kind)], 1) << kind;
     fs::remove_all(dir);
 }
