@@ -22,7 +22,7 @@ void SmallCannon::Register(Scene& scene, TextureStore& textures)
                            {
                                root.GetTransform().SetLocalScale({0.8f, 0.8f, 0.8f});
                                auto& sprite = root.AddComponent<SpriteRenderer>();
-                               sprite.size = {0.5f, 0.5f};
+                               sprite.size = {0.85f, 0.85f};
                                sprite.material.mainTexture = look;
                                sprite.sortingLayer = SortingLayer::Actors;
                                sprite.orderInLayer = 40;
