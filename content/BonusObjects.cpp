@@ -6,6 +6,7 @@
 #include "game/bonuses/BlizzardView.h"
 #include "game/bonuses/BonusBoxPhysActivator.h"
 #include "game/bonuses/SmallCannons.h"
+#include "game/bonuses/SmallCannonsRewardView.h"
 #include "game/bonuses/SmallCannonsView.h"
 #include "game/foundation/PlatformLock.h"
 #include "game/foundation/Pool.h"
@@ -86,7 +87,7 @@ void BonusObjects::BuildCannons(Scene& scene, GameObject& player)
     GameObject& view = scene.CreateObject("Small Cannons", &player);
     view.GetTransform().SetLocalPosition({0, 1.2f, 0});
     view.AddComponent<SmallCannons>().SetTargetPoint(view.GetTransform());
-    view.AddComponent<SmallCannonsView>();
+    view.AddComponent<SmallCannonsView>().SetRewardView(scene.FindObjectOfType<SmallCannonsRewardView>(true));
 }
 
 Pool* BonusObjects::CannonShellsPool(const Scene& scene)

@@ -7,6 +7,7 @@
 #include "content/TapToStart.h"
 #include "content/WaveObjects.h"
 #include "content/screens/MainScreen.h"
+#include "content/screens/SmallCannonReward.h"
 #include "game/player/Player.h"
 
 #include "platform/render/Camera.h"
@@ -146,6 +147,7 @@ void GameSceneObjects::Build(Scene& scene)
     WaveObjects::Build(scene);
     BonusObjects::Build(scene);
     PlayerObjects::Build(scene, groundTop);
+    Screens::SmallCannonReward::Build(scene); // before the cannons, whose view listens to it
     if (auto* player = scene.FindObjectOfType<Player>(true))
         BonusObjects::BuildCannons(scene, player->GetGameObject());
     ShootingObjects::Build(scene);

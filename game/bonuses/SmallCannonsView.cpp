@@ -2,6 +2,7 @@
 
 #include "game/bonuses/SmallCannon.h"
 #include "game/bonuses/SmallCannons.h"
+#include "game/bonuses/SmallCannonsRewardView.h"
 #include "game/bonuses/SmallCannonsSettings.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,6 +16,12 @@ void SmallCannonsView::Construct(SmallCannons& cannons, Platform::Factory<SmallC
     smallCannons = &cannons;
     factory = &cannonFactory;
     granted = cannons.OnCannonGranted.Connect<&SmallCannonsView::SpawnCannons>(this);
+}
+
+void SmallCannonsView::SetRewardView(SmallCannonsRewardView* rewardView)
+{
+    rewarded.Disconnect();
+    if (rewardView) rewarded = rewardView->OnNewCannonShowed.Connect<&SmallCannonsView::SpawnCannons>(this);
 }
 
 void SmallCannonsView::SpawnCannons()

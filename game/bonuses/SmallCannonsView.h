@@ -11,6 +11,7 @@ namespace Veltmoor
 
 class SmallCannon;
 class SmallCannons;
+class SmallCannonsRewardView;
 
 class SmallCannonsView final : public Platform::Component
 {
@@ -23,17 +24,23 @@ public:
     }
     /// Both must outlive the view.
     void Construct(SmallCannons& smallCannons, Platform::Factory<SmallCannon>& smallCannonFactory);
+    /// Editor reference: the reward panel whose new slot makes the won cannon appear; nullptr for none.
+    void SetRewardView(SmallCannonsRewardView* rewardView);
 
     /// As many new cannons as the count exceeds those present, then all laid out again.
     void SpawnCannons();
 
     void Start() override { SpawnCannons(); }
-    void OnDestroy() override { granted.Disconnect(); }
+    void OnDestroy() override
+    {
+        granted.Disconnect();
+        rewarded.Disconnect();
+    }
 
 private:
     SmallCannons* smallCannons = nullptr;
     Platform::Factory<SmallCannon>* factory = nullptr;
-    Platform::Connection granted;
+    Platform::Connection granted, rewarded;
 };
 
 } // namespace Veltmoor
