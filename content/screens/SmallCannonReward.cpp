@@ -36,7 +36,7 @@ void SmallCannonReward::Build(Scene& scene)
     RectTransform& rect = panel.GetRectTransform();
     const Vector2 shown{0, 260};
     rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, shown, {900, 420});
-    // Plain English until the texts are localised.
+    // Plain English until the texts are localised (row "small_cannon_reward_title").
     UiText& title = ui.Label(rect, "Title", "NEW CANNON!", TextRole::Title);
     title.SetFontSize(72);
     title.GetRectTransform().Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {820, 100});
