@@ -8,6 +8,7 @@
 #include "content/screens/ShownScreen.h"
 #include "content/screens/StartArea.h"
 #include "content/screens/Upgrades.h"
+#include "game/bonuses/BonusView.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/UpgradeType.h"
 #include "game/economy/UpgradeView.h"
@@ -161,16 +162,19 @@ void Bot::Play(Engine& engine, Container& services)
     const BaseEnemy* target = MostDangerous(turret);
     Input& input = engine.GetInput();
     Vector2 at;
-    if (!target || !screen.GameCamera())
+    // With nothing to shoot, a pickup lying about is worth the drive.
+    const BonusView* pickup = target ? nullptr : engine.GetScene().FindObjectOfType<BonusView>();
+    if ((!target && !pickup) || !screen.GameCamera())
     {
         if (fingerDown) Lift(input);
         return;
     }
     // Under the target to shoot it, unless it is about to come down on the turret: then step aside by
     // more than its reach, toward the roomier side, and come back under it once it has bounced up again.
-    const Vector2 enemy = Flat(target->MainTransform()->Position());
+    const Vector2 enemy =
+        Flat(target ? target->MainTransform()->Position() : pickup->GetTransform().Position());
     float x = enemy.x;
-    if (enemy.y - turret.y < DodgeHeight && std::abs(enemy.x - turret.x) < DodgeWidth)
+    if (target && enemy.y - turret.y < DodgeHeight && std::abs(enemy.x - turret.x) < DodgeWidth)
     {
         const float side = turret.x >= enemy.x ? 1.0f : -1.0f;
         const float away = enemy.x + side * DodgeWidth;
@@ -221,7 +225,7 @@ const BaseEnemy* Bot::MostDangerous(Vector2 turret)
         const BaseEnemy& enemy = *handle;
         const HitableType type = enemy.HitableType();
         if (!enemy.IsAvailable() || !enemy.MainTransform() ||
-            (type != HitableType::Zombie && type != HitableType::Boss))
+            (type != HitableType::Zombie && type != HitableType::Boss && type != HitableType::BonusBox))
             continue;
         const Vector2 at = Flat(enemy.MainTransform()->Position());
         const float distance = std::hypot(at.x - turret.x, at.y - turret.y);

@@ -1,10 +1,11 @@
 #pragma once
 // --bot: a simple player for headless and windowed runs. It plays through the input alone, as a person
-// would: while a level is played it holds finger 0 under the most dangerous zombie (the one nearest the
-// turret), stepping around boss shells falling toward it, and lifts it when there is none; between levels it
-// buys the cheapest upgrade the purse covers by pressing the upgrade panel's tab and buy button, and taps the
-// playfield to start or go on. It reads the scene to see what is there but never calls the game to act. It
-// draws no random numbers, so with the game's --seed a run repeats exactly.
+// would: while a level is played it holds finger 0 under the most dangerous zombie or bonus box (the one
+// nearest the turret), stepping around boss shells falling toward it, drives under a fallen pickup when
+// there is none and lifts it when there is neither; between levels it buys the cheapest upgrade the purse
+// covers by pressing the upgrade panel's tab and buy button, and it presses through the screens. It reads
+// the scene to see what is there but never calls the game to act. It draws no random numbers, so with the
+// game's --seed a run repeats exactly.
 #include "content/screens/ShownScreen.h"
 #include "game/economy/UpgradeType.h"
 #include "platform/core/Connection.h"

@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/ArenaObjects.h"
+#include "content/BonusObjects.h"
 #include "content/GameSceneObjects.h"
 #include "content/GoldObjects.h"
 #include "content/ShootingObjects.h"
@@ -9,8 +10,11 @@
 #include "content/physics/PhysicsLayers.h"
 #include "content/screens/Advertisement.h"
 #include "content/sounds/GameSounds.h"
+#include "content/templates/BonusBox.h"
+#include "content/templates/BonusPickup.h"
 #include "content/templates/Boom.h"
 #include "content/templates/BossShell.h"
+#include "content/templates/Companion.h"
 #include "content/templates/DarkBlueTurret.h"
 #include "content/templates/Denomination.h"
 #include "content/templates/FirstBoss.h"
@@ -19,16 +23,23 @@
 #include "content/templates/HealthBar.h"
 #include "content/templates/HitZombieEffect.h"
 #include "content/templates/KillZombieEffect.h"
+#include "content/templates/Missile.h"
 #include "content/templates/PinkTurret.h"
 #include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
 #include "content/templates/SecondBoss.h"
 #include "content/templates/ShootFlashEffect.h"
+#include "content/templates/SmallCannon.h"
+#include "content/templates/SmallCannonShell.h"
+#include "content/templates/Snow.h"
 #include "content/templates/StarsEffect.h"
 #include "content/templates/ThirdBoss.h"
 #include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
 #include "game/balance/ProvidersInstaller.h"
+#include "game/bonuses/BonusesInstaller.h"
+#include "game/bonuses/BonusesSOInstaller.h"
+#include "game/bonuses/SmallCannons.h"
 #include "game/economy/EconomyInstaller.h"
 #include "game/economy/EconomySOInstaller.h"
 #include "game/economy/GoldHolderInstaller.h"
@@ -41,6 +52,7 @@
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/GameInstaller.h"
 #include "game/foundation/PlatformServicesInstaller.h"
+#include "game/foundation/Pool.h"
 #include "game/foundation/SceneInstaller.h"
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/LevelInstaller.h"
@@ -93,6 +105,13 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::SecondBoss::Register(engine.GetScene(), engine.Render().Textures());
     Templates::ThirdBoss::Register(engine.GetScene(), engine.Render().Textures());
     Templates::BossShell::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::BonusBox::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::BonusPickup::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Missile::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Snow::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::Companion::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::SmallCannon::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::SmallCannonShell::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
@@ -165,6 +184,20 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<EffectsSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                        engine.Render().Textures()));
     set.push_back(std::make_unique<EffectsInstaller>(scene));
+    set.push_back(std::make_unique<BonusesSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                       engine.Audio().Clips(), engine.Render().Textures(),
+                                                       engine.Render().SortingLayers()));
+    Pool* missilesPool = BonusObjects::MissilesPool(scene);
+    Pool* cannonShellsPool = BonusObjects::CannonShellsPool(scene);
+    auto* smallCannons = scene.FindObjectOfType<SmallCannons>(true);
+    if (!missilesPool || !cannonShellsPool || !smallCannons)
+        throw ConfigurationError(
+            "the game scene misses the missiles' or the cannon shells' pool, or the small cannons");
+    set.push_back(std::make_unique<BonusesInstaller>(
+        BonusesInstaller::TemplateNames{Templates::BonusBox::Name, Templates::BonusPickup::Name,
+                                        Templates::Missile::Name, Templates::Companion::Name,
+                                        Templates::SmallCannon::Name, Templates::SmallCannonShell::Name},
+        BonusObjects::SpawnPoints(scene), *missilesPool, *cannonShellsPool, *smallCannons));
     return set;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game scene: its objects, its templates and screens, its singletons' home, and the installers that
 // wire its services. It lives as long as the engine's scene runs and is torn down before the engine.
+#include "content/BonusTally.h"
 #include "game/foundation/PlatformServices.h"
 #include "game/foundation/SceneContext.h"
 #include "game/foundation/SingletonHome.h"
@@ -33,6 +34,8 @@ public:
     void Load();
     /// The composition root of the current load (its container changes with every scene reload).
     SceneContext& Context() { return context; }
+    /// The bonus counts of the run so far, over every load.
+    const BonusTally& Bonuses() const { return bonusTally; }
 
 private:
     SceneContext::InstallerSet MakeInstallers(Platform::Scene& scene);
@@ -43,6 +46,7 @@ private:
     std::filesystem::path dataRoot;
     SingletonHome home;
     SceneContext context;
+    BonusTally bonusTally{engine.GetScene(), context};
     Platform::Connection tick; // ends before the context goes
 };
 

@@ -1,6 +1,7 @@
 #include "content/GameSceneObjects.h"
 
 #include "content/ArenaObjects.h"
+#include "content/BonusObjects.h"
 #include "content/BossGoldShower.h"
 #include "content/GoldObjects.h"
 #include "content/PlayerObjects.h"
@@ -12,10 +13,12 @@
 #include "content/screens/MainScreen.h"
 #include "content/screens/PlayHud.h"
 #include "content/screens/SecondChance.h"
+#include "content/screens/SmallCannonReward.h"
 #include "content/screens/StartArea.h"
 #include "game/level/flow/LevelProgressTween.h"
 #include "game/level/flow/PlayWinElementsTween.h"
 #include "game/level/flow/ScoreCounterTween.h"
+#include "game/player/Player.h"
 #include "game/presentation/MainMenuTween.h"
 
 #include "platform/render/Camera.h"
@@ -140,7 +143,10 @@ void GameSceneObjects::Build(Scene& scene)
     GameObject& ground = BuildGround(scene);
     ArenaObjects::Build(scene);
     WaveObjects::Build(scene);
+    BonusObjects::Build(scene);
     GameObject& player = PlayerObjects::Build(scene, groundTop);
+    Screens::SmallCannonReward::Build(scene); // before the cannons, whose view listens to it
+    BonusObjects::BuildCannons(scene, player);
     ShootingObjects::Build(scene);
     GoldObjects::Build(scene);
 

@@ -2,6 +2,7 @@
 
 #include "content/GameScene.h"
 #include "content/screens/ShownScreen.h"
+#include "game/bonuses/SmallCannons.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
@@ -12,6 +13,7 @@
 #include "game/level/Level.h"
 #include "game/level/ScoreCounter.h"
 #include "game/player/Player.h"
+#include "game/player/SecondTurretHolder.h"
 #include "game/services/Localization.h"
 #include "platform/device/DataFolder.h"
 #include "platform/di/Container.h"
@@ -124,6 +126,17 @@ json UpgradesSection(const Sources& s)
     return out;
 }
 
+// The boxes sent and broken over the run, and the pickups taken by kind.
+json BonusesSection(const GameScene& game)
+{
+    const BonusTally::Counts counts = game.Bonuses().Total();
+    json collected = json::object();
+    for (std::size_t i = 0; i < BonusTypeNames.size(); ++i)
+        collected[std::string(BonusTypeNames[i])] = counts.collected[i];
+    return {
+        {"boxesSpawned", counts.boxesSpawned}, {"boxesBroken", counts.boxesBroken}, {"collected", collected}};
+}
+
 // Milliseconds per phase, averaged over the frames run.
 json FrameProfileSection(const Sources& s)
 {
@@ -160,6 +173,9 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     const ScoreCounter& score = services->Resolve<ScoreCounter>();
     dump["score"] = score.Score();
     dump["bestScore"] = score.BestScore();
+    dump["bonuses"] = BonusesSection(game);
+    dump["smallCannons"] = s.services.Resolve<SmallCannons>().CannonsCount();
+    dump["secondTurret"] = s.services.Resolve<SecondTurretHolder>().SecondTurret() != nullptr;
     dump["frameProfile"] = FrameProfileSection(s);
     dump["language"] =
         s.services.Resolve<Localization>().CurrentLanguage() == SystemLanguage::Russian ? "ru" : "en";

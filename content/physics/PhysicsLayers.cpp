@@ -6,8 +6,8 @@ namespace Veltmoor
 Platform::LayerMatrix PhysicsLayers::Matrix()
 {
     Platform::LayerMatrix m;
-    const int game[] = {Walking, Arena, SideWalls, InPlay,  Turret,    Shells,
-                        Boss,    Edges, Markers,   Pickups, BossShells};
+    const int game[] = {Walking, Arena,   SideWalls,  Turret,        Shells,       Boss,  Edges,
+                        Markers, Pickups, BossShells, BoxActivators, BlizzardZone, InPlay};
     for (const int a : game)
         for (const int b : game)
             m.Set(a, b, false);
@@ -25,6 +25,8 @@ Platform::LayerMatrix PhysicsLayers::Matrix()
         {BossShells, {Arena, SideWalls, Turret}},
         {Pickups, {Arena, SideWalls, Turret}},
         {Edges, {Markers}},
+        {BoxActivators, {Walking}},
+        {BlizzardZone, {Walking, InPlay}},
     };
     for (const Meets& entry : meets)
         for (const int other : entry.others)

@@ -24,6 +24,10 @@ public:
     static constexpr int Pickups = 18;
     /// Shells fired by a boss: they meet only the turret and the arena that removes them.
     static constexpr int BossShells = 19;
+    /// The zones that switch a sliding bonus box's physics on; they meet only the walking layer.
+    static constexpr int BoxActivators = 20;
+    /// The blizzard's freeze zone; it meets the bodies of falling zombies and boxes.
+    static constexpr int BlizzardZone = 21;
 
     /// The matrix: zombie bodies never meet each other, entering ones miss the side walls, edges meet only
     /// markers. Layers not named here keep colliding with everything.

@@ -159,6 +159,27 @@ SoundRecipe Bonus()
                  0.6f);
 }
 
+// Ice letting go: a falling chime over a soft drip of filtered noise, the freeze played backwards in spirit.
+SoundRecipe Thaw()
+{
+    return Sound(
+        {Arp(Part(Waveform::Sine, Midi(88), 0, 0.6f, 0.3f, {0.01f, 0.1f, 0.5f, 0.3f}), {12, 7, 0, -5}, 0.07f),
+         Slide(Part(Waveform::Triangle, 1200, 0.05f, 0.4f, 0.15f, {0.01f, 0.1f, 0.4f, 0.2f}), 500),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.5f, 0.1f, {0.02f, 0.1f, 0.4f, 0.3f}), 5000, 1500, 29)},
+        0.45f);
+}
+
+// A crate giving way: a dry crack of filtered noise over a short hollow knock, then splinters.
+SoundRecipe BoxBreak(float knock, std::uint32_t seed)
+{
+    return Sound(
+        {Slide(Part(Waveform::Triangle, knock, 0, 0.12f, 0.5f, {0.001f, 0.04f, 0.3f, 0.05f}), knock * 0.6f),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.09f, 0.8f, {0.001f, 0.02f, 0.2f, 0.05f}), 4200, 600, seed),
+         Filtered(Part(Waveform::Noise, 0, 0.06f, 0.22f, 0.35f, {0.002f, 0.05f, 0.25f, 0.1f}), 2600, 900,
+                  seed + 7)},
+        0.55f);
+}
+
 SoundRecipe Button()
 {
     return Sound({Slide(Part(Waveform::Sine, 1400, 0, 0.05f, 0.5f, {0.002f, 0.02f, 0.3f, 0.02f}), 900),
@@ -489,6 +510,9 @@ SoundSet GameSounds::All()
             {"zombie_dead_1", ZombieDead(175, 62, {0, -0.6f}, 0.035f, 52)},
             {"zombie_dead_2", ZombieDead(150, 50, {0, -1, 0, -0.5f}, 0.028f, 53)},
             {"last_zombie", LastZombie()},
+            {"thaw", Thaw()},
+            {"box_break_1", BoxBreak(210, 61)},
+            {"box_break_2", BoxBreak(180, 67)},
             {"purchase_1", Purchase(0)},
             {"purchase_2", Purchase(2)},
             {"purchase_3", Purchase(4)},

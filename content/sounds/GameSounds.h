@@ -18,7 +18,8 @@ public:
     /// the coins' "coin_pickup", "gold_paid" and "gold_offer_1..2", "button", "win",
     /// "confetti", "lose", "boss_roar", "explosion", "boss_shot", "freeze", "laser"; the zombies'
     /// "zombie_jump_1..2", "ground_hit_1..3", "zombie_appear_1..2", "zombie_clap_1..2", "zombie_dead_1..2",
-    /// "zombie_laugh_1..2", "last_zombie"; the rising series of upgrade purchases "purchase_1..3"; and the
+    /// "zombie_laugh_1..2", "last_zombie"; the
+    /// bonus box's "box_break_1..2"; the rising series of upgrade purchases "purchase_1..3"; and the
     /// music loop.
     static Platform::SoundSet All();
 

@@ -107,7 +107,19 @@ void Turret::AddShooting(Parts& parts, TextureId laserBeam)
     auto& laser = laserObject.AddComponent<LaserGun>();
     laser.SetLaser(laserObject.GetTransform());
     laserObject.SetActive(false);
-    root.AddComponent<ShootSystem>().SetParts(gun, laser, {parts.muzzle});
+    // The triple shot's two muzzles flank the barrel's tip, turned outward, so its shells fan out beside
+    // the main gun's instead of covering them.
+    std::vector<Transform*> tripleShotPoints;
+    for (const float side : {-1.0f, 1.0f})
+    {
+        GameObject& point =
+            scene.CreateObject(side < 0 ? "TripleShotLeft" : "TripleShotRight", &parts.gun->GetGameObject());
+        point.GetTransform().SetLocalPosition(parts.muzzle->LocalPosition() +
+                                              Vector3{side * TripleShotSpread, -0.05f, 0});
+        point.GetTransform().SetLocalEulerAngles({0, 0, -side * TripleShotAngle});
+        tripleShotPoints.push_back(&point.GetTransform());
+    }
+    root.AddComponent<ShootSystem>().SetParts(gun, laser, std::move(tripleShotPoints));
 }
 
 } // namespace Veltmoor::Templates

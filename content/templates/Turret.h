@@ -36,6 +36,10 @@ public:
     /// The extra gap between the shells of a row, and the laser beam's width (world units).
     static constexpr float ShellGap = 0.06f;
     static constexpr float LaserWidth = 0.7f;
+    /// The triple shot's muzzles: how far beside the barrel's tip (world units) and how far turned out
+    /// (degrees).
+    static constexpr float TripleShotSpread = 0.22f;
+    static constexpr float TripleShotAngle = 12.0f;
 
     /// The shared part built on a template's root, for the skin to add to.
     struct Parts

@@ -104,9 +104,10 @@ void LevelProvider::Validate() const
                           " (ids run 1, 2, 3 …)");
         if (level.EnemiesOnLevel() <= 0) Fail(row, "level " + level.Id() + " has no enemies to kill");
         if (level.MaxOnScreen() <= 0) Fail(row, "level " + level.Id() + " allows no zombie on screen");
-        // Boxes take the place of zombies, so a chance of 100 would leave the wave without a zombie.
-        if (level.BonusDropChance() < 0 || level.BonusDropChance() > 99)
-            Fail(row, "level " + level.Id() + " has a bonus drop chance outside 0…99");
+        // A percentage. Even 100 leaves the wave its zombies: a box comes only while none lives, and at
+        // most three times a level.
+        if (level.BonusDropChance() < 0 || level.BonusDropChance() > 100)
+            Fail(row, "level " + level.Id() + " has a bonus drop chance outside 0…100");
         std::int64_t weights = 0;
         for (const auto& info : level.ZombiesInfo())
         {

@@ -1,5 +1,6 @@
 #include "game/enemies/PlayableEntitySpawner.h"
 
+#include "game/enemies/IBonusBoxSource.h"
 #include "game/enemies/Zombie.h"
 #include "game/foundation/DropChance.h"
 #include "game/level/Level.h"
@@ -42,6 +43,15 @@ bool PlayableEntitySpawner::BonusBoxWanted(float currentPercent, float maxClampP
     const std::array<int, 2> weights{chance, 100 - chance};
     if (DropChance::GetRandom(weights, random) != 0) return false;
     return currentPercent <= maxClampPercentBox;
+}
+
+BaseEnemy* PlayableEntitySpawner::SpawnBonusBox()
+{
+    if (!bonusBoxSource) return nullptr;
+    BaseEnemy& box = bonusBoxSource->CreateBonusBox();
+    bonusView = Platform::Handle<BaseEnemy>(box);
+    ++spawnedBonus;
+    return &box;
 }
 
 void PlayableEntitySpawner::ResetBonuses()

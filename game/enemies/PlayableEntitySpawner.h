@@ -12,6 +12,7 @@ namespace Veltmoor
 {
 
 class BaseEnemy;
+class IBonusBoxSource;
 class Level;
 class RandomSource;
 
@@ -40,18 +41,20 @@ public:
 
     /// Bonus boxes spawned since the level started.
     int SpawnedBonus() const { return spawnedBonus; }
+    /// The maker of bonus boxes, or nullptr for none; it must outlive the spawner or be taken back.
+    void SetBonusBoxSource(IBonusBoxSource* source) { bonusBoxSource = source; }
 
 private:
     bool BonusBoxWanted(float currentPercent, float maxClampPercentBox);
-    /// The bonus box itself: made through the bonus factory, remembered as bonusView, counted in
-    /// spawnedBonus and announced with BonusSpawnedEvent. Until bonus boxes exist there is nothing to make,
-    /// and the zombie is sent instead.
-    BaseEnemy* SpawnBonusBox() { return nullptr; }
+    /// The bonus box itself, from the box source, remembered as bonusView and counted in spawnedBonus;
+    /// without a source there is nothing to make and the zombie is sent instead.
+    BaseEnemy* SpawnBonusBox();
     void ResetBonuses();
 
     ZombieCreator zombieCreator;
     Level& level;
     RandomSource& random;
+    IBonusBoxSource* bonusBoxSource = nullptr;
     Platform::Handle<BaseEnemy> bonusView;
     int spawnedBonus = 0;
     Platform::Connection levelStarted;

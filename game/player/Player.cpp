@@ -1,9 +1,15 @@
 #include "game/player/Player.h"
 
+#include "game/foundation/EventsBus.h"
 #include "game/foundation/GameCameraData.h"
+#include "game/foundation/events/InvulnerabilityEvent.h"
 #include "game/player/FingerTracker.h"
 #include "game/player/GraphicHolder.h"
 #include "game/player/PlayerSettings.h"
+#include "game/player/SecondTurret.h"
+#include "game/player/SecondTurretHolder.h"
+#include "game/player/SimpleInvulnerability.h"
+#include "game/player/Turret.h"
 #include "game/player/TurretAnimations.h"
 #include "game/player/TurretHolder.h"
 #include "platform/core/Mathf.h"
@@ -66,13 +72,30 @@ void Player::Hit(HitType, int)
 void Player::Hit()
 {
     if (godMode || !IsActiveAndEnabled() || playerState == PlayerState::Dead || isInvulnerability) return;
-    // A companion turret, once there are any, takes the blow here instead: it becomes the player's turret
-    // and a short invulnerability follows.
+    if (secondTurretHolder && secondTurretHolder->SecondTurret())
+    {
+        ConvertSecondTurretToPlayer();
+        InvulnerabilityQueue steps;
+        steps.push_back(std::make_shared<SimpleInvulnerability>());
+        if (EventsBus* bus = EventsBus::Instance()) bus->Notify(InvulnerabilityEvent(std::move(steps)));
+        return;
+    }
     playerState = PlayerState::Dead;
     ::Veltmoor::GraphicHolder* graphic = GraphicHolder();
     if (::Veltmoor::TurretAnimations* animations = TurretAnimations(); animations && graphic)
         animations->PlayDeadEffect(graphic->Skins());
     onDead.Invoke();
+}
+
+void Player::ConvertSecondTurretToPlayer()
+{
+    ::Veltmoor::SecondTurret* companion = secondTurretHolder ? secondTurretHolder->SecondTurret() : nullptr;
+    ::Veltmoor::Turret* turret = companion ? companion->Turret() : nullptr;
+    if (!turret || !turretHolder) return;
+    turretHolder->ChangeGraphicHolder(*turret);
+    if (settings)
+        turret->GraphicHolder().ChangeSorting(settings->SortingLayer(), settings->OrderInLayerModifier());
+    secondTurretHolder->AlienateTurret();
 }
 
 void Player::Reset()

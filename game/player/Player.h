@@ -16,6 +16,7 @@ class FingerTracker;
 class GameCameraData;
 class GraphicHolder;
 class PlayerSettings;
+class SecondTurretHolder;
 class TurretAnimations;
 class TurretHolder;
 
@@ -51,9 +52,17 @@ public:
     int MaxHealth() const override;
     /// Both arguments are ignored: the same as Hit().
     void Hit(HitType hitType, int damage) override;
-    /// Ignored in god mode, while this component is disabled, while dead or while invulnerable;
-    /// otherwise the turret dies: Dead, the death flicker, then OnDead.
+    /// Ignored in god mode, while this component is disabled, while dead or while invulnerable; with a
+    /// companion, it takes the player's place and a short flickering protection follows; otherwise the
+    /// turret dies: Dead, the death flicker, then OnDead.
     void Hit();
+
+    /// The owner of the companion turret, which takes a lethal hit in the player's place; nullptr for none.
+    void SetSecondTurretHolder(::Veltmoor::SecondTurretHolder* holder) { secondTurretHolder = holder; }
+    ::Veltmoor::SecondTurretHolder* SecondTurretHolder() const { return secondTurretHolder; }
+    /// The companion's turret becomes the player's: moved under the holder first, so that the companion's
+    /// own object can go without taking it along; re-sorted, its gun re-armed, and the companion forgotten.
+    void ConvertSecondTurretToPlayer();
 
     /// On a level reset: alive again at x = 0.
     void Reset();
@@ -77,6 +86,7 @@ public:
 private:
     const PlayerSettings* settings = nullptr;
     ::Veltmoor::TurretHolder* turretHolder = nullptr;
+    ::Veltmoor::SecondTurretHolder* secondTurretHolder = nullptr;
     FingerTracker* fingerTracker = nullptr;
     const GameCameraData* gameCameraData = nullptr;
     PlayerState playerState = PlayerState::Alive;

@@ -2,6 +2,7 @@
 
 #include "game/foundation/ConfigurationError.h"
 #include "game/player/FingerTracker.h"
+#include "game/player/Invulnerability.h"
 #include "game/player/Player.h"
 #include "game/player/TurretCreator.h"
 #include "platform/di/Container.h"
@@ -17,6 +18,7 @@ void PlayerInstaller::Install(Platform::Container& container)
     container.BindInstance(*player);
     container.Bind<FingerTracker>();
     container.Bind<TurretCreator>();
+    container.Bind<Invulnerability>();
 }
 
 } // namespace Veltmoor

@@ -1,5 +1,6 @@
 #pragma once
-// Binds the player's services (the finger tracker, the turret factory) and the scene's player object.
+// Binds the player's services (the finger tracker, the turret factory, invulnerability) and the scene's
+// player object.
 #include "game/foundation/Installer.h"
 
 namespace Veltmoor

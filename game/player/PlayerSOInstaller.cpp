@@ -12,6 +12,11 @@ void PlayerSOInstaller::Install(Platform::Container& container)
     idleTweenSettings = folder.Load<PlayerIdleTweenSettings>();
     container.BindInstance(*playerSettings);
     container.BindInstance(*idleTweenSettings);
+    invulnerabilitySettings = folder.Load<InvulnerabilitySettings>();
+    container.BindInstance(*invulnerabilitySettings);
+    secondTurretSettings = SecondTurretSettings::Read(
+        SettingsReader::FromFile(folder.FileOf(SecondTurretSettings::AssetName)), layers);
+    container.BindInstance(*secondTurretSettings);
 }
 
 } // namespace Veltmoor

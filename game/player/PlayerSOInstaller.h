@@ -1,10 +1,12 @@
 #pragma once
-// Binds the player's settings assets, read from data/settings/PlayerSettings.json and
-// PlayerIdleTweenSettings.json.
+// Binds the player's settings assets, read from data/settings/PlayerSettings.json,
+// PlayerIdleTweenSettings.json, InvulnerabilitySettings.json and SecondTurretSettings.json.
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
+#include "game/player/InvulnerabilitySettings.h"
 #include "game/player/PlayerIdleTweenSettings.h"
 #include "game/player/PlayerSettings.h"
+#include "game/player/SecondTurretSettings.h"
 
 #include <optional>
 
@@ -29,6 +31,8 @@ private:
     const Platform::SortingLayerRegistry& layers;
     std::optional<PlayerSettings> playerSettings;
     std::optional<PlayerIdleTweenSettings> idleTweenSettings;
+    std::optional<InvulnerabilitySettings> invulnerabilitySettings;
+    std::optional<SecondTurretSettings> secondTurretSettings;
 };
 
 } // namespace Veltmoor

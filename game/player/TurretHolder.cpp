@@ -1,6 +1,9 @@
 #include "game/player/TurretHolder.h"
 
 #include "game/player/GraphicHolder.h"
+#include "game/player/SecondTurret.h"
+#include "game/player/SecondTurretHolder.h"
+#include "game/player/ShootSystem.h"
 #include "game/player/Turret.h"
 #include "game/player/TurretCreator.h"
 #include "platform/scene/GameObject.h"
@@ -37,8 +40,10 @@ void TurretHolder::CreateNewTurret(const std::string& turretAsset)
     Turret& created = turretCreator->CreateTurret(turretAsset, GetTransform());
     DropCurrent();
     currentTurret = created;
+    currentTurretAsset = turretAsset;
     Listen(created);
-    // A companion turret wears the player's skin too, once companions exist.
+    // The companion wears the player's skin too.
+    if (secondTurretHolder && secondTurretHolder->SecondTurret()) secondTurretHolder->ChangeSkin(turretAsset);
 }
 
 void TurretHolder::ChangeGraphicHolder(::Veltmoor::Turret& turret)
@@ -49,7 +54,12 @@ void TurretHolder::ChangeGraphicHolder(::Veltmoor::Turret& turret)
     Platform::Transform& root = turret.GraphicHolder().GetTransform();
     root.SetParent(&GetTransform(), false);
     root.SetLocalPosition({0.0f, 0.0f, 0.0f});
-    // The new turret's gun is re-armed here once the shooting exists.
+    if (ShootSystem* shooting = turret.GetComponent<ShootSystem>())
+    {
+        shooting->SetEnabled(true);
+        shooting->InitializePlayerGun();
+        shooting->EnableGun();
+    }
     Listen(turret);
     onReplaceToSecondTurretChanged.Invoke();
 }

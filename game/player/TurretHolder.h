@@ -17,6 +17,8 @@ class Turret;
 class TurretAnimations;
 class TurretCreator;
 
+class SecondTurretHolder;
+
 class TurretHolder final : public Platform::Component
 {
 public:
@@ -27,6 +29,11 @@ public:
     /// Editor value: the turret template built when this wakes up, until the skins choose one.
     void SetStartTurret(std::string turretAsset) { startTurret = std::move(turretAsset); }
     void Awake() override;
+
+    /// The template of the turret made last by CreateNewTurret (the player's skin).
+    const std::string& CurrentTurretAsset() const { return currentTurretAsset; }
+    /// The owner of the companion turret, told of every skin change; nullptr for none.
+    void SetSecondTurretHolder(::Veltmoor::SecondTurretHolder* holder) { secondTurretHolder = holder; }
 
     /// The current turret, or nullptr before the first is built (or once it is gone).
     ::Veltmoor::Turret* CurrentTurret() const { return currentTurret.Get(); }
@@ -53,6 +60,8 @@ private:
 
     TurretCreator* turretCreator = nullptr;
     std::string startTurret;
+    std::string currentTurretAsset;
+    ::Veltmoor::SecondTurretHolder* secondTurretHolder = nullptr;
     Platform::Handle<::Veltmoor::Turret> currentTurret;
     Platform::Connection hit;
     Platform::Event<> onHit, onReplaceToSecondTurretChanged;

@@ -1,6 +1,7 @@
 // The wave and its stacks over real physics: splitting, the wave's target and progress, spawn timing with
 // the growing delay and the on-screen cap, the silent reset, the bonus rule's draw, and the placement of
 // split children.
+#include "game/enemies/IBonusBoxSource.h"
 #include "game/enemies/PlayableEntitySpawner.h"
 #include "game/enemies/Ragdoll.h"
 #include "game/enemies/Zombie.h"
@@ -81,6 +82,24 @@ Zombie& OnlyZombie(WaveScene& wave)
     EXPECT_EQ(live.size(), 1u);
     return *live.front();
 }
+
+// Boxes as plain enemies, made on request.
+class TestBox final : public BaseEnemy
+{
+public:
+    ::Veltmoor::HitableType HitableType() const override { return HitableType::BonusBox; }
+
+protected:
+    void Flick() override {}
+    void Unflick() override {}
+};
+
+struct TestBoxSource final : IBonusBoxSource
+{
+    explicit TestBoxSource(Platform::Scene& scene) : scene(scene) {}
+    BaseEnemy& CreateBonusBox() override { return scene.CreateObject("Box").AddComponent<TestBox>(); }
+    Platform::Scene& scene;
+};
 
 } // namespace
 
@@ -303,6 +322,44 @@ TEST(ZombieWave, TheBonusDrawIsMadeOnlyWhenTheBoxCouldComeAndNeverOnABossLevel)
     const int onBoss = wave.random.DrawsOf(0, 100);
     EXPECT_NE(dynamic_cast<Zombie*>(&spawner.SpawnEntity(WaveScene::ZombieTemplate, 0.0f, 0.0f)), nullptr);
     EXPECT_EQ(wave.random.DrawsOf(0, 100), onBoss);
+}
+
+} // namespace Veltmoor::Testing
+
+namespace Veltmoor::Testing
+{
+
+TEST(ZombieWave, WithABoxSourceACertainDrawSendsOneBoxAtATimeThreeALevelAndNoneLate)
+{
+    WaveScene wave({Row{.enemiesOnLevel = 20, .chances = {100, 0, 0, 0}, .bonusDropChance = 100}});
+    PlayableEntitySpawner& spawner = wave.Get<PlayableEntitySpawner>();
+    const auto isBox = [](BaseEnemy& e) { return dynamic_cast<TestBox*>(&e) != nullptr; };
+    wave.level->StartLevel();
+    EXPECT_FALSE(isBox(spawner.SpawnEntity(WaveScene::ZombieTemplate, 0.0f, 0.8f))) << "no source, no box";
+
+    TestBoxSource source(wave.scene);
+    spawner.SetBonusBoxSource(&source);
+    for (int box = 0; box < PlayableEntitySpawner::MaxBonusesPerLevel; ++box)
+    {
+        BaseEnemy& first = spawner.SpawnEntity(WaveScene::ZombieTemplate, 0.5f, 0.8f);
+        ASSERT_TRUE(isBox(first));
+        EXPECT_FALSE(isBox(spawner.SpawnEntity(WaveScene::ZombieTemplate, 0.5f, 0.8f)))
+            << "one box at a time";
+        first.TryDestroy();
+        wave.Frame();
+    }
+    EXPECT_EQ(spawner.SpawnedBonus(), 3);
+    EXPECT_FALSE(isBox(spawner.SpawnEntity(WaveScene::ZombieTemplate, 0.5f, 0.8f))) << "three a level";
+
+    wave.level->CompleteLevel();
+    wave.level->StartLevel();
+    EXPECT_EQ(spawner.SpawnedBonus(), 0);
+    const int draws = wave.random.DrawsOf(0, 100);
+    EXPECT_FALSE(isBox(spawner.SpawnEntity(WaveScene::ZombieTemplate, 0.81f, 0.8f)))
+        << "too late in the wave";
+    EXPECT_EQ(wave.random.DrawsOf(0, 100), draws + 1) << "drawn all the same";
+    EXPECT_TRUE(isBox(spawner.SpawnEntity(WaveScene::ZombieTemplate, 0.8f, 0.8f)));
+    spawner.SetBonusBoxSource(nullptr);
 }
 
 } // namespace Veltmoor::Testing

@@ -1,0 +1,26 @@
+#pragma once
+// The "SmallCannon" template: a little steel ball with a stub barrel that orbits the turret.
+
+namespace Veltmoor
+{
+
+namespace Platform
+{
+class Scene;
+class TextureStore;
+} // namespace Platform
+
+namespace Templates
+{
+
+class SmallCannon
+{
+public:
+    static constexpr const char* Name = "SmallCannon";
+
+    /// Registers the template into `scene`; `textures` (the render system's) must outlive the scene.
+    static void Register(Platform::Scene& scene, Platform::TextureStore& textures);
+};
+
+} // namespace Templates
+} // namespace Veltmoor
