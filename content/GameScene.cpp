@@ -65,6 +65,7 @@
 #include "game/player/ShellsPool.h"
 #include "game/player/ShootingInstaller.h"
 #include "game/player/ShootingSOInstaller.h"
+#include "game/player/SimpleInvulnerability.h"
 #include "game/presentation/EffectsInstaller.h"
 #include "game/presentation/EffectsSOInstaller.h"
 #include "game/services/ServicesInstaller.h"
@@ -173,8 +174,9 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     if (!goldPool || !denominationPool) throw ConfigurationError("the game scene has no gold pools");
     set.push_back(std::make_unique<GoldHolderInstaller>(*goldPool, *denominationPool, Templates::Gold::Name,
                                                         Templates::Denomination::Name));
-    set.push_back(std::make_unique<LevelFlowSOInstaller>(SettingsFolder(dataRoot / "settings"),
-                                                         engine.Audio().Clips()));
+    set.push_back(std::make_unique<LevelFlowSOInstaller>(
+        SettingsFolder(dataRoot / "settings"), engine.Audio().Clips(),
+        [] { return InvulnerabilityQueue{std::make_shared<SimpleInvulnerability>()}; }));
     set.push_back(std::make_unique<LevelFlowInstaller>());
     set.push_back(std::make_unique<ShootingSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                         engine.Render().Textures(), engine.Audio().Clips()));

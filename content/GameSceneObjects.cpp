@@ -15,6 +15,7 @@
 #include "content/screens/SecondChance.h"
 #include "content/screens/SmallCannonReward.h"
 #include "content/screens/StartArea.h"
+#include "game/bonuses/SmallCannonsRewardView.h"
 #include "game/level/flow/LevelProgressTween.h"
 #include "game/level/flow/PlayWinElementsTween.h"
 #include "game/level/flow/ScoreCounterTween.h"
@@ -145,7 +146,8 @@ void GameSceneObjects::Build(Scene& scene)
     WaveObjects::Build(scene);
     BonusObjects::Build(scene);
     GameObject& player = PlayerObjects::Build(scene, groundTop);
-    Screens::SmallCannonReward::Build(scene); // before the cannons, whose view listens to it
+    // Before the cannons, whose view listens to it.
+    SmallCannonsRewardView& cannonsReward = Screens::SmallCannonReward::Build(scene);
     BonusObjects::BuildCannons(scene, player);
     ShootingObjects::Build(scene);
     GoldObjects::Build(scene);
@@ -157,7 +159,7 @@ void GameSceneObjects::Build(Scene& scene)
     Screens::StartArea::Build(scene, {widgets.mainMenu}, {hud.levelProgress, hud.scoreCounter},
                               {widgets.upgrades});
     LevelBlackscreenView& blackScreen = Screens::BlackScreen::Build(scene);
-    Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen);
+    Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen, &cannonsReward);
     Screens::SecondChance::Build(scene, hud.levelProgress, hud.scoreCounter);
     Screens::BossAnnouncement::Build(scene);
     BossGoldShower::Build(scene);

@@ -58,7 +58,8 @@ Button& LoseMenu(UiFactory& ui, RectTransform& canvas, GameObject*& menuObject)
 } // namespace
 
 LevelEnd::Views LevelEnd::Build(Scene& scene, const MainScreen::Widgets& widgets,
-                                PlayWinElementsTween& playElements, LevelBlackscreenView& blackScreen)
+                                PlayWinElementsTween& playElements, LevelBlackscreenView& blackScreen,
+                                ISmallCannonsReward* smallCannons)
 {
     UiFactory ui(scene);
     const PlayHud::Widgets& hud = widgets.hud;
@@ -105,7 +106,8 @@ LevelEnd::Views LevelEnd::Build(Scene& scene, const MainScreen::Widgets& widgets
     const AudioClip* winClip = nullptr;
     if (const auto* audio = scene.GetSystem<AudioSystem>()) winClip = audio->Clips().Find("win");
     WinGameView& win = canvas.GetGameObject().AddComponent<WinGameView>();
-    win.SetParts({.mainMenuTween = widgets.mainMenu,
+    win.SetParts({.smallCannonsRewardView = smallCannons,
+                  .mainMenuTween = widgets.mainMenu,
                   .upgradeSection = widgets.upgrades,
                   .loseWinTween = &animation,
                   .nextLevelButton = &nextLevel,

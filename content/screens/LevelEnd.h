@@ -8,6 +8,7 @@
 namespace Veltmoor
 {
 
+class ISmallCannonsReward;
 class LevelBlackscreenView;
 class LoseGameView;
 class PlayWinElementsTween;
@@ -36,8 +37,10 @@ public:
         LoseGameView* lose;
     };
 
+    /// `smallCannons` is the win's small-cannon reward window (may be null: the step passes on).
     static Views Build(Platform::Scene& scene, const MainScreen::Widgets& widgets,
-                       PlayWinElementsTween& playElements, LevelBlackscreenView& blackScreen);
+                       PlayWinElementsTween& playElements, LevelBlackscreenView& blackScreen,
+                       ISmallCannonsReward* smallCannons);
 };
 
 } // namespace Screens

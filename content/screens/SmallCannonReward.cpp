@@ -27,7 +27,7 @@ constexpr float slotSize = 170;
 constexpr float slotGap = 30;
 } // namespace
 
-void SmallCannonReward::Build(Scene& scene)
+SmallCannonsRewardView& SmallCannonReward::Build(Scene& scene)
 {
     UiFactory ui(scene);
     Canvas& canvas = ui.OverlayCanvas(CanvasName, 30);
@@ -86,7 +86,9 @@ void SmallCannonReward::Build(Scene& scene)
         parts.showClips = {audio->Clips().Find("bonus")};
         parts.congratulationClip = audio->Clips().Find("win");
     }
-    root.GetGameObject().AddComponent<SmallCannonsRewardView>().SetParts(std::move(parts));
+    SmallCannonsRewardView& view = root.GetGameObject().AddComponent<SmallCannonsRewardView>();
+    view.SetParts(std::move(parts));
+    return view;
 }
 
 } // namespace Veltmoor::Screens

@@ -6,6 +6,8 @@
 namespace Veltmoor
 {
 
+class SmallCannonsRewardView;
+
 namespace Platform
 {
 class Scene;
@@ -21,7 +23,7 @@ public:
     static constexpr int Slots = 4;
 
     /// Builds the panel on its own overlay canvas, hidden until a reward shows it.
-    static void Build(Platform::Scene& scene);
+    static SmallCannonsRewardView& Build(Platform::Scene& scene);
 };
 
 } // namespace Screens

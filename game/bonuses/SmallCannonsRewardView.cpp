@@ -34,7 +34,7 @@ void SmallCannonsRewardView::ShowSmallCannonReward()
     if (!settings || !level || level->CurrentLevel() < settings->minLevelForGet ||
         static_cast<int>(smallCannons->Cannons().size()) >= smallCannons->CannonsCount())
     {
-        OnRewardWindowClosed.Invoke();
+        onRewardWindowClosed.Invoke();
         return;
     }
     StartRoutine(Reward());
@@ -56,7 +56,7 @@ Platform::Routine SmallCannonsRewardView::Reward()
     {
         SmallCannonRewardView& slot = *parts.slots[static_cast<std::size_t>(owned - 1)];
         slot.Enable();
-        OnNewCannonShowed.Invoke();
+        onNewCannonShowed.Invoke();
         if (bus)
         {
             bus->Notify(PlaySoundEvent(parts.congratulationClip));
@@ -68,7 +68,7 @@ Platform::Routine SmallCannonsRewardView::Reward()
     co_await Platform::WaitSeconds{parts.delayBeforeHide};
     if (parts.panel) parts.panel->Hide(0);
     co_await Platform::WaitSeconds{parts.hideSeconds};
-    OnRewardWindowClosed.Invoke();
+    onRewardWindowClosed.Invoke();
 }
 
 void SmallCannonsRewardView::ClearSmallCannonReward()

@@ -4,6 +4,7 @@
 // the new one (OnNewCannonShowed: the cannon appears in the scene), waits delayBeforeHide and slides out;
 // OnRewardWindowClosed follows in every case, at once when there is nothing to show. A lost level
 // darkens every slot.
+#include "game/level/flow/ISmallCannonsReward.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -26,7 +27,7 @@ class RandomSource;
 class SmallCannonRewardView;
 class SmallCannons;
 
-class SmallCannonsRewardView final : public Platform::Component
+class SmallCannonsRewardView final : public Platform::Component, public ISmallCannonsReward
 {
 public:
     struct Parts
@@ -51,12 +52,12 @@ public:
     void Construct(Level& level, SmallCannons& smallCannons, RandomSource& random);
 
     /// Called by the win sequence after its win animation; it then waits for OnRewardWindowClosed.
-    void ShowSmallCannonReward();
+    void ShowSmallCannonReward() override;
     /// Every slot dark (a lost level).
     void ClearSmallCannonReward();
 
-    Platform::Event<> OnNewCannonShowed;
-    Platform::Event<> OnRewardWindowClosed;
+    Platform::Event<>& OnNewCannonShowed() { return onNewCannonShowed; }
+    Platform::Event<>& OnRewardWindowClosed() override { return onRewardWindowClosed; }
 
     void OnDestroy() override { lost.Disconnect(); }
 
@@ -68,6 +69,7 @@ private:
     SmallCannons* smallCannons = nullptr;
     RandomSource* random = nullptr;
     Platform::Connection lost;
+    Platform::Event<> onNewCannonShowed, onRewardWindowClosed;
 };
 
 } // namespace Veltmoor

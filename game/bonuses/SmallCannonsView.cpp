@@ -21,7 +21,7 @@ void SmallCannonsView::Construct(SmallCannons& cannons, Platform::Factory<SmallC
 void SmallCannonsView::SetRewardView(SmallCannonsRewardView* rewardView)
 {
     rewarded.Disconnect();
-    if (rewardView) rewarded = rewardView->OnNewCannonShowed.Connect<&SmallCannonsView::SpawnCannons>(this);
+    if (rewardView) rewarded = rewardView->OnNewCannonShowed().Connect<&SmallCannonsView::SpawnCannons>(this);
 }
 
 void SmallCannonsView::SpawnCannons()

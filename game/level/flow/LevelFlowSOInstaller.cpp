@@ -9,6 +9,7 @@ void LevelFlowSOInstaller::Install(Platform::Container& container)
 {
     secondChance = folder.Load<SecondChanceSettings>();
     secondChance->Bind(clips);
+    secondChance->SetInvulnerability(reviveSteps);
     container.BindInstance(*secondChance);
     playWinElements = folder.Load<PlayWinElementsTweenSettings>();
     container.BindInstance(*playWinElements);

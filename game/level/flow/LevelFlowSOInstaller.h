@@ -18,15 +18,13 @@ class ClipLibrary;
 class LevelFlowSOInstaller final : public Installer
 {
 public:
-    /// The clips must outlive the container.
-    LevelFlowSOInstaller(SettingsFolder folder, const Platform::ClipLibrary& clips)
-        : folder(std::move(folder)), clips(clips)
+    /// The clips must outlive the container. `reviveSteps` makes the untouchable steps of a turret the
+    /// second chance revives (the scene knows them; the level's flow does not).
+    LevelFlowSOInstaller(SettingsFolder folder, const Platform::ClipLibrary& clips,
+                         SecondChanceSettings::InvulnerabilityMaker reviveSteps)
+        : folder(std::move(folder)), clips(clips), reviveSteps(std::move(reviveSteps))
     {
     }
-
-    /// The second chance's settings, for the scene to add what only it knows (the revived turret's steps)
-    /// before the services are made.
-    SecondChanceSettings* SecondChance() { return secondChance ? &*secondChance : nullptr; }
 
     /// Throws ConfigurationError naming the file and the field when an asset is incomplete.
     void Install(Platform::Container& container) override;
@@ -34,6 +32,7 @@ public:
 private:
     SettingsFolder folder;
     const Platform::ClipLibrary& clips;
+    SecondChanceSettings::InvulnerabilityMaker reviveSteps;
     std::optional<SecondChanceSettings> secondChance;
     std::optional<PlayWinElementsTweenSettings> playWinElements;
 };

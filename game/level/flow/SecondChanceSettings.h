@@ -5,6 +5,7 @@
 #include "game/foundation/events/InvulnerabilityEvent.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,14 @@ public:
     const Platform::AudioClip* LoseAudioClip() const { return loseAudioClip; }
     const std::vector<const Platform::AudioClip*>& ZombieLaughClips() const { return zombieLaughClips; }
 
-    /// The steps of untouchability a revived turret gets; the player's side supplies them, since the
-    /// steps are the player's own classes. Empty until then: the revived turret is then simply alive.
-    void SetInvulnerability(InvulnerabilityQueue steps) { invulnerability = std::move(steps); }
-    const InvulnerabilityQueue& Invulnerability() const { return invulnerability; }
+    /// Makes the steps of untouchability a revived turret gets, fresh for each revival; the scene supplies
+    /// it, since the steps are the player's own classes. Without one the revived turret is simply alive.
+    using InvulnerabilityMaker = std::function<InvulnerabilityQueue()>;
+    void SetInvulnerability(InvulnerabilityMaker maker) { invulnerability = std::move(maker); }
+    InvulnerabilityQueue Invulnerability() const
+    {
+        return invulnerability ? invulnerability() : InvulnerabilityQueue{};
+    }
 
 private:
     PackId lifePack = PackId::LifeSmall;
@@ -73,7 +78,7 @@ private:
     std::vector<std::string> laughClipNames;
     const Platform::AudioClip* loseAudioClip = nullptr;
     std::vector<const Platform::AudioClip*> zombieLaughClips;
-    InvulnerabilityQueue invulnerability;
+    InvulnerabilityMaker invulnerability;
 };
 
 } // namespace Veltmoor

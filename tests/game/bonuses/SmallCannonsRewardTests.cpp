@@ -71,8 +71,8 @@ struct RewardFixture : BonusesFixture
         reward->SetParts(std::move(parts));
         reward->Construct(*level, *cannons, random);
         view.SetRewardView(reward);
-        shownC = reward->OnNewCannonShowed.Connect<&RewardFixture::Shown>(this);
-        closedC = reward->OnRewardWindowClosed.Connect<&RewardFixture::Closed>(this);
+        shownC = reward->OnNewCannonShowed().Connect<&RewardFixture::Shown>(this);
+        closedC = reward->OnRewardWindowClosed().Connect<&RewardFixture::Closed>(this);
     }
     void Shown() { ++shown; }
     void Closed() { ++closed; }
