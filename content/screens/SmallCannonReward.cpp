@@ -4,6 +4,7 @@
 #include "content/screens/PanelSlide.h"
 #include "game/bonuses/SmallCannonRewardView.h"
 #include "game/bonuses/SmallCannonsRewardView.h"
+#include "game/services/TextLocalization.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/TextureStore.h"
@@ -37,7 +38,8 @@ SmallCannonsRewardView& SmallCannonReward::Build(Scene& scene)
     const Vector2 shown{0, 260};
     rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, shown, {900, 420});
     // Plain English until the texts are localised (row "small_cannon_reward_title").
-    UiText& title = ui.Label(rect, "Title", "NEW CANNON!", TextRole::Title);
+    UiText& title = ui.Label(rect, "Title", "", TextRole::Title);
+    title.GetGameObject().AddComponent<TextLocalization>().SetId("small_cannon_reward_title", title);
     title.SetFontSize(72);
     title.GetRectTransform().Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {820, 100});
 
