@@ -102,6 +102,15 @@ const Font::Glyph& Font::RasterGlyph(char32_t codepoint)
 {
     Glyph& glyph = Metrics(codepoint);
     if (glyph.rasterised || !font_) return glyph;
+    // A counter that shows one digit shows the others soon, often a frame apart: all ten are rasterised
+    // together, so a changing number pays for its glyphs once per size, not once per new digit.
+    if (codepoint >= U'0' && codepoint <= U'9' && !digitsRasterised_)
+    {
+        digitsRasterised_ = true;
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+            RasterGlyph(digit);
+        return glyph;
+    }
     glyph.rasterised = true;
     if (codepoint < 0x20 || codepoint == U' ') return glyph;
 

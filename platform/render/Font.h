@@ -76,6 +76,7 @@ private:
     std::array<Glyph, AsciiCount> asciiGlyphs_;
     std::bitset<AsciiCount> asciiMeasured_;
     std::vector<float> asciiKerning_; // AsciiCount x AsciiCount, NaN until asked
+    bool digitsRasterised_ = false;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<char32_t, char32_t> resolved_;
     std::unordered_map<std::uint64_t, float> kerning_; // asked of FreeType once per pair

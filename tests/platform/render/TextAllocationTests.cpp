@@ -20,7 +20,8 @@ TEST(TextAllocation, NewNumbersInOpenFontsAllocateNothing)
     for (int px = MinPx; px <= MaxPx; ++px)
         fonts.Get(FontFace::Bold, px);
     fonts.Get(FontFace::Regular, MinPx);
-    painter.Measure(fonts.Get(FontFace::Bold, MaxPx), "+0000000"); // the painter's buffers, once
+    // The painter's buffers, once: a narrow box breaks a number into lines.
+    painter.BestFitSize(fonts, FontFace::Bold, "+0000000", {40, 80}, MinPx, MaxPx);
 
     // A wide box fits at the largest size; a narrow one makes the fit search walk down the sizes.
     const struct
