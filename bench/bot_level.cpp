@@ -3,6 +3,7 @@
 // Reports, over the frames of play after a warm-up, the physics step next to everything else in the frame
 // (the update, routine, tween, service, input, draw and cleanup phases), and the heap allocations per
 // frame, apart for frames in which an enemy was created (a spawn or a split) and frames without one.
+// VELTMOOR_ALLOCATION_SITES=N prints the N call sites that allocated most in frames without one.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/HeadlessGame.h"
 
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 using namespace Veltmoor;
@@ -55,6 +57,8 @@ void BotLevels(benchmark::State& state)
         bot.Act(*g.engine, *g.game);
         g.engine->RunFrame();
     }
+    const char* sitesWanted = std::getenv("VELTMOOR_ALLOCATION_SITES");
+    const int topSites = sitesWanted ? std::atoi(sitesWanted) : 0;
     double spentIn[Platform::FrameProfile::PhaseCount] = {};
     long long played = 0, quietFrames = 0, quietAllocations = 0, quietAllocating = 0, spawnFrames = 0,
               spawnAllocations = 0, botAllocations = 0;
@@ -65,11 +69,18 @@ void BotLevels(benchmark::State& state)
         double before[Platform::FrameProfile::PhaseCount];
         for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
             before[p] = Seconds(profile, static_cast<FramePhase>(p));
+        const int sitesBefore = Bench::CallSiteCount();
+        Bench::recordCallSites = topSites > 0;
         bot.Act(*g.engine, *g.game);
         const long long botAllocated = Bench::allocationCount.load() - allocations;
         g.engine->RunFrame();
+        Bench::recordCallSites = false;
         // Only frames that began and ended in play: starts, ends and reloads are one-offs.
-        if (!playing || g.Services().Resolve<Level>().LevelState() != LevelState::Game) continue;
+        if (!playing || g.Services().Resolve<Level>().LevelState() != LevelState::Game)
+        {
+            Bench::ForgetCallSites(sitesBefore);
+            continue;
+        }
         ++played;
         botAllocations += botAllocated;
         for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
@@ -81,6 +92,7 @@ void BotLevels(benchmark::State& state)
         {
             ++spawnFrames;
             spawnAllocations += allocated;
+            Bench::ForgetCallSites(sitesBefore);
         }
         else
         {
@@ -89,6 +101,7 @@ void BotLevels(benchmark::State& state)
             quietAllocating += allocated > 0;
         }
     }
+    if (topSites > 0) Bench::PrintCallSites(topSites);
     const double frames = played > 0 ? static_cast<double>(played) : 1.0;
     state.counters["played_frames"] = static_cast<double>(played);
     double rest = 0;

@@ -18,6 +18,9 @@ class TextRenderer;
 class Denomination final : public Platform::Component
 {
 public:
+    // The holder listens from each showing to its end, again each time the pool hands the label out.
+    Denomination() { onEnd.Reserve(1); }
+
     /// Seconds of the rise and fade, and how far it rises in world units.
     static constexpr float Seconds = 0.8f;
     static constexpr float Rise = 1.1f;

@@ -24,6 +24,9 @@ class SpriteRenderer;
 class Gold final : public Platform::Component
 {
 public:
+    // The holder watches a coin from its drop to its pickup, again each time the pool hands it out.
+    Gold() { onPicked.Reserve(1); }
+
     /// Editor references, given by the template: the body, every collider of the coin (the trigger
     /// among them) and the sprite, all on this object or below it.
     void SetParts(Platform::Rigidbody& body, std::vector<Platform::Collider*> colliders,

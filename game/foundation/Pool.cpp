@@ -21,6 +21,17 @@ void Pool::Initialize(int count, const std::string& templateName)
         ToPool(GetScene().Instantiate(templateName));
 }
 
+void Pool::Start()
+{
+    for (const auto& h : pool)
+        if (Platform::GameObject* object = h.Get();
+            object && !object->IsDestroying() && !object->ActiveSelf())
+        {
+            object->SetActive(true);
+            object->SetActive(false);
+        }
+}
+
 Platform::GameObject* Pool::TakeParked(bool (*fits)(const Platform::GameObject&))
 {
     std::erase_if(pool, IsGone);

@@ -42,6 +42,11 @@ public:
     /// Destroys every pooled object and empties the pool.
     void Clear();
 
+    /// Turns each object parked by Initialize on and off once: objects built with the scene wake only
+    /// when first active, and that first time (awakening, bodies and colliders sized) is paid here, at
+    /// the start, not in play.
+    void Start() override;
+
 private:
     Platform::GameObject* TakeParked(bool (*fits)(const Platform::GameObject&));
 

@@ -20,6 +20,9 @@ class ParticleSystem;
 class ParticleEffect final : public Platform::Component
 {
 public:
+    // The effect services listen from each start to the end, again each time the pool hands it out.
+    ParticleEffect() { onDisabled.Reserve(1); }
+
     /// Editor values, given by the template. `systems` lie in this object's tree; the first is the one
     /// whose texture and start colour the services set. The time to disable is the longest of the systems'
     /// duration plus their longest particle life, plus `particlesDestroyOffset` seconds.

@@ -1,5 +1,6 @@
 #include "game/presentation/ParticlesPool.h"
 
+#include "game/foundation/ConfigurationError.h"
 #include "game/presentation/ParticleEffect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -19,6 +20,21 @@ void ParticlesPool::Reserve()
 {
     for (ParticleData& data : pools)
         data.reserve(static_cast<std::size_t>(std::max(0, maxSizeEachPool)));
+}
+
+void ParticlesPool::Fill(const std::string& templateName, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        Platform::GameObject& object = GetScene().Instantiate(templateName);
+        ParticleEffect* effect = object.GetComponent<ParticleEffect>();
+        if (!effect)
+        {
+            GetScene().Destroy(object);
+            throw ConfigurationError("the effect template '" + templateName + "' has no ParticleEffect");
+        }
+        SetToPool(*effect);
+    }
 }
 
 ParticleEffect* ParticlesPool::GetFromPool(ParticleEffectType type)

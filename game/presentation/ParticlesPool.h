@@ -6,6 +6,7 @@
 #include "platform/scene/Handle.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace Veltmoor
@@ -25,6 +26,10 @@ public:
     }
     int MaxSizeEachPool() const { return maxSizeEachPool; }
 
+    /// Builds `count` copies of the effect template `templateName` and parks them, so the first effects
+    /// of a level come from the pool. Throws std::out_of_range for an unknown template and
+    /// ConfigurationError for one whose root has no ParticleEffect.
+    void Fill(const std::string& templateName, int count);
     /// The first parked effect of `type` (entries whose objects are gone are dropped first), activated
     /// and taken out of the pool; nullptr when none is parked.
     ParticleEffect* GetFromPool(ParticleEffectType type);

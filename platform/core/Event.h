@@ -13,7 +13,8 @@
 // - a listener disconnected during the call is not called afterwards by it, so a listener may drop
 //   itself or another (for example one whose object is being destroyed) safely;
 // - listeners run in the order they were added; the same delegate may be added twice and then runs twice.
-// Invoke allocates nothing; the first subscription allocates the list, later ones may grow it.
+// Invoke allocates nothing; the first subscription allocates the list (or Reserve does), later ones may
+// grow it.
 #include "platform/core/Connection.h"
 #include "platform/core/Delegate.h"
 
@@ -52,6 +53,10 @@ public:
     {
         return Connect(Handler::template Bind<Method>(target));
     }
+
+    /// Makes room for `listeners` subscriptions now, so the first ones cost no allocation: for events of
+    /// pooled objects that are subscribed to and dropped again in play.
+    void Reserve(std::size_t listeners) { Lists().entries.reserve(listeners); }
 
     /// Subscribes without a connection: see the header for who may.
     void Add(Handler h)

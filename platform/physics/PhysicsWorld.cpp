@@ -49,6 +49,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings
     bodies_.reserve(256);
     joints_.reserve(256);
     movers_.reserve(64);
+    attachOpen_.reserve(32);
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -255,7 +256,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& body)
 void PhysicsWorld::AttachColliders(Rigidbody& body)
 {
     // The body's own colliders and those below it, down to objects that carry a body of their own.
-    std::vector<Transform*> open{&body.GetTransform()};
+    std::vector<Transform*>& open = attachOpen_;
+    open.assign(1, &body.GetTransform());
     while (!open.empty())
     {
         Transform& t = *open.back();

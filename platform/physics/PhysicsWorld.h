@@ -34,6 +34,7 @@ class Scene;
 class GameObject;
 class Rigidbody;
 class Collider;
+class Transform;
 class RevoluteJoint;
 namespace PhysicsDetail
 {
@@ -134,7 +135,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     int kinematicBodies_ = 0; // among bodies_: without any, the pass after the step skips the bodies
     std::vector<RevoluteJoint*> joints_;
-    std::vector<Rigidbody*> movers_; // bodies with a MovePosition or MoveRotation for the next step
+    std::vector<Rigidbody*> movers_;     // bodies with a MovePosition or MoveRotation for the next step
+    std::vector<Transform*> attachOpen_; // scratch of AttachColliders: pooled bodies turn on in play
     b2Body* anchorBody_ = nullptr;
     struct SceneLink
     {

@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Veltmoor::Platform
 {
@@ -35,6 +37,7 @@ Font::Font(TextureStore& textures, const std::string& path, int pixelSize)
     }
     lineHeight_ = static_cast<float>(TTF_FontLineSkip(font_.get()));
     ascent_ = static_cast<float>(TTF_FontAscent(font_.get()));
+    asciiKerning_.assign(AsciiCount * AsciiCount, std::numeric_limits<float>::quiet_NaN());
 }
 
 Font::~Font() = default;
@@ -50,14 +53,25 @@ char32_t Font::Resolve(char32_t codepoint)
 
 Font::Glyph& Font::Metrics(char32_t codepoint)
 {
-    const auto [it, added] = glyphs_.try_emplace(codepoint);
-    if (added && font_)
+    auto measure = [&](Glyph& glyph)
     {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (codepoint >= 0x20 &&
+        if (font_ && codepoint >= 0x20 &&
             TTF_GlyphMetrics32(font_.get(), Resolve(codepoint), &minx, &maxx, &miny, &maxy, &advance) == 0)
-            it->second.advance = static_cast<float>(advance);
+            glyph.advance = static_cast<float>(advance);
+    };
+    if (IsAscii(codepoint))
+    {
+        const std::size_t i = codepoint - AsciiFirst;
+        if (!asciiMeasured_[i])
+        {
+            asciiMeasured_[i] = true;
+            measure(asciiGlyphs_[i]);
+        }
+        return asciiGlyphs_[i];
     }
+    const auto [it, added] = glyphs_.try_emplace(codepoint);
+    if (added) measure(it->second);
     return it->second;
 }
 
@@ -69,11 +83,18 @@ float Font::Advance(char32_t codepoint)
 float Font::Kerning(char32_t left, char32_t right)
 {
     if (!font_ || left == 0) return 0.0f;
+    auto ask = [&] {
+        return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_.get(), Resolve(left), Resolve(right)));
+    };
+    if (IsAscii(left) && IsAscii(right))
+    {
+        float& kern = asciiKerning_[(left - AsciiFirst) * AsciiCount + (right - AsciiFirst)];
+        if (std::isnan(kern)) kern = ask();
+        return kern;
+    }
     const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | right;
     const auto [it, added] = kerning_.try_emplace(key, 0.0f);
-    if (added)
-        it->second =
-            static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font_.get(), Resolve(left), Resolve(right)));
+    if (added) it->second = ask();
     return it->second;
 }
 
@@ -81,6 +102,15 @@ const Font::Glyph& Font::RasterGlyph(char32_t codepoint)
 {
     Glyph& glyph = Metrics(codepoint);
     if (glyph.rasterised || !font_) return glyph;
+    // A counter that shows one digit shows the others soon, often a frame apart: all ten are rasterised
+    // together, so a changing number pays for its glyphs once per size, not once per new digit.
+    if (codepoint >= U'0' && codepoint <= U'9' && !digitsRasterised_)
+    {
+        digitsRasterised_ = true;
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+            RasterGlyph(digit);
+        return glyph;
+    }
     glyph.rasterised = true;
     if (codepoint < 0x20 || codepoint == U' ') return glyph;
 

@@ -1,14 +1,19 @@
 #pragma once
 // One typeface at one pixel size: metrics for measuring and glyphs rasterised on first use into the
-// font's own atlas, so drawing text is textured quads batched with everything else.
+// font's own atlas, so drawing text is textured quads batched with everything else. Printable ASCII
+// (digits of counters, most labels) is kept in tables sized when the font opens, so a counter showing a
+// number or a pair of characters for the first time allocates nothing.
 #include "platform/core/Rect.h"
 #include "platform/render/GlyphAtlas.h"
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -63,7 +68,15 @@ private:
     int pixelSize_;
     float lineHeight_ = 0.0f;
     float ascent_ = 0.0f;
+    static constexpr char32_t AsciiFirst = U' ', AsciiEnd = 0x7F;
+    static constexpr std::size_t AsciiCount = AsciiEnd - AsciiFirst;
+    static bool IsAscii(char32_t c) { return c >= AsciiFirst && c < AsciiEnd; }
+
     GlyphAtlas atlas_;
+    std::array<Glyph, AsciiCount> asciiGlyphs_;
+    std::bitset<AsciiCount> asciiMeasured_;
+    std::vector<float> asciiKerning_; // AsciiCount x AsciiCount, NaN until asked
+    bool digitsRasterised_ = false;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<char32_t, char32_t> resolved_;
     std::unordered_map<std::uint64_t, float> kerning_; // asked of FreeType once per pair

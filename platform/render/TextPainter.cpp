@@ -101,8 +101,10 @@ int TextPainter::BestFitSize(FontLibrary& fonts, FontFace face, std::string_view
         const Vector2 size = layout_.Size();
         return size.x <= box.x && size.y <= box.y;
     };
-    // Fitting only gets harder as the size grows, so the largest fit is found by bisection.
-    int lo = minPixels, hi = maxPixels;
+    // Fitting only gets harder as the size grows, so the largest fit is found by bisection. Most texts
+    // fit at the largest size: asking that first opens and measures one font, not one per step.
+    if (fits(maxPixels)) return maxPixels;
+    int lo = minPixels, hi = maxPixels - 1;
     if (!fits(lo)) return minPixels;
     while (lo < hi)
     {

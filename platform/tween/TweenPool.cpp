@@ -14,9 +14,18 @@ std::uint32_t TweenPool::Acquire()
     else
     {
         slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<TweenSlot>());
+        slots_.push_back(NewSlot());
     }
     slots_[slot]->state = SlotState::Live;
+    return slot;
+}
+
+std::unique_ptr<TweenSlot> TweenPool::NewSlot()
+{
+    // Records are reused for any kind of tween: one that turns into a short sequence (a recoil, a pop)
+    // then finds room for its steps without reaching for the heap in play.
+    auto slot = std::make_unique<TweenSlot>();
+    slot->children.reserve(ReservedSequenceSteps);
     return slot;
 }
 
@@ -29,7 +38,7 @@ void TweenPool::Reserve(std::size_t count)
     while (slots_.size() < count)
     {
         free_.push_back(static_cast<std::uint32_t>(slots_.size()));
-        slots_.push_back(std::make_unique<TweenSlot>());
+        slots_.push_back(NewSlot());
     }
 }
 

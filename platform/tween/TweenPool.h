@@ -42,6 +42,9 @@ public:
     std::size_t Size() const { return slots_.size(); }
 
 private:
+    static constexpr std::size_t ReservedSequenceSteps = 4;
+    static std::unique_ptr<TweenSlot> NewSlot();
+
     std::vector<std::unique_ptr<TweenSlot>> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> dead_;

@@ -47,7 +47,14 @@ int UiText::PixelSize(UiPainter& painter, Vector2 boxPixels, float ppu)
         return fitPixels_;
     fitPixels_ = painter.Measurer()->BestFitSize(*painter.Fonts(), face_, text_, boxPixels, minPx, maxPx,
                                                  wrap_, lineSpacing_);
-    k = {text_, face_, boxW, boxH, minPx, maxPx, wrap_, lineSpacing_};
+    k.text.assign(text_); // in the key's own buffer: a counter's new number costs no allocation
+    k.face = face_;
+    k.boxW = boxW;
+    k.boxH = boxH;
+    k.minPx = minPx;
+    k.maxPx = maxPx;
+    k.wrap = wrap_;
+    k.spacing = lineSpacing_;
     return fitPixels_;
 }
 
