@@ -46,7 +46,7 @@ double Seconds(const Platform::FrameProfile& profile, FramePhase phase)
 void BotLevels(benchmark::State& state)
 {
     Game g;
-    Upgrades& upgrades = g.Services().Resolve<Upgrades>(); // this load's: a won level reloads the scene
+    Upgrades& upgrades = g.Services().Resolve<Upgrades>();
     while (!upgrades.IsMax(UpgradeType::BulletsPerSecond))
         if (!upgrades.Upgrade(UpgradeType::BulletsPerSecond, 0)) break;
     App::Bot bot;
@@ -75,7 +75,7 @@ void BotLevels(benchmark::State& state)
         const long long botAllocated = Bench::allocationCount.load() - allocations;
         g.engine->RunFrame();
         Bench::recordCallSites = false;
-        // Only frames that began and ended in play: starts, ends and reloads are one-offs.
+        // Only frames that began and ended in play: starts and ends are one-offs.
         if (!playing || g.Services().Resolve<Level>().LevelState() != LevelState::Game)
         {
             Bench::ForgetCallSites(sitesBefore);

@@ -42,7 +42,7 @@ struct HeadlessGame
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    /// The current load's services (a won level reloads the scene, and with it the container).
+    /// The current load's services (a restart reloads the scene, and with it the container).
     Platform::Container& Services() { return *game->Context().Container(); }
 
     std::filesystem::path saves;
