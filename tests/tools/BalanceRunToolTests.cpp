@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -63,9 +69,13 @@ Veltmoor::Platform::Testing::CommandRun RunTool(const std::string& args)
 TEST(BalanceRunTool, TwelveLevelsWriteARowPerAttemptAChartAndRepeatForOneSeed)
 {
     TempDir dir;
-    const fs::path first = dir.Path() / "first.csv";
-    const auto run = RunTool("--levels 12 --seed 3 --out " + first.string());
-    ASSERT_EQ(run.status, 0) << run.output;
+    const fs::path first = dir.Path() / "first.csv", second = dir.Path() / "second.csv";
+    // Both at once, to halve the wait; each reports its own status.
+    const std::string tool = VELTMOOR_BALANCE_RUN_EXE;
+    const auto run = RunCommand("{ " + tool + " --levels 12 --seed 3 --quiet --out " + second.string() +
+                                " & other=$!; " + tool + " --levels 12 --seed 3 --out " + first.string() +
+                                "; mine=$?; wait $other; echo \"status $mine $?\"; }");
+    ASSERT_NE(run.output.find("status 0 0"), std::string::npos) << run.output;
     const auto rows = ReadCsv(first);
     ASSERT_GE(rows.size(), 13u) << run.output;
     const std::vector<std::string>& header = rows[0];
@@ -99,8 +109,6 @@ TEST(BalanceRunTool, TwelveLevelsWriteARowPerAttemptAChartAndRepeatForOneSeed)
     EXPECT_EQ(BigEndian(chart, 16), 720u);
     EXPECT_EQ(BigEndian(chart, 20), 1280u);
 
-    const fs::path second = dir.Path() / "second.csv";
-    ASSERT_EQ(RunTool("--levels 12 --seed 3 --quiet --out " + second.string()).status, 0);
     EXPECT_EQ(ReadFile(second), ReadFile(first));
 }
 
@@ -138,6 +146,40 @@ TEST(BalanceRunTool, ReadsTheBalanceRowsFromTheGivenFolder)
     ASSERT_GE(tried.size(), 2u);
     EXPECT_GT(std::stoi(tried.back()[5]), std::stoi(base.back()[5])) << "more zombies were killed";
     EXPECT_EQ(ReadFile(shipped / "Level.csv"), levels);
+}
+
+// Ctrl-C during a long run: the run stops between frames, the rows already written stay whole, the chart is
+// drawn from them, and the exit status tells it was interrupted.
+TEST(BalanceRunTool, CtrlCKeepsTheRowsWrittenAndDrawsTheChart)
+{
+    TempDir dir;
+    const fs::path csv = dir.Path() / "rows.csv", log = dir.Path() / "log.txt";
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(out, STDERR_FILENO);
+        ::execl(VELTMOOR_BALANCE_RUN_EXE, VELTMOOR_BALANCE_RUN_EXE, "--levels", "100", "--out", csv.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Once the first row (after the header) is there.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (ReadCsv(csv).size() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(pid, SIGINT);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << ReadFile(log);
+    EXPECT_EQ(WEXITSTATUS(status), 130) << ReadFile(log);
+    const auto rows = ReadCsv(csv);
+    ASSERT_GE(rows.size(), 2u) << ReadFile(log);
+    for (const auto& row : rows)
+        EXPECT_EQ(row.size(), rows[0].size()) << "a row cut short";
+    EXPECT_EQ(ReadFile(csv).back(), '\n');
+    EXPECT_TRUE(fs::exists(dir.Path() / "rows.png"));
+    EXPECT_NE(ReadFile(log).find("stopped by a signal"), std::string::npos) << ReadFile(log);
 }
 
 TEST(BalanceRunTool, AWrongCommandLineOrFolderIsNamedAndWritesNothing)
