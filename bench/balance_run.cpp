@@ -26,7 +26,7 @@ void BalanceRunTwentyLevels(benchmark::State& state)
     for (auto _ : state)
         report = Veltmoor::Tools::BalanceRun(options).Play(nullptr);
     fs::remove_all(out);
-    if (report.end != Veltmoor::Tools::BalanceRun::End::Levels)
+    if (report.end != Veltmoor::Tools::BalanceRun::End::Reached)
     {
         state.SkipWithError(("the run did not win 20 levels: " + report.error).c_str());
         return;

@@ -4,7 +4,8 @@
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/UpgradeType.h"
 #include "game/economy/Upgrades.h"
-#include "game/enemies/ZombieAttack.h"
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/events/ZombieKilledEvent.h"
 #include "game/level/Level.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -30,6 +31,8 @@ AttemptRecorder::Seen AttemptRecorder::Observe(Platform::Engine& engine, GameSce
     Seen seen;
     Platform::Container* services = game.Context().Container();
     if (!services) return seen;
+    if (!killed.Connected())
+        if (EventsBus* bus = EventsBus::Instance()) killed = bus->Subscribe<&AttemptRecorder::Killed>(this);
     const Level& level = services->Resolve<Level>();
     seen.level = level.CurrentLevel();
     // Every rise of the purse is gold earned: drops collected, the win's payout, the boss's shower, offers.
@@ -52,6 +55,7 @@ AttemptRecorder::Seen AttemptRecorder::Observe(Platform::Engine& engine, GameSce
         current.upgrades = TrackLevels(*services);
         startedAt = now;
         earned = 0;
+        kills = 0;
     }
     else if (playing && state != LevelState::Game)
     {
@@ -59,7 +63,7 @@ AttemptRecorder::Seen AttemptRecorder::Observe(Platform::Engine& engine, GameSce
         playing = false;
         current.won = state != LevelState::Lose;
         current.playSeconds = now - startedAt;
-        current.kills = services->Resolve<ZombieAttack>().KilledZombiesCount();
+        current.kills = kills;
         current.upgrades = TrackLevels(*services);
         pending = current;
         ++ended;

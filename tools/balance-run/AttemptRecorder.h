@@ -4,11 +4,14 @@
 // service) and never acts on the game.
 #include "AttemptRow.h"
 
+#include "platform/core/Connection.h"
+
 #include <optional>
 
 namespace Veltmoor
 {
 class GameScene;
+class ZombieKilledEvent;
 namespace Platform
 {
 class Engine;
@@ -39,6 +42,7 @@ public:
 
 private:
     void Finish(GameScene& game, AttemptRow& row) const;
+    void Killed(const ZombieKilledEvent&) { ++kills; }
 
     std::optional<AttemptRow> pending; // ended, its break not over yet
     bool playing = false;
@@ -46,6 +50,8 @@ private:
     double startedAt = 0;
     std::int64_t lastGold = -1;
     std::int64_t earned = 0; // paid into the purse since the current (or pending) attempt started
+    Platform::Connection killed;
+    int kills = 0; // zombies killed since the current attempt started, the wave's and the boss's alike
     int ended = 0;
     int won = 0;
 };

@@ -157,7 +157,10 @@ struct Painter
                 Box({x - barWidth / 2, top, barWidth, timeBottom - top},
                     ShapeStyle::Gradient(bar.Shade(1.2f), bar.Shade(0.75f)), 3);
             }
-            const float spread = std::min(10.0f, slot / 3);
+            // Crosses side by side within the level's column, however many there are.
+            const float spread = c.losses.size() > 1
+                                     ? std::min(10.0f, slot * 0.7f / static_cast<float>(c.losses.size() - 1))
+                                     : 0.0f;
             for (std::size_t i = 0; i < c.losses.size(); ++i)
             {
                 const float shift =

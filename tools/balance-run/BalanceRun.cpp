@@ -207,9 +207,12 @@ BalanceRun::Report BalanceRun::Play(std::FILE* progress)
                 lastChange = now;
                 lastEnded = recorder.AttemptsEnded();
             }
-            if (seen.attemptStarted && options.levels > 0 && recorder.LevelsWon() >= options.levels)
+            // Checked as the next attempt starts, so the last row holds its break's purchases.
+            if (seen.attemptStarted &&
+                ((options.levels > 0 && recorder.LevelsWon() >= options.levels) ||
+                 (options.attempts > 0 && recorder.AttemptsEnded() >= options.attempts)))
             {
-                report.end = End::Levels;
+                report.end = End::Reached;
                 break;
             }
             if (now - lastChange > StallSeconds)

@@ -17,7 +17,7 @@ class BalanceRun
 public:
     enum class End
     {
-        Levels,  // the levels asked for were won
+        Reached, // the levels or attempts asked for were played
         Budget,  // the wall-time budget ran out
         Signal,  // SIGINT or SIGTERM
         Stalled, // no attempt began or ended for a long stretch of game time

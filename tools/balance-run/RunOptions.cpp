@@ -30,7 +30,9 @@ std::string RunUsage()
            "  Plays the game headless with the bot, as fast as the machine allows, and writes one CSV row\n"
            "  per attempt and a chart of clear time and purse per level.\n"
            "  --levels N        stop once N levels are won\n"
-           "  --budget SECONDS  stop after this much wall time (with --levels: whichever comes first)\n"
+           "  --attempts N      stop once N attempts, won or lost, have ended\n"
+           "  --budget SECONDS  stop after this much wall time\n"
+           "  (given together, the first limit reached ends the run)\n"
            "  --seed S          seed every random choice (the same seed writes the same rows)\n"
            "  --balance DIR     balance rows (CSV files) to try instead of the shipped ones\n"
            "  --saves DIR       start from this save folder (copied, left as it is); default: a fresh save\n"
@@ -39,7 +41,7 @@ std::string RunUsage()
            "  --chart FILE      the chart to draw (default: the CSV's name with .png)\n"
            "  --quiet           no progress on the terminal\n"
            "  --help            show this help\n"
-           "  Without --levels or --budget the run plays 25 levels. Ctrl-C stops it and keeps the rows.\n";
+           "  Without a limit the run plays 25 levels. Ctrl-C stops it, keeps the rows and exits with 130.\n";
 }
 
 RunOptionsResult ParseRunOptions(const std::vector<std::string>& args, std::filesystem::path defaultData)
@@ -65,6 +67,11 @@ RunOptionsResult ParseRunOptions(const std::vector<std::string>& args, std::file
             if (!value(v) || !ParseNumber(v, o.levels) || o.levels < 1)
                 return {std::nullopt, "--levels needs a whole number of levels, 1 or more"};
         }
+        else if (a == "--attempts")
+        {
+            if (!value(v) || !ParseNumber(v, o.attempts) || o.attempts < 1)
+                return {std::nullopt, "--attempts needs a whole number of attempts, 1 or more"};
+        }
         else if (a == "--budget")
         {
             if (!value(v) || !ParseNumber(v, o.budgetSeconds) || !std::isfinite(o.budgetSeconds) ||
@@ -89,7 +96,7 @@ RunOptionsResult ParseRunOptions(const std::vector<std::string>& args, std::file
         else
             return {std::nullopt, "unknown option '" + a.substr(0, 200) + "'"};
     }
-    if (o.levels == 0 && o.budgetSeconds == 0) o.levels = 25;
+    if (o.levels == 0 && o.attempts == 0 && o.budgetSeconds == 0) o.levels = 25;
     return {o, ""};
 }
 

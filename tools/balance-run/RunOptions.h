@@ -14,6 +14,8 @@ struct RunOptions
 {
     /// Stop once this many levels have been won (0: no limit, then the budget ends the run).
     int levels = 0;
+    /// Stop once this many attempts, won or lost, have ended (0: no limit).
+    int attempts = 0;
     /// Stop after this many seconds of wall time (0: no limit).
     double budgetSeconds = 0;
     std::uint64_t seed = 1;
