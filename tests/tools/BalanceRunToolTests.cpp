@@ -83,6 +83,7 @@ TEST(BalanceRunTool, TwelveAttemptsWriteARowEachAChartAndRepeatForOneSeed)
     ASSERT_EQ(header.size(), 14u);
     EXPECT_EQ(header[1], "level");
     std::set<int> won;
+    bool boughtBeforeTheBoss = false;
     long long previousPurse = 0;
     for (std::size_t i = 1; i < rows.size(); ++i)
     {
@@ -92,6 +93,7 @@ TEST(BalanceRunTool, TwelveAttemptsWriteARowEachAChartAndRepeatForOneSeed)
         EXPECT_EQ(r[2], level % 5 == 0 ? "yes" : "no") << "row " << i;
         EXPECT_GT(std::stod(r[4]), 0.0) << "row " << i;
         if (r[3] == "won") won.insert(level);
+        if (level < 5 && !r[9].empty()) boughtBeforeTheBoss = true;
         // The purse moves only by the gold earned and what the break's purchases cost.
         const long long earned = std::stoll(r[6]), purse = std::stoll(r[7]);
         EXPECT_LE(purse, previousPurse + earned) << "row " << i;
@@ -104,6 +106,8 @@ TEST(BalanceRunTool, TwelveAttemptsWriteARowEachAChartAndRepeatForOneSeed)
     ASSERT_GE(won.size(), 6u) << run.output;
     EXPECT_EQ(*won.begin(), 1);
     EXPECT_EQ(*won.rbegin(), static_cast<int>(won.size())) << "a level was skipped";
+    EXPECT_TRUE(won.contains(5)) << "the bot, buying between levels, did not beat the first boss";
+    EXPECT_TRUE(boughtBeforeTheBoss);
     EXPECT_GT(std::stoll(rows.back()[8]), 0) << "the boss levels pay crystals";
 
     const std::string chart = ReadFile(dir.Path() / "first.png");
