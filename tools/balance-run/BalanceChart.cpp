@@ -202,9 +202,10 @@ struct Painter
                  Border.Shade(i == 0 ? 1.5f : 1.0f), 2);
             Text(Number(i * step), {plot.x - 100, y - 12, 80, 24}, 18, TextSecondary, TextAlign::Right);
         }
-        const int labelEvery = std::max(1, static_cast<int>(std::ceil(count / 12.0)));
+        // Every level while they fit, else every fifth (the boss levels) or tenth, and the first.
+        const int labelEvery = count <= 12 ? 1 : count <= 60 ? 5 : 10;
         for (int level = first; level < first + count; ++level)
-            if ((level - first) % labelEvery == 0)
+            if (level % labelEvery == 0 || (level == first && labelEvery - level % labelEvery > 1))
             {
                 const auto column = columns.find(level);
                 const bool boss = column != columns.end() && column->second.boss;
