@@ -1,11 +1,14 @@
 // The bot plays the real game through its input: it loses nothing a person would not, buys between
 // levels through the upgrade panel, and wins level 1 once the turret shoots.
 #include "app/Bot.h"
+#include "content/screens/ShownScreen.h"
 #include "content/screens/Upgrades.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
 #include "game/economy/UpgradesView.h"
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/events/GoldBonusEvent.h"
 #include "tests/e2e/GameLaunch.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
@@ -196,6 +199,32 @@ TEST(BotRun, WinsTheFirstBossLevel)
     Platform::Container& services = *run.Game().Context().Container();
     EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals),
               run.CurrentLevel().RemoteLevelSettings()->Crystals());
+}
+
+// A level lost with gold on it opens the gold offer over the end menu; the bot declines it, and the menu
+// comes back so the bot can try the level again.
+TEST(BotRun, DeclinesTheGoldOfferOfALostLevelAndTriesAgain)
+{
+    TempDir saves;
+    Launch run(saves.Path());
+    Level& level = run.CurrentLevel();
+    level.StartLevel();
+    EventsBus::Instance()->Notify(GoldBonusEvent());
+    ASSERT_GT(run.Game().Context().Container()->Resolve<GoldHolder>().GoldOnLevel(), 0);
+    // Nobody shoots: the zombies reach the turret and the second chance opens.
+    for (int n = 0; n < 3000 && Screens::ShownScreen::Of(run.Scene(), *run.Game().Context().Container()) !=
+                                    Screens::Screen::SecondChance;
+         ++n)
+        run.Engine().RunFrame();
+    App::Bot bot;
+    const int frames =
+        PlayUntil(run, bot, 1800,
+                  [&]
+                  {
+                      const Level& now = run.CurrentLevel();
+                      return now.Data().AttemptsOnLevel() == 1 && now.LevelState() == LevelState::Game;
+                  });
+    EXPECT_LT(frames, 1800) << "the bot did not get from the lost level back into play";
 }
 
 // The bot draws nothing at random: the same seed plays the same game.

@@ -21,6 +21,11 @@ void LoseGameView::SetParts(Parts parts)
     endGameClicked.Disconnect();
     if (parts.endGameButton)
         endGameClicked = parts.endGameButton->OnClick().Connect<&LoseGameView::EndGame>(this);
+    // The offer hides the end menu; once it is taken or declined the menu must come back, or the lost
+    // level cannot be left.
+    offerEnded.Disconnect();
+    if (parts.goldHolderView)
+        offerEnded = parts.goldHolderView->OnOfferEnded().Connect<&LoseGameView::OfferEnded>(this);
 }
 
 void LoseGameView::Construct(Level& level, SecondChance& secondChance)
