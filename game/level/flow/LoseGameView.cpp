@@ -21,6 +21,10 @@ void LoseGameView::SetParts(Parts parts)
     endGameClicked.Disconnect();
     if (parts.endGameButton)
         endGameClicked = parts.endGameButton->OnClick().Connect<&LoseGameView::EndGame>(this);
+    // The lose menu was held back for the gold offer: its close, paid or declined, brings it back.
+    offerEnded.Disconnect();
+    if (parts.goldHolderView)
+        offerEnded = parts.goldHolderView->OnOfferEnded().Connect<&LoseGameView::OfferEnded>(this);
 }
 
 void LoseGameView::Construct(Level& level, SecondChance& secondChance)
