@@ -121,9 +121,12 @@ void Bot::Act(Engine& engine, GameScene& game)
         Continue(engine, *services);
         break;
     case Screens::Screen::Lose:
-        // The gold offer first: an advertisement once, then no thanks; then back to the start.
-        if (!Tap(engine,
-                 tries++ == 0 ? Screens::GoldCounter::OfferGetPath : Screens::GoldCounter::OfferDeclinePath))
+        // The gold offer first: an advertisement once, then no thanks; then back to the start. A press
+        // before the offer has opened is no try.
+        if (Tap(engine,
+                tries == 0 ? Screens::GoldCounter::OfferGetPath : Screens::GoldCounter::OfferDeclinePath))
+            ++tries;
+        else
             Tap(engine, Screens::LevelEnd::TryAgainPath);
         break;
     case Screens::Screen::Play:

@@ -171,7 +171,10 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     hidden.Track<float>(AnimationBindings::Alpha(group), {{0, 0}})
         .Track<float>(AnimationBindings::Active(window.GetGameObject()), {{0, 0, Ease::Linear, true}});
     AnimationClip open = Fade("Open", group, p, 0, 1, 0.3f);
+    // Each offer brings the advertisement back, though the window of an earlier one ran out.
     open.Track<float>(AnimationBindings::Active(window.GetGameObject()), {{0, 1, Ease::Linear, true}})
+        .Track<float>(AnimationBindings::GraphicAlpha(*watch.face), {{0, 1}})
+        .AddEvent(0, "AdsBack", [watch] { watch.button->SetInteractable(true); })
         .AddEvent(0.3f, "Opened", [&view] { view.ActivateSecondChance(); });
     AnimationClip hideAds("HideAds");
     hideAds

@@ -1,10 +1,15 @@
 // The level's screens over the shipped scene, driven by presses as a player gives them: the start area,
 // the second chance, the lose screen with its way back under the black screen, and the win sequence with
 // its touch to the next level.
+#include "content/screens/GoldCounter.h"
 #include "content/screens/LevelEnd.h"
 #include "content/screens/SecondChance.h"
 #include "content/screens/StartArea.h"
 #include "content/screens/Upgrades.h"
+#include "game/economy/CurrenciesVault.h"
+#include "game/economy/GoldHolder.h"
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/events/GoldBonusEvent.h"
 #include "game/level/flow/LevelBlackscreenView.h"
 #include "game/level/flow/SecondChance.h"
 #include "game/level/flow/WinGameView.h"
@@ -13,6 +18,8 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace Veltmoor
 {
@@ -124,6 +131,51 @@ TEST(LevelScreens, AWinPlaysItsSequenceAndATouchStartsTheNextLevel)
     EXPECT_EQ(level.LevelState(), LevelState::Game);
     EXPECT_EQ(level.CurrentLevel(), 2);
     EXPECT_EQ(shown.n, 1);
+}
+
+// A lost level that earned gold opens the gold offer before the lose menu; the offer's close, declined
+// or paid for by an advertisement, brings the menu with its way back to the start area.
+TEST(LevelScreens, TheLoseMenuFollowsTheGoldOfferWhetherItIsDeclinedOrPaid)
+{
+    for (const bool watch : {false, true})
+    {
+        SCOPED_TRACE(watch ? "paid" : "declined");
+        Platform::Testing::TempDir saves;
+        Platform::DesktopAdSettings quick;
+        quick.initializeDelay = quick.loadDelay = std::chrono::milliseconds(1);
+        quick.playDuration = std::chrono::milliseconds(50);
+        quick.autoClose = true;
+        Platform::DesktopRewardedAds sdk(quick);
+        Launch run(saves.Path(), &sdk);
+        ASSERT_TRUE(RunUntil(run, [&] { return sdk.IsLoaded(); }));
+        Platform::Container& services = *run.Game().Context().Container();
+        GoldHolder& gold = services.Resolve<GoldHolder>();
+        CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
+        ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
+        EventsBus::Instance()->Notify(GoldBonusEvent());
+        ASSERT_GT(gold.GoldOnLevel(), 0);
+        services.Resolve<SecondChance>().TryGiveChance();
+        ASSERT_TRUE(RunUntil(run, [&] { return run.Press(Screens::SecondChance::RefusePath); }));
+        ASSERT_TRUE(RunUntil(run, [&] { return run.CurrentLevel().LevelState() == LevelState::Lose; }));
+        const std::int64_t lost = vault.GetCurrency(CurrencyType::Gold);
+        EXPECT_EQ(lost, gold.GoldOnLevel()) << "the lost level's gold is paid at the loss";
+
+        ASSERT_TRUE(
+            RunUntil(run, [&] { return run.Scene().FindByPath(Screens::GoldCounter::OfferGetPath); }));
+        EXPECT_FALSE(run.Press(Screens::LevelEnd::TryAgainPath)) << "the menu waits for the offer";
+        if (watch)
+        {
+            ASSERT_TRUE(run.Press(Screens::GoldCounter::OfferGetPath));
+            ASSERT_TRUE(sdk.WaitUntilIdle(std::chrono::seconds(5)));
+        }
+        else
+            ASSERT_TRUE(run.Press(Screens::GoldCounter::OfferDeclinePath));
+        ASSERT_TRUE(RunUntil(run, [&] { return run.Press(Screens::LevelEnd::TryAgainPath); }))
+            << "the lose menu never came back";
+        EXPECT_EQ(vault.GetCurrency(CurrencyType::Gold), watch ? lost + gold.BonusAmount() : lost);
+        ASSERT_TRUE(RunUntil(run, [&] { return run.CurrentLevel().LevelState() == LevelState::Prepare; }));
+        EXPECT_EQ(run.CurrentLevel().Data().AttemptsOnLevel(), 1);
+    }
 }
 
 } // namespace Veltmoor
