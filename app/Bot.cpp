@@ -2,6 +2,7 @@
 
 #include "app/UiPress.h"
 #include "content/GameScene.h"
+#include "content/screens/AchievementDone.h"
 #include "content/screens/GoldCounter.h"
 #include "content/screens/LevelEnd.h"
 #include "content/screens/SecondChance.h"
@@ -111,6 +112,8 @@ void Bot::Act(Engine& engine, GameScene& game)
         if (!Shop(engine, *services)) Tap(engine, Screens::StartArea::TouchPath);
         break;
     case Screens::Screen::Win:
+        // An achievement's announcement covers the screen until it is closed.
+        if (Tap(engine, Screens::AchievementDone::ClosePath)) break;
         // The touch to the next level is there only once the sequence has ended.
         if (const WinGameView* win = engine.GetScene().FindObjectOfType<WinGameView>();
             win && win->IsWaitingForNextLevel() && !Shop(engine, *services))
@@ -120,6 +123,7 @@ void Bot::Act(Engine& engine, GameScene& game)
         Continue(engine, *services);
         break;
     case Screens::Screen::Lose:
+        if (Tap(engine, Screens::AchievementDone::ClosePath)) break;
         // The gold offer first: an advertisement once, then no thanks; then back to the start.
         if (!Tap(engine,
                  tries++ == 0 ? Screens::GoldCounter::OfferGetPath : Screens::GoldCounter::OfferDeclinePath))
