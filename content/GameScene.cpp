@@ -10,6 +10,7 @@
 #include "content/physics/PhysicsLayers.h"
 #include "content/screens/AchievementDone.h"
 #include "content/screens/Advertisement.h"
+#include "content/screens/SkinShops.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/Boom.h"
 #include "content/templates/BossShell.h"
@@ -91,6 +92,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     SkinLooks::Load(engine.Render().Textures());
     Templates::NiceWord::Register(engine.GetScene());
     Screens::AchievementDone::Register(engine.GetScene());
+    Screens::SkinShops::Register(engine.GetScene());
     Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
     Templates::HealthBar::Register(engine.GetScene());
     Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());

@@ -33,7 +33,7 @@ void BuildCard(GameObject& root)
 
     UiImage& window = ui.Panel(card, "Window");
     RectTransform& w = window.GetRectTransform();
-    w.Place(centre, centre, centre, {0, 80}, {860, 1020});
+    w.Place(centre, centre, centre, {0, 60}, {860, 1120});
     UiText& title = ui.Label(w, "Title", "", TextRole::Title);
     title.GetRectTransform().Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {780, 110});
     title.SetAlignment(Alignment::MiddleCenter);
