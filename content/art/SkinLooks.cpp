@@ -292,12 +292,12 @@ Image SkinLooks::Far(Backdrop backdrop, int width, int height)
         Gradient(image, Hex(0x10060E), Hex(0x3A0F22));
         Stars(image, 20, 21, 0.55f, Hex(0xFFD0D0));
         Glow(image, 0.5f * w, 0.33f * h, 0.34f * w, Hex(0xFF3B3B, 0.35f));
-        ShapePainter(image).Fill(Shape::Circle(0.5f * w, 0.33f * h, 0.16f * w), Hex(0xC8323C));
+        ShapePainter(image).Fill(Shape::Circle(0.5f * w, 0.33f * h, 0.16f * w), Hex(0xA82C38));
         for (int i = 0; i < 6; ++i) // the craters
             ShapePainter(image).Fill(Shape::Circle((0.44f + 0.12f * Hash(i, 5)) * w,
                                                    (0.29f + 0.08f * Hash(i, 6)) * h,
                                                    (0.012f + 0.02f * Hash(i, 7)) * w),
-                                     Hex(0xA4242E));
+                                     Hex(0x86202C));
         break;
     case Backdrop::AuroraPeaks:
         Gradient(image, Hex(0x061420), Hex(0x123A4A));
@@ -343,14 +343,13 @@ Image SkinLooks::Near(Backdrop backdrop, int width, int height)
         break;
     case Backdrop::AuroraPeaks:
         Skyline(image, NearPeaksTop, Hex(0x0A1B26));
-        for (int x = 0; x < width; ++x) // snow on the near peaks' tops
+        for (int x = 0; x < width; ++x) // snow down from the near peaks' tips to the snow line
         {
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
             const float top = NearPeaksTop(u) * static_cast<float>(height);
-            if (top > 0.8f * static_cast<float>(height)) continue;
-            for (int y = static_cast<int>(top);
-                 y < static_cast<int>(top + 0.012f * static_cast<float>(height)); ++y)
-                Over(image, x, y, Hex(0xDDEEF5, 0.7f));
+            const float snowLine = 0.805f * static_cast<float>(height);
+            for (int y = static_cast<int>(top); y < static_cast<int>(snowLine); ++y)
+                Over(image, x, y, Hex(0xCFE6EF, 0.75f));
         }
         break;
     }

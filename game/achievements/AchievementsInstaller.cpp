@@ -4,6 +4,7 @@
 #include "game/achievements/Achievements.h"
 #include "game/achievements/NiceWords.h"
 #include "game/achievements/NiceWordsPool.h"
+#include "game/foundation/RandomSource.h"
 #include "platform/di/Container.h"
 
 namespace Veltmoor::Achievements
@@ -14,6 +15,9 @@ void AchievementsInstaller::Install(Platform::Container& container)
     container.Bind<Achievements>();
     container.Bind<AchievementPublishers>();
     container.BindInstance(niceWordsPool).OnlyFor<NiceWords>();
+    // The words draw from a stream of their own: what is said over a kill must not change what the
+    // zombies and bosses do next, so a seeded run plays the same with or without them.
+    container.BindInstance<RandomSource>(wordsRandom).OnlyFor<NiceWords>();
     container.BindFactory<NiceWord>(niceWordAsset, [](NiceWord&) {});
     container.Bind<NiceWords>();
 }

@@ -2,6 +2,7 @@
 // Binds the achievements' services: the counters, the links that make the level and the zombies count,
 // and the praise words with their pool and the template they are made from.
 #include "game/foundation/Installer.h"
+#include "game/foundation/SeededRandom.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ public:
 private:
     NiceWordsPool& niceWordsPool;
     std::string niceWordAsset;
+    SeededRandom wordsRandom{0x5EED};
 };
 
 } // namespace Veltmoor::Achievements
