@@ -22,6 +22,7 @@ public:
     static constexpr const char* BackgroundTileName = "BackgroundTile";
     /// Object paths a player (or a test) presses.
     static constexpr const char* OpenPath = "Main Screen/Main Menu/Up Section/Skins Slot/Open";
+    static constexpr const char* ClosePath = "Skins/Skins Window/Panel/Close";
     static constexpr const char* BuyPath = "Skins/Buy Window/Panel/Buy";
     static constexpr const char* BuyClosePath = "Skins/Buy Window/Panel/Close";
 

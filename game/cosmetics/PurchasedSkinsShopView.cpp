@@ -13,6 +13,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+
 namespace Veltmoor::Skin
 {
 
@@ -95,6 +97,8 @@ void PurchasedSkinsShopView::Clicked(SkinShopView& tile)
 
 void PurchasedSkinsShopView::Buying(SkinShopView& tile)
 {
+    // The shops share one buy window: only the shop whose tile it offers buys.
+    if (std::find(tiles.begin(), tiles.end(), &tile) == tiles.end()) return;
     if (!purchases->Buy(*tile.Settings())) return;
     Change(tile);
 }

@@ -66,6 +66,30 @@ TEST(SkinShop, ATurretBoughtWithCrystalsIsWornAtOnceAndAfterARestart)
     EXPECT_EQ(TurretName(again), "PinkTurret");
 }
 
+// The corner marker shows while some skin is affordable: the 100-crystal shell, bought, puts it out.
+TEST(SkinShop, TheMarkerShowsWhileASkinIsAffordable)
+{
+    TempDir saves;
+    Launch run(saves.Path());
+    CurrenciesVault& vault = run.Game().Context().Container()->Resolve<CurrenciesVault>();
+    const std::string marker = std::string(Screens::SkinShops::OpenPath) + "/Marker";
+    vault.AddCurrency(CurrencyType::Crystals, 99);
+    run.Frames(1);
+    EXPECT_FALSE(run.Scene().FindByPath(marker)) << "the cheapest skin costs 100";
+    vault.AddCurrency(CurrencyType::Crystals, 1);
+    run.Frames(1);
+    EXPECT_TRUE(run.Scene().FindByPath(marker));
+    ASSERT_TRUE(run.Press(Screens::SkinShops::OpenPath));
+    ASSERT_TRUE(run.Press("Skins/Skins Window/Panel/Shells"));
+    ASSERT_TRUE(run.Press(Pages + "Shells/plasma"));
+    run.Frames(20);
+    ASSERT_TRUE(run.Press(Screens::SkinShops::BuyPath));
+    run.Frames(20);
+    EXPECT_EQ(vault.GetCurrency(CurrencyType::Crystals), 0);
+    EXPECT_TRUE(run.Scene().FindByPath(Pages + "Shells/plasma/Frame")) << "bought and worn";
+    EXPECT_FALSE(run.Scene().FindByPath(marker)) << "nothing else is affordable";
+}
+
 TEST(SkinShop, ALockedBackgroundShowsItsAchievementsProgress)
 {
     TempDir saves;
