@@ -4,6 +4,7 @@
 #include "game/cosmetics/BackgroundSkinView.h"
 #include "game/cosmetics/BackgroundSkinsView.h"
 #include "game/cosmetics/PurchasedSkinsShopView.h"
+#include "game/cosmetics/ShopSkinsFlares.h"
 #include "game/cosmetics/SkinBuyWindow.h"
 #include "game/cosmetics/SkinShopView.h"
 #include "game/cosmetics/SkinsWindow.h"
@@ -15,10 +16,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/PointerArea.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+
+#include <vector>
 
 namespace Veltmoor::Screens
 {
@@ -63,6 +67,24 @@ GameObject& Frame(UiFactory& ui, RectTransform& tile)
     frame.SetBorder(8, style.gold);
     frame.SetRaycastTarget(false);
     return rect.GetGameObject();
+}
+
+// A light streak that sweeps the button while something on it can be bought.
+RectTransform& Streak(UiFactory& ui, RectTransform& button)
+{
+    RectTransform& shine = ui.Element(button, "Shine");
+    shine.Stretch(6);
+    shine.GetGameObject().AddComponent<RectMask>();
+    RectTransform& streak = ui.Element(shine, "Streak");
+    // Tilted so that its up, the way it runs, points right: it crosses from the left edge.
+    streak.Place({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 30});
+    streak.GetTransform().SetLocalEulerAngles({0, 0, -65});
+    UiImage& image = streak.GetGameObject().AddComponent<UiImage>();
+    image.SetColor(Color(1, 1, 1, 0.28f));
+    image.SetCornerRadius(14);
+    image.SetRaycastTarget(false);
+    streak.GetGameObject().SetActive(false);
+    return streak;
 }
 
 // A red dot in the top right corner: something new waits here.
@@ -298,6 +320,7 @@ void SkinShops::Build(Scene& scene, RectTransform& section)
     open.rect->Place({0, 1}, {0, 1}, {0, 1}, {margin, -cornerTop}, {cornerWidth, cornerHeight});
     open.label->GetGameObject().AddComponent<TextLocalization>().SetId("skins_title", *open.label);
     GameObject& openMarker = Marker(ui, *open.rect);
+    RectTransform& openStreak = Streak(ui, *open.rect);
 
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 28).GetRectTransform();
     RectTransform* windowRoot = nullptr;
@@ -320,6 +343,7 @@ void SkinShops::Build(Scene& scene, RectTransform& section)
                     {"Companion", "skins_second_turrets"},
                     {"Backgrounds", "skins_backgrounds"}};
     Skin::SkinsWindow::Parts parts;
+    std::vector<RectTransform*> tabStreaks;
     constexpr float tabWidth = 226, tabGap = 12;
     for (int i = 0; i < 4; ++i)
     {
@@ -332,6 +356,7 @@ void SkinShops::Build(Scene& scene, RectTransform& section)
         const bool backgrounds = i == 3;
         RectTransform& page = Page(ui, pages, tabNames[i].name, backgrounds ? backgroundCell : skinCell);
         parts.tabs.push_back({tab.button, tab.face, &page.GetGameObject()});
+        if (!backgrounds) tabStreaks.push_back(&Streak(ui, *tab.rect));
     }
 
     Skin::SkinBuyWindow& buy = BuyWindow(ui, scene, canvas);
@@ -347,6 +372,11 @@ void SkinShops::Build(Scene& scene, RectTransform& section)
                        .skinBuyWindow = &buy});
         parts.shops.push_back(&shop);
     }
+    // The shine over the corner button runs with the turret shop's; each tab shines for its own shop.
+    std::vector<Skin::ShopSkinsFlares::Shop> shines{{parts.shops[0], &openStreak}};
+    for (std::size_t i = 0; i < tabStreaks.size(); ++i)
+        shines.push_back({parts.shops[i], tabStreaks[i]});
+    canvas.GetGameObject().AddComponent<Skin::ShopSkinsFlares>().SetShops(std::move(shines));
     Skin::BackgroundSkinInfo& info = InfoWindow(ui, canvas);
     auto& backgrounds = canvas.GetGameObject().AddComponent<Skin::BackgroundSkinsView>();
     backgrounds.SetParts({.backgroundSkinViewAsset = BackgroundTileName,
