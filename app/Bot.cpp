@@ -2,6 +2,7 @@
 
 #include "app/UiPress.h"
 #include "content/GameScene.h"
+#include "content/screens/AchievementDone.h"
 #include "content/screens/GoldCounter.h"
 #include "content/screens/LevelEnd.h"
 #include "content/screens/SecondChance.h"
@@ -112,6 +113,8 @@ void Bot::Act(Engine& engine, GameScene& game)
         if (!Shop(engine, *services)) Tap(engine, Screens::StartArea::TouchPath);
         break;
     case Screens::Screen::Win:
+        // An achievement's announcement covers the screen until it is closed.
+        if (Tap(engine, Screens::AchievementDone::ClosePath)) break;
         // The touch to the next level is there only once the sequence has ended.
         if (const WinGameView* win = engine.GetScene().FindObjectOfType<WinGameView>();
             win && win->IsWaitingForNextLevel() && !Shop(engine, *services))
@@ -121,6 +124,7 @@ void Bot::Act(Engine& engine, GameScene& game)
         Continue(engine, *services);
         break;
     case Screens::Screen::Lose:
+        if (Tap(engine, Screens::AchievementDone::ClosePath)) break;
         // The gold offer first: an advertisement once, then no thanks; then back to the start. A press
         // before the offer has opened is no try.
         if (Tap(engine,

@@ -7,8 +7,11 @@
 #include "content/ShootingObjects.h"
 #include "content/SortingLayers.h"
 #include "content/WaveObjects.h"
+#include "content/art/SkinLooks.h"
 #include "content/physics/PhysicsLayers.h"
+#include "content/screens/AchievementDone.h"
 #include "content/screens/Advertisement.h"
+#include "content/screens/SkinShops.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/BonusBox.h"
 #include "content/templates/BonusPickup.h"
@@ -24,9 +27,11 @@
 #include "content/templates/HitZombieEffect.h"
 #include "content/templates/KillZombieEffect.h"
 #include "content/templates/Missile.h"
+#include "content/templates/NiceWord.h"
 #include "content/templates/PinkTurret.h"
 #include "content/templates/PlayerShell.h"
 #include "content/templates/Providers.h"
+#include "content/templates/RepaintedTurrets.h"
 #include "content/templates/SecondBoss.h"
 #include "content/templates/ShootFlashEffect.h"
 #include "content/templates/SmallCannon.h"
@@ -36,10 +41,15 @@
 #include "content/templates/ThirdBoss.h"
 #include "content/templates/YellowTurret.h"
 #include "content/templates/Zombie.h"
+#include "game/achievements/AchievementsInstaller.h"
+#include "game/achievements/AchievementsSOInstaller.h"
+#include "game/achievements/NiceWordsPool.h"
 #include "game/balance/ProvidersInstaller.h"
 #include "game/bonuses/BonusesInstaller.h"
 #include "game/bonuses/BonusesSOInstaller.h"
 #include "game/bonuses/SmallCannons.h"
+#include "game/cosmetics/SkinsInstaller.h"
+#include "game/cosmetics/SkinsSOInstaller.h"
 #include "game/economy/EconomyInstaller.h"
 #include "game/economy/EconomySOInstaller.h"
 #include "game/economy/GoldHolderInstaller.h"
@@ -91,6 +101,11 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::YellowTurret::Register(engine.GetScene(), engine.Render().Textures());
     Templates::PinkTurret::Register(engine.GetScene(), engine.Render().Textures());
     Templates::DarkBlueTurret::Register(engine.GetScene(), engine.Render().Textures());
+    Templates::RepaintedTurrets::Register(engine.GetScene(), engine.Render().Textures());
+    SkinLooks::Load(engine.Render().Textures());
+    Templates::NiceWord::Register(engine.GetScene());
+    Screens::AchievementDone::Register(engine.GetScene());
+    Screens::SkinShops::Register(engine.GetScene());
     Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
     Templates::HealthBar::Register(engine.GetScene());
     Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
@@ -200,6 +215,17 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
                                         Templates::Missile::Name, Templates::Companion::Name,
                                         Templates::SmallCannon::Name, Templates::SmallCannonShell::Name},
         BonusObjects::SpawnPoints(scene), *missilesPool, *cannonShellsPool, *smallCannons));
+    auto achievements =
+        std::make_unique<Achievements::AchievementsSOInstaller>(SettingsFolder(dataRoot / "settings"));
+    const Achievements::AchievementsSOInstaller& achievementAssets = *achievements;
+    set.push_back(std::move(achievements));
+    auto* niceWords = scene.FindObjectOfType<Achievements::NiceWordsPool>(true);
+    if (!niceWords) throw ConfigurationError("the game scene has no praise words pool");
+    set.push_back(
+        std::make_unique<Achievements::AchievementsInstaller>(*niceWords, Templates::NiceWord::Name));
+    set.push_back(std::make_unique<Skin::SkinsSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                           engine.Render().Textures(), achievementAssets));
+    set.push_back(std::make_unique<Skin::SkinsInstaller>(scene));
     return set;
 }
 

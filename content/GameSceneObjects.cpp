@@ -7,6 +7,7 @@
 #include "content/PlayerObjects.h"
 #include "content/ShootingObjects.h"
 #include "content/WaveObjects.h"
+#include "content/screens/AchievementDone.h"
 #include "content/screens/BlackScreen.h"
 #include "content/screens/BossAnnouncement.h"
 #include "content/screens/LevelEnd.h"
@@ -15,16 +16,21 @@
 #include "content/screens/SecondChance.h"
 #include "content/screens/SmallCannonReward.h"
 #include "content/screens/StartArea.h"
+#include "content/templates/NiceWord.h"
+#include "game/achievements/NiceWordsPool.h"
 #include "game/bonuses/SmallCannonsRewardView.h"
+#include "game/cosmetics/Backgrounds.h"
 #include "game/level/flow/LevelProgressTween.h"
 #include "game/level/flow/PlayWinElementsTween.h"
 #include "game/level/flow/ScoreCounterTween.h"
 #include "game/player/Player.h"
+#include "game/presentation/EnvironmentShaker.h"
 #include "game/presentation/MainMenuTween.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -39,80 +45,25 @@ namespace
 constexpr float halfWidth = 5.4f;
 constexpr float halfHeight = 9.6f;
 constexpr float groundTop = -7.6f;
+// Praise words: one per kill, each on screen under a second.
+constexpr int PooledNiceWords = 8;
+constexpr int MaxPooledNiceWords = 24;
 
-ShapeRenderer& Shape(Scene& scene, const char* name, GameObject& parent, ShapeKind kind, Vector2 size,
-                     Vector2 at, int order, ShapeStyle style)
+// The backdrop's two layers, filled by the current background skin at start.
+GameObject& BuildBackdrop(Scene& scene)
 {
-    GameObject& go = scene.CreateObject(name, &parent);
-    go.GetTransform().SetLocalPosition({at.x, at.y, 0});
-    auto& shape = go.AddComponent<ShapeRenderer>();
-    shape.shape = kind;
-    shape.size = size;
-    shape.sortingLayer = SortingLayer::Background;
-    shape.orderInLayer = order;
-    shape.style = style;
-    return shape;
-}
-
-void BuildSky(Scene& scene, GameObject& backdrop)
-{
-    Shape(scene, "Sky", backdrop, ShapeKind::Rectangle, {halfWidth * 2, halfHeight * 2}, {0, 0}, 0,
-          ShapeStyle::Gradient(Color::Hex(0x141A2E), Color::Hex(0x27305A)));
-    // Fixed places, so every run (and every screenshot) shows the same sky.
-    const struct
+    GameObject& backdrop = scene.CreateObject("Backdrop");
+    const auto layer = [&](const char* name, int order) -> SpriteRenderer&
     {
-        float x, y, size, alpha;
-    } stars[] = {{-4.3f, 8.7f, 0.07f, 0.7f}, {-2.6f, 7.9f, 0.05f, 0.5f},  {-0.8f, 8.9f, 0.06f, 0.6f},
-                 {1.1f, 8.2f, 0.05f, 0.45f}, {2.4f, 9.1f, 0.07f, 0.65f},  {4.6f, 8.0f, 0.05f, 0.5f},
-                 {-3.7f, 5.9f, 0.05f, 0.4f}, {-1.6f, 6.4f, 0.07f, 0.55f}, {0.5f, 5.6f, 0.05f, 0.35f},
-                 {4.5f, 5.2f, 0.06f, 0.5f},  {-4.8f, 3.6f, 0.05f, 0.3f},  {-2.2f, 2.8f, 0.06f, 0.35f},
-                 {1.6f, 3.1f, 0.05f, 0.3f},  {3.9f, 2.2f, 0.05f, 0.25f},  {-0.4f, 1.2f, 0.05f, 0.2f}};
-    for (const auto& s : stars)
-        Shape(scene, "Star", backdrop, ShapeKind::Ellipse, {s.size, s.size}, {s.x, s.y}, 1,
-              ShapeStyle::Filled(Color::Hex(0xFFF6D5, s.alpha)));
-    ShapeStyle halo = ShapeStyle::Filled(Color::Hex(0xFFF6D5, 0.10f));
-    halo.softness = 40;
-    Shape(scene, "MoonHalo", backdrop, ShapeKind::Ellipse, {2.6f, 2.6f}, {3.3f, 4.4f}, 2, halo);
-    Shape(scene, "Moon", backdrop, ShapeKind::Ellipse, {1.2f, 1.2f}, {3.3f, 4.4f}, 3,
-          ShapeStyle::Gradient(Color::Hex(0xFFF6D5), Color::Hex(0xE8D9A8)));
-}
-
-void BuildSkyline(Scene& scene, GameObject& backdrop)
-{
-    const Color silhouette = Color::Hex(0x1D2444);
-    const struct
-    {
-        float x, w, h;
-        bool roof; // a pitched roof on top of the block
-    } houses[] = {{-4.6f, 1.4f, 3.2f, false}, {-3.0f, 1.8f, 2.2f, true}, {-1.2f, 1.2f, 4.1f, false},
-                  {0.4f, 2.0f, 2.8f, true},   {2.2f, 1.3f, 3.6f, false}, {3.8f, 1.9f, 2.4f, true},
-                  {5.0f, 1.0f, 3.0f, false}};
-    // A few windows still lit in the ruins: dim, so the actors in front stay the brightest things.
-    const struct
-    {
-        int house;
-        float dx, dy;
-    } windows[] = {{0, -0.3f, 2.3f}, {2, 0.25f, 3.2f}, {2, -0.25f, 1.6f}, {3, 0.5f, 1.4f},
-                   {4, -0.2f, 2.6f}, {5, 0.4f, 1.2f},  {6, 0.1f, 2.0f}};
-    int order = 10;
-    for (const auto& h : houses)
-    {
-        Shape(scene, "House", backdrop, ShapeKind::Rectangle, {h.w, h.h}, {h.x, groundTop + h.h * 0.5f},
-              order, ShapeStyle::Filled(silhouette));
-        if (h.roof)
-        {
-            auto& roof = Shape(scene, "Roof", backdrop, ShapeKind::Polygon, {h.w, 0.8f},
-                               {h.x, groundTop + h.h - 0.03f}, order, ShapeStyle::Filled(silhouette));
-            roof.points = {{-h.w * 0.5f, 0}, {h.w * 0.5f, 0}, {0, 0.8f}};
-        }
-        ++order;
-    }
-    for (const auto& w : windows)
-    {
-        const auto& h = houses[w.house];
-        Shape(scene, "Window", backdrop, ShapeKind::Rectangle, {0.22f, 0.3f}, {h.x + w.dx, groundTop + w.dy},
-              20, ShapeStyle::Filled(Color::Hex(0xF2C14E, 0.35f)));
-    }
+        auto& sprite = scene.CreateObject(name, &backdrop).AddComponent<SpriteRenderer>();
+        sprite.sortingLayer = SortingLayer::Background;
+        sprite.orderInLayer = order;
+        return sprite;
+    };
+    SpriteRenderer& far = layer("Far", 0);
+    SpriteRenderer& near = layer("Near", 10);
+    backdrop.AddComponent<Skin::Backgrounds>().SetParts(far, near);
+    return backdrop;
 }
 
 GameObject& BuildGround(Scene& scene)
@@ -138,10 +89,12 @@ void GameSceneObjects::Build(Scene& scene)
 {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<Camera>().orthographicSize = halfHeight;
-    GameObject& backdrop = scene.CreateObject("Backdrop");
-    BuildSky(scene, backdrop);
-    BuildSkyline(scene, backdrop);
+    GameObject& backdrop = BuildBackdrop(scene);
     GameObject& ground = BuildGround(scene);
+    // Heavy landings shake the far town, not the ground the turret stands on.
+    scene.CreateObject("Environment Shaker")
+        .AddComponent<EnvironmentShaker>()
+        .SetTargets({{&backdrop.GetTransform()}});
     ArenaObjects::Build(scene);
     WaveObjects::Build(scene);
     BonusObjects::Build(scene);
@@ -159,7 +112,12 @@ void GameSceneObjects::Build(Scene& scene)
     Screens::StartArea::Build(scene, {widgets.mainMenu}, {hud.levelProgress, hud.scoreCounter},
                               {widgets.upgrades});
     LevelBlackscreenView& blackScreen = Screens::BlackScreen::Build(scene);
-    Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen, &cannonsReward);
+    const Screens::LevelEnd::Views ends =
+        Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen, &cannonsReward);
+    Screens::AchievementDone::Build(scene, *ends.win, *ends.lose);
+    auto& words = scene.CreateObject("Nice Words Pool").AddComponent<Achievements::NiceWordsPool>();
+    words.SetMaxPoolSize(MaxPooledNiceWords);
+    words.Initialize(PooledNiceWords, Templates::NiceWord::Name);
     Screens::SecondChance::Build(scene, hud.levelProgress, hud.scoreCounter);
     Screens::BossAnnouncement::Build(scene);
     BossGoldShower::Build(scene);

@@ -1,6 +1,6 @@
 #pragma once
-// The objects of the game scene that are not made from templates: the camera and the night backdrop
-// (sky, moon, stars, the ruined town's skyline, the ground strip). Rebuilt on every scene load.
+// The objects of the game scene that are not made from templates: the camera, the backdrop that the
+// background skin fills, its shaker, the ground strip and the screens. Rebuilt on every scene load.
 namespace Veltmoor
 {
 

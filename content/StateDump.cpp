@@ -2,7 +2,11 @@
 
 #include "content/GameScene.h"
 #include "content/screens/ShownScreen.h"
+#include "game/achievements/Achievements.h"
+#include "game/achievements/AchievementsSettings.h"
 #include "game/bonuses/SmallCannons.h"
+#include "game/cosmetics/SkinSettings.h"
+#include "game/cosmetics/Skins.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
@@ -154,6 +158,38 @@ json FrameProfileSection(const Sources& s)
     out["frame"] = total;
     return out;
 }
+// The worn skin of every kind, and how many skins are owned in all.
+json SkinsSection(const Sources& s)
+{
+    Skin::Skins& skins = s.services.Resolve<Skin::Skins>();
+    json out = json::object();
+    int owned = 0;
+    for (Skin::SkinType type : Skin::AllSkinTypes)
+    {
+        const Skin::SkinSettings* current = skins.GetCurrentSkin(type);
+        out[std::string(Skin::SkinTypeNames[static_cast<std::size_t>(type)])] = current ? current->Id() : "";
+        owned += skins.GetSkinsCount(type);
+    }
+    out["owned"] = owned;
+    return out;
+}
+
+// Every achievement by its name: the number of its stages done so far.
+json AchievementsSection(const Sources& s)
+{
+    const auto& settings = s.services.Resolve<Achievements::AchievementsSettings>();
+    const auto& achievements = s.services.Resolve<Achievements::Achievements>();
+    json out = json::object();
+    for (const Achievements::Achievement& a : settings.Achievements())
+    {
+        int done = 0;
+        if (const Achievements::AchievementData* entry = achievements.Data().Find(a.AchievementType()))
+            for (const Achievements::AchievementData::Stage& stage : entry->Stages())
+                done += stage.IsDone() ? 1 : 0;
+        out[a.Name()] = done;
+    }
+    return out;
+}
 } // namespace
 
 json StateDump::Build(Platform::Engine& engine, GameScene& game)
@@ -179,6 +215,8 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["frameProfile"] = FrameProfileSection(s);
     dump["language"] =
         s.services.Resolve<Localization>().CurrentLanguage() == SystemLanguage::Russian ? "ru" : "en";
+    dump["skins"] = SkinsSection(s);
+    dump["achievements"] = AchievementsSection(s);
     dump["screen"] = Screens::ShownScreen::Name(Screens::ShownScreen::Of(engine.GetScene(), *services));
     return dump;
 }

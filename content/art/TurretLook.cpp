@@ -223,4 +223,12 @@ TurretLook::Textures TurretLook::Load(Platform::TextureStore& textures)
     return t;
 }
 
+Platform::TextureId TurretLook::LoadBody(Platform::TextureStore& textures, Platform::Color fill,
+                                         const std::string& name)
+{
+    const std::string textureName = "turret_body_" + name;
+    if (const Platform::TextureId id = textures.FindByName(textureName); id != Platform::NoTexture) return id;
+    return textures.Add(Body(fill), textureName);
+}
+
 } // namespace Veltmoor

@@ -7,6 +7,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/TextureId.h"
 
+#include <string>
+
 namespace Veltmoor
 {
 
@@ -63,6 +65,9 @@ public:
             smallFlame, bigFlame, muzzleFlash, laserBeam;
     };
     static Textures Load(Platform::TextureStore& textures);
+    /// The body painted in `fill` under "turret_body_<name>": added the first time, found after that.
+    static Platform::TextureId LoadBody(Platform::TextureStore& textures, Platform::Color fill,
+                                        const std::string& name);
 };
 
 } // namespace Veltmoor

@@ -5,6 +5,7 @@
 #include "content/screens/LanguageSwitch.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PlayHud.h"
+#include "content/screens/SkinShops.h"
 #include "content/screens/Upgrades.h"
 #include "content/screens/WinConfetti.h"
 #include "platform/ui/Canvas.h"
@@ -22,6 +23,7 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     CurrenciesVaultView& purse = Currencies::Build(scene, canvas);
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
+    SkinShops::Build(scene, *menu.upSection);
     GoldHolderView& gold = GoldCounter::Build(scene, &purse);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);

@@ -17,12 +17,12 @@ namespace
 // Travel in one frame from which the jets burn long: about 2.4 world units a second at 60 frames.
 constexpr float minDistanceForBigFire = 0.04f;
 
-void Build(Platform::GameObject& root, const TurretLook::Textures& textures)
+void Build(Platform::GameObject& root, const TurretLook::Textures& textures, Platform::TextureId body)
 {
     // The pod hovers over the ground by the small flame's length.
     const float podBottom = TurretLook::SmallFlameLength - 0.04f;
     const float podTop = podBottom + TurretLook::HoverPodSize.y;
-    Turret::Parts parts = Turret::Begin(root, textures, textures.pinkBody, podTop - 0.08f);
+    Turret::Parts parts = Turret::Begin(root, textures, body, podTop - 0.08f);
     Turret::AddSprite(parts, "HoverPod", textures.hoverPod, TurretLook::HoverPodSize,
                       {0, podBottom + TurretLook::HoverPodSize.y / 2, 0}, 15);
     std::vector<Platform::SpriteRenderer*> fires;
@@ -45,7 +45,16 @@ void Build(Platform::GameObject& root, const TurretLook::Textures& textures)
 void PinkTurret::Register(Platform::Scene& scene, Platform::TextureStore& textures)
 {
     const TurretLook::Textures looks = TurretLook::Load(textures);
-    scene.RegisterTemplate(Name, [looks](Platform::GameObject& root) { Build(root, looks); });
+    scene.RegisterTemplate(Name, [looks](Platform::GameObject& root) { Build(root, looks, looks.pinkBody); });
+}
+
+void PinkTurret::RegisterRepainted(Platform::Scene& scene, Platform::TextureStore& textures,
+                                   const std::string& name, Platform::Color body)
+{
+    const TurretLook::Textures looks = TurretLook::Load(textures);
+    const Platform::TextureId painted = TurretLook::LoadBody(textures, body, name);
+    scene.RegisterTemplate(name,
+                           [looks, painted](Platform::GameObject& root) { Build(root, looks, painted); });
 }
 
 } // namespace Veltmoor::Templates

@@ -1,6 +1,10 @@
 #pragma once
 // The "PinkTurret" template, a pink dome on a hover pod whose two jets burn longer
 // while it travels fast.
+#include "platform/core/Color.h"
+
+#include <string>
+
 namespace Veltmoor
 {
 
@@ -21,6 +25,9 @@ public:
     /// Registers the template into `scene`; paints the turret pictures into `textures` (which must
     /// outlive the scene) the first time.
     static void Register(Platform::Scene& scene, Platform::TextureStore& textures);
+    /// Registers the same turret with its dome painted in `body`, as the template `name` (a turret skin).
+    static void RegisterRepainted(Platform::Scene& scene, Platform::TextureStore& textures,
+                                  const std::string& name, Platform::Color body);
 };
 
 } // namespace Templates

@@ -16,7 +16,9 @@ void EffectsSOInstaller::Install(Platform::Container& container)
         SettingsReader::FromFile(folder.FileOf("ShootFlashParticleEffectsSettings")));
     stars = ParticleEffectsSettings::Read(
         SettingsReader::FromFile(folder.FileOf("StarsParticleEffectsSettings")));
+    shaker = folder.Load<EnvironmentShakerSettings>();
     container.BindInstance(*kill);
+    container.BindInstance(*shaker);
     container.BindInstance(*flash).OnlyFor<ShootFlashParticleEffects>();
     container.BindInstance(*stars).OnlyFor<StarsParticleEffects>();
 }

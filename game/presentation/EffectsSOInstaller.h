@@ -1,8 +1,10 @@
 #pragma once
 // Binds the effect services' settings assets (data/settings/KillZombieParticleEffectsSettings.json,
-// ShootFlashParticleEffectsSettings.json, StarsParticleEffectsSettings.json), each only for its service.
+// ShootFlashParticleEffectsSettings.json, StarsParticleEffectsSettings.json), each only for its service,
+// and the environment shake's (EnvironmentShakerSettings.json).
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
+#include "game/presentation/EnvironmentShakerSettings.h"
 #include "game/presentation/KillZombieParticleEffectsSettings.h"
 
 #include <optional>
@@ -32,6 +34,7 @@ private:
     const Platform::TextureStore& textures;
     std::optional<KillZombieParticleEffectsSettings> kill;
     std::optional<ParticleEffectsSettings> flash, stars;
+    std::optional<EnvironmentShakerSettings> shaker;
 };
 
 } // namespace Veltmoor

@@ -1,0 +1,53 @@
+#include "game/achievements/Achievements.h"
+
+#include "game/achievements/AchievementsSettings.h"
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/Loader.h"
+#include "game/foundation/SaveWriteError.h"
+#include "game/foundation/Saver.h"
+#include "game/foundation/events/AchievementEvent.h"
+#include "platform/core/Log.h"
+
+namespace Veltmoor::Achievements
+{
+
+Achievements::Achievements(const AchievementsSettings& settings, Platform::DataFolder& folder)
+    : settings(settings), folder(folder),
+      data(Loader::LoadWithCrypto<AchievementsData>(folder, settings.SaveLoadSettings()))
+{
+    if (EventsBus* bus = EventsBus::Instance()) counting = bus->Subscribe<&Achievements::Count>(this);
+}
+
+void Achievements::Count(const AchievementEvent& event)
+{
+    if (!event.Achievement()) return;
+    const AchievementData::AddResult result = data.GetOrCreate(*event.Achievement()).Add(event.Count());
+    if (!result.changed) return;
+    Save();
+    if (result.doneStage)
+        onAchievementDone.Invoke({event.Achievement()->AchievementType(), *result.doneStage});
+}
+
+AchievementProgress Achievements::GetAchievementProgress(const Achievement* achievement, int stage)
+{
+    if (!settings.Contains(achievement)) return {};
+    const AchievementData& entry = data.GetOrCreate(*achievement);
+    if (stage < 0 || stage >= static_cast<int>(entry.Stages().size())) return {};
+    const AchievementData::Stage& s = entry.Stages()[static_cast<std::size_t>(stage)];
+    return {entry.Count(), s.Count(), s.IsDone()};
+}
+
+void Achievements::Save()
+{
+    // A counter that cannot be written stays in memory; the next change writes all of them again.
+    try
+    {
+        Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());
+    }
+    catch (const SaveWriteError& e)
+    {
+        Platform::Log::Error("the achievements were not saved, trying again at the next change: ", e.what());
+    }
+}
+
+} // namespace Veltmoor::Achievements

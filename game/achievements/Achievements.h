@@ -1,0 +1,58 @@
+#pragma once
+// The staged achievements: counts every AchievementEvent into the saved counter of its achievement's
+// type, saves after every change, and announces each stage the moment it completes.
+#include "game/achievements/AchievementDoneData.h"
+#include "game/achievements/AchievementProgress.h"
+#include "game/achievements/AchievementsData.h"
+#include "platform/core/Connection.h"
+#include "platform/core/Event.h"
+#include "platform/di/IDisposable.h"
+
+#include <tuple>
+
+namespace Veltmoor
+{
+class AchievementEvent;
+namespace Platform
+{
+class DataFolder;
+}
+} // namespace Veltmoor
+
+namespace Veltmoor::Achievements
+{
+
+class Achievement;
+class AchievementsSettings;
+
+class Achievements final : public Platform::IDisposable
+{
+public:
+    using Dependencies = std::tuple<const AchievementsSettings&, Platform::DataFolder&>;
+
+    /// Loads the counters (none on first start) and listens to AchievementEvent. Both must outlive this.
+    Achievements(const AchievementsSettings& settings, Platform::DataFolder& folder);
+
+    /// Adds the event's count to its achievement's counter; a completed stage raises OnAchievementDone
+    /// after the counters are saved. An event without an achievement (one not bound) counts nothing.
+    void Count(const AchievementEvent& event);
+    /// The counter against stage `stage` of `achievement`: (0, 0, not done) for an asset these settings
+    /// do not hold or a stage it does not have.
+    AchievementProgress GetAchievementProgress(const Achievement* achievement, int stage);
+
+    const AchievementsData& Data() const { return data; }
+    Platform::Event<AchievementDoneData>& OnAchievementDone() { return onAchievementDone; }
+
+    void Dispose() override { counting.Disconnect(); }
+
+private:
+    void Save();
+
+    const AchievementsSettings& settings;
+    Platform::DataFolder& folder;
+    AchievementsData data;
+    Platform::Connection counting;
+    Platform::Event<AchievementDoneData> onAchievementDone;
+};
+
+} // namespace Veltmoor::Achievements

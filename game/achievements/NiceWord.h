@@ -1,0 +1,48 @@
+#pragma once
+// One praise word over a kill: it pops up, drifts upward, fades, then parks itself and says so through
+// OnHid so that its owner can pool it again.
+#include "platform/core/Color.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace Veltmoor
+{
+namespace Platform
+{
+class TextRenderer;
+}
+} // namespace Veltmoor
+
+namespace Veltmoor::Achievements
+{
+
+class NiceWord final : public Platform::Component
+{
+public:
+    /// Seconds on screen, and how far it drifts up in world units.
+    static constexpr float Seconds = 0.9f;
+    static constexpr float Rise = 0.9f;
+
+    /// Editor reference: the world-space label of the template.
+    void SetText(Platform::TextRenderer& label) { text = &label; }
+
+    /// Shows `word` in `color` where the object stands, activates it and starts the animation.
+    void Initialize(const std::string& word, Platform::Color color);
+
+    void Update() override;
+
+    const Platform::TextRenderer* Text() const { return text; }
+    Platform::Event<NiceWord&>& OnHid() { return onHid; }
+
+private:
+    Platform::TextRenderer* text = nullptr;
+    Platform::Color color = Platform::Color::White();
+    float elapsed = 0.0f;
+    float startY = 0.0f;
+    bool running = false;
+    Platform::Event<NiceWord&> onHid;
+};
+
+} // namespace Veltmoor::Achievements
