@@ -120,7 +120,7 @@ void PurchasedSkinsShopView::Apply(const SkinSettings& skin)
         shellSkins->ChangeSkin(skin);
         break;
     default:
-        // The companion turret wears its skin when it joins; here the choice is only remembered.
+        // The companion turret wears its skin when it joins (SecondTurretSkins); here the choice is saved.
         skins->ChangeCurrentSkin(parts.skinType, skin.Id());
         break;
     }

@@ -3,6 +3,7 @@
 #include "game/achievements/IAchievementUnlocks.h"
 #include "game/cosmetics/BackgroundSkins.h"
 #include "game/cosmetics/Backgrounds.h"
+#include "game/cosmetics/SecondTurretSkins.h"
 #include "game/cosmetics/ShellSkins.h"
 #include "game/cosmetics/SkinPurchases.h"
 #include "game/cosmetics/Skins.h"
@@ -26,6 +27,7 @@ void SkinsInstaller::Install(Platform::Container& container)
     container.Bind<Skins>();
     container.Bind<SkinPurchases>();
     container.Bind<TurretSkins>();
+    container.Bind<SecondTurretSkins>().ToInterfaces<>();
     container.Bind<ShellSkins>();
     container.Bind<BackgroundSkins>().ToSelfAndInterfaces<Achievements::IAchievementUnlocks>();
 }

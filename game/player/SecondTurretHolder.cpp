@@ -43,17 +43,23 @@ SecondTurretHolder::SecondTurretHolder(const SecondTurretSettings& settings, Lev
 void SecondTurretHolder::Initialize()
 {
     if (!data.hasTurret || SecondTurret()) return;
-    if (const ::Veltmoor::TurretHolder* holder = player.TurretHolder();
-        holder && !holder->CurrentTurretAsset().empty())
-        Create(holder->CurrentTurretAsset());
+    if (const std::string asset = TurretAsset(); !asset.empty()) Create(asset);
+}
+
+std::string SecondTurretHolder::TurretAsset() const
+{
+    if (turretAssetSource)
+        if (std::string chosen = turretAssetSource(); !chosen.empty()) return chosen;
+    const ::Veltmoor::TurretHolder* holder = player.TurretHolder();
+    return holder ? holder->CurrentTurretAsset() : std::string();
 }
 
 void SecondTurretHolder::Received(const SecondTurretBonusEvent&)
 {
     if (SecondTurret()) return;
-    const ::Veltmoor::TurretHolder* holder = player.TurretHolder();
-    if (!holder || holder->CurrentTurretAsset().empty()) return;
-    Create(holder->CurrentTurretAsset());
+    const std::string asset = TurretAsset();
+    if (asset.empty()) return;
+    Create(asset);
     data.hasTurret = true;
     Save();
 }

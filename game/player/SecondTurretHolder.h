@@ -13,6 +13,7 @@
 #include "platform/di/ITickable.h"
 #include "platform/scene/Handle.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -67,7 +68,13 @@ public:
     void Tick() override;
     void Dispose() override;
 
+    /// Where the companion's turret template comes from when it joins (the skins' choice for it); without
+    /// one it wears the player's current turret. A source that answers empty falls back the same way.
+    void SetTurretAssetSource(std::function<std::string()> source) { turretAssetSource = std::move(source); }
+
 private:
+    /// The template the companion wears now, or empty when there is none to wear.
+    std::string TurretAsset() const;
     void Received(const SecondTurretBonusEvent&);
     void Create(const std::string& turretAsset);
     void Dead();
@@ -88,6 +95,7 @@ private:
     Platform::Handle<::Veltmoor::SecondTurret> secondTurret;
     std::optional<ShootPreparer> shootPreparer;
     Platform::Connection bonus, dead;
+    std::function<std::string()> turretAssetSource;
 };
 
 } // namespace Veltmoor
