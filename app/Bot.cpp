@@ -161,16 +161,20 @@ void Bot::Play(Engine& engine, Container& services)
     const BaseEnemy* target = MostDangerous(turret);
     Input& input = engine.GetInput();
     Vector2 at;
-    if (!target || !screen.GameCamera())
+    // A boss fight has its own rhythm (flying in, shells to step around): there the finger lifts with
+    // nothing to shoot, as it always did.
+    if (!screen.GameCamera() || (!target && services.Resolve<BossAttack>().CurrentBoss()))
     {
         if (fingerDown) Lift(input);
         return;
     }
     // Under the target to shoot it, unless it is about to come down on the turret: then step aside by
     // more than its reach, toward the roomier side, and come back under it once it has bounced up again.
-    const Vector2 enemy = Flat(target->MainTransform()->Position());
+    // With nothing to shoot the finger stays down over the turret, as a player's does, so the game does
+    // not drop into its slow motion between zombies.
+    const Vector2 enemy = target ? Flat(target->MainTransform()->Position()) : turret;
     float x = enemy.x;
-    if (enemy.y - turret.y < DodgeHeight && std::abs(enemy.x - turret.x) < DodgeWidth)
+    if (target && enemy.y - turret.y < DodgeHeight && std::abs(enemy.x - turret.x) < DodgeWidth)
     {
         const float side = turret.x >= enemy.x ? 1.0f : -1.0f;
         const float away = enemy.x + side * DodgeWidth;

@@ -1,6 +1,7 @@
 // Rewarded advertisements in the running game, on the desktop stand-in and its own thread: one service
 // for every load of the scene, and no answer for a requester that a reload took away.
 #include "game/foundation/IAds.h"
+#include "game/level/GameTimeScale.h"
 #include "game/store/Ads.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -50,7 +51,10 @@ TEST(GameRun, AdsOutliveAReloadAndDropTheAnswerOfAGoneRequester)
 
     std::vector<bool> answers;
     Platform::GameObject& offer = run.Scene().CreateObject("Offer of the old load");
-    run.Scene().GetTime().SetTimeScale(0.5f);
+    // The game runs slowed down (as with the finger lifted); the advertisement freezes it whatever it ran at.
+    run.Game().Context().Container()->Resolve<GameTimeScale>().SetRunningScale(0.5f);
+    run.Frames(1);
+    ASSERT_EQ(run.Scene().GetTime().TimeScale(), 0.5f);
     before.LoadRewardAd(
         offer, [&](bool rewarded) { answers.push_back(rewarded); }, "gold");
     EXPECT_EQ(run.Scene().GetTime().TimeScale(), 0.0f);
@@ -58,7 +62,8 @@ TEST(GameRun, AdsOutliveAReloadAndDropTheAnswerOfAGoneRequester)
     run.Frames(2); // the reload, well before the advertisement ends
     UntilIdle(run, sdk);
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(run.Scene().GetTime().TimeScale(), 0.5f);
+    EXPECT_EQ(run.Scene().GetTime().TimeScale(), 1.0f)
+        << "once the advertisement is over the reloaded scene runs at the speed its own owner allows";
 
     IAds& after = run.Game().Context().Container()->Resolve<IAds>();
     EXPECT_EQ(&after, &before);

@@ -72,6 +72,7 @@ TEST(StartArea, StartsOncePerResetSoABossIsAnnouncedOnce)
 TEST(LevelScreens, ARefusedSecondChanceEndsOnTheStartAreaWithTheAttemptCounted)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path());
     Launch run(saves.Path());
     ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
     SecondChance& chance = run.Game().Context().Container()->Resolve<SecondChance>();
@@ -85,7 +86,8 @@ TEST(LevelScreens, ARefusedSecondChanceEndsOnTheStartAreaWithTheAttemptCounted)
     const Platform::Connection watch = run.CurrentLevel().OnLevelReseted().Connect<&Counter::Count>(&resets);
     ASSERT_TRUE(run.Press(Screens::SecondChance::RefusePath));
     ASSERT_TRUE(RunUntil(run, [&] { return run.CurrentLevel().LevelState() == LevelState::Lose; }));
-    EXPECT_EQ(run.Scene().GetTime().TimeScale(), 1.0f);
+    EXPECT_GT(run.Scene().GetTime().TimeScale(), 0.5f)
+        << "no longer frozen: back toward full speed after the loss";
     ASSERT_TRUE(RunUntil(run, [&] { return run.Press(Screens::LevelEnd::TryAgainPath); }))
         << "the lose animation shows the button";
     EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Lose) << "the black screen covers the reset first";

@@ -127,7 +127,7 @@ TEST(UpgradePanel, LeavesTheScreenWhilePlayingAndComesBackAtTheReset)
     const float restY = rect->AnchoredPosition().y;
 
     ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
-    run.Frames(40);
+    run.Frames(150); // no finger stays down: the game, and the panel's slide, run in slow motion
     EXPECT_FALSE(show->IsShow());
     EXPECT_LT(rect->AnchoredPosition().y, 0.0f) << "below the screen's bottom edge";
     EXPECT_FALSE(panel->GetGameObject().ActiveInHierarchy()) << "nothing of it is drawn during play";

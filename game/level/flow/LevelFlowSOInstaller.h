@@ -4,6 +4,7 @@
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/flow/PlayWinElementsTweenSettings.h"
 #include "game/level/flow/SecondChanceSettings.h"
+#include "game/level/flow/TimeDilationSettings.h"
 
 #include <optional>
 
@@ -36,6 +37,7 @@ private:
     const Platform::ClipLibrary& clips;
     std::optional<SecondChanceSettings> secondChance;
     std::optional<PlayWinElementsTweenSettings> playWinElements;
+    std::optional<TimeDilationSettings> timeDilation;
 };
 
 } // namespace Veltmoor

@@ -16,6 +16,7 @@ class Level;
 class LevelBlackscreenView;
 class LoseWinTween;
 class MainMenuTween;
+class PauseTween;
 class PlayWinElementsTween;
 class PressToContinueTween;
 class SecondChance;
@@ -32,6 +33,7 @@ public:
     struct Parts
     {
         LevelBlackscreenView* levelBlackscreenView = nullptr;
+        PauseTween* pauseTween = nullptr;
         PressToContinueTween* pressToContinueTween = nullptr;
         MainMenuTween* mainMenuTween = nullptr;
         HideBeyondScreen* upgradesSection = nullptr;
