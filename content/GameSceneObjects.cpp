@@ -10,13 +10,22 @@
 #include "content/screens/BossAnnouncement.h"
 #include "content/screens/LevelEnd.h"
 #include "content/screens/MainScreen.h"
+#include "content/screens/Pause.h"
 #include "content/screens/PlayHud.h"
 #include "content/screens/SecondChance.h"
+#include "content/screens/Settings.h"
 #include "content/screens/StartArea.h"
+#include "content/screens/Tutorial.h"
 #include "game/level/flow/LevelProgressTween.h"
+#include "game/level/flow/LoseGameView.h"
+#include "game/level/flow/PauseView.h"
 #include "game/level/flow/PlayWinElementsTween.h"
 #include "game/level/flow/ScoreCounterTween.h"
 #include "game/presentation/MainMenuTween.h"
+#include "game/services/AudioManager.h"
+#include "game/services/MobileNotificationsManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
@@ -128,6 +137,25 @@ GameObject& BuildGround(Scene& scene)
     top.style = ShapeStyle::Filled(Color::Hex(0x5B4B72));
     return ground;
 }
+
+// The sound of the scene: the players every sound goes through, and the return notifications, which
+// follow the app's going to the background.
+AudioManager& BuildAudio(Scene& scene)
+{
+    GameObject& root = scene.CreateObject("Audio");
+    auto player = [&](const char* name) -> AudioSource&
+    { return scene.CreateObject(name, &root).AddComponent<AudioSource>(); };
+    AudioManager& audio = root.AddComponent<AudioManager>();
+    audio.SetParts({&player("Sounds"), &player("Zombie Sounds"), &player("Shoot Sounds"), &player("Music")});
+    root.AddComponent<MobileNotificationsManager>();
+    return audio;
+}
+
+const AudioClip* Clip(Scene& scene, const char* name)
+{
+    auto* audio = scene.GetSystem<AudioSystem>();
+    return audio && audio->Clips().Contains(name) ? audio->Clips().Find(name) : nullptr;
+}
 } // namespace
 
 void GameSceneObjects::Build(Scene& scene)
@@ -151,8 +179,16 @@ void GameSceneObjects::Build(Scene& scene)
     Screens::StartArea::Build(scene, {widgets.mainMenu}, {hud.levelProgress, hud.scoreCounter},
                               {widgets.upgrades});
     LevelBlackscreenView& blackScreen = Screens::BlackScreen::Build(scene);
-    Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen);
+    const Screens::LevelEnd::Views end = Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen);
     Screens::SecondChance::Build(scene, hud.levelProgress, hud.scoreCounter);
+    AudioManager& audio = BuildAudio(scene);
+    PauseTween& pauseTween = Screens::Pause::Build(scene);
+    if (end.lose) end.lose->SetPauseTween(&pauseTween);
+    if (auto* view = scene.FindObjectOfType<PauseView>(true))
+        view->SetSounds(Clip(scene, "pause"), Clip(scene, "resume"));
+    Screens::Settings::Build(scene, *widgets.menuUpSection, audio,
+                             {Clip(scene, "switch_on"), Clip(scene, "switch_off")});
+    Screens::Tutorial::Build(scene, *widgets.upgrades, end.win, Clip(scene, "hint"));
     Screens::BossAnnouncement::Build(scene);
     BossGoldShower::Build(scene);
 }

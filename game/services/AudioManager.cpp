@@ -1,7 +1,6 @@
 #include "game/services/AudioManager.h"
 
 #include "game/foundation/EventsBus.h"
-#include "game/foundation/RandomSource.h"
 #include "game/foundation/events/BackgroundMusicEvent.h"
 #include "game/foundation/events/PlaySoundEvent.h"
 #include "game/foundation/events/ShootSoundEvent.h"
@@ -41,12 +40,10 @@ void AudioManager::SetParts(Parts parts)
     }
 }
 
-void AudioManager::Construct(const AudioManagerSettings& settings, GameSettings& gameSettings,
-                             RandomSource& random)
+void AudioManager::Construct(const AudioManagerSettings& settings, GameSettings& gameSettings)
 {
     this->settings = &settings;
     this->gameSettings = &gameSettings;
-    this->random = &random;
 }
 
 void AudioManager::Awake()
@@ -122,7 +119,7 @@ void AudioManager::StartMusic(const BackgroundMusicEvent&)
     if (!music || !settings || settings->BackgroundMusicClips().empty()) return;
     music->Stop();
     const auto& clips = settings->BackgroundMusicClips();
-    const int pick = random ? random->Range(0, static_cast<int>(clips.size())) : 0;
+    const int pick = random.Range(0, static_cast<int>(clips.size()));
     music->SetClip(clips[static_cast<std::size_t>(pick)]);
     music->SetVolume(0);
     music->Play();

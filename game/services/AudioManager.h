@@ -4,6 +4,7 @@
 // in whenever a new track starts. The player's switches mute the music (it plays on, so switching it back
 // on resumes mid-track) and silence the effects group at -80 dB.
 #include "platform/core/Connection.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Injector.h"
 
@@ -16,7 +17,6 @@ class AudioManagerSettings;
 class BackgroundMusicEvent;
 class GameSettings;
 class PlaySoundEvent;
-class RandomSource;
 class ShootSoundEvent;
 class StopBackgroundMusicEvent;
 class ZombieSoundEvent;
@@ -46,7 +46,7 @@ public:
     void SetParts(Parts parts);
 
     /// Injection method; everything given must outlive this component.
-    void Construct(const AudioManagerSettings& settings, GameSettings& gameSettings, RandomSource& random);
+    void Construct(const AudioManagerSettings& settings, GameSettings& gameSettings);
     void OnInject(Platform::Injector& injector) override { injector.Call(this, &AudioManager::Construct); }
 
     bool IsMusicOn() const;
@@ -74,7 +74,8 @@ private:
     Parts parts;
     const AudioManagerSettings* settings = nullptr;
     GameSettings* gameSettings = nullptr;
-    RandomSource* random = nullptr;
+    // A generator of its own: which track plays must not shift the seeded run of the game itself.
+    Platform::Random random;
     bool fading = false;
     float fadeElapsed = 0;
     std::array<Platform::Connection, 5> subscriptions;

@@ -72,6 +72,7 @@ TEST(BotRun, WithoutInputLevelOneWaitsOnTheSecondChance)
 TEST(BotRun, BuysTheCheapestAffordableUpgradeThroughThePanelThenStarts)
 {
     TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     Platform::Container& services = *run.Game().Context().Container();
     CurrenciesVault& vault = services.Resolve<CurrenciesVault>();

@@ -38,6 +38,7 @@ template <typename F> bool RunUntil(Launch& run, F done, int limit = 600)
 TEST(StartArea, APressOnAPanelLeavesTheLevelWaitingAndATouchOnThePlayfieldStartsIt)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     ASSERT_TRUE(run.Press(std::string(Screens::Upgrades::PanelPath) + "/Tabs/Firepower"));
     EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Prepare);
@@ -107,6 +108,7 @@ TEST(LevelScreens, ARefusedSecondChanceEndsOnTheStartAreaWithTheAttemptCounted)
 TEST(LevelScreens, AWinPlaysItsSequenceAndATouchStartsTheNextLevel)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
     Level& level = run.CurrentLevel();

@@ -36,6 +36,7 @@ std::string TextAt(Platform::Scene& scene, const std::string& path)
 TEST(UpgradePanel, TheBuyButtonAndTheMaximumFollowThePurseAndTheLevels)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     Platform::Container& services = *run.Game().Context().Container();
     CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
@@ -118,6 +119,7 @@ namespace Veltmoor
 TEST(UpgradePanel, LeavesTheScreenWhilePlayingAndComesBackAtTheReset)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     UpgradesView* panel = run.Scene().FindObjectOfType<UpgradesView>();
     ASSERT_NE(panel, nullptr);

@@ -47,6 +47,7 @@ public:
     };
     /// Editor references; binds the end-game button.
     void SetParts(Parts parts);
+    void SetPauseTween(PauseTween* pauseTween) { parts.pauseTween = pauseTween; }
 
     /// Injection method; both services must outlive this component.
     void Construct(Level& level, SecondChance& secondChance);

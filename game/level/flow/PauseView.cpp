@@ -1,9 +1,12 @@
 #include "game/level/flow/PauseView.h"
 
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/events/PlaySoundEvent.h"
 #include "game/level/Level.h"
 #include "game/level/Pause.h"
 #include "game/level/flow/PauseTween.h"
 #include "game/presentation/TouchScreenDetector.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -39,6 +42,12 @@ void PauseView::Start()
     if (parts.unpauseButton) parts.unpauseButton->ChangeEnableState(false);
     if (parts.pauseButton)
         parts.pauseButton->SetInteractable(level && level->LevelState() == LevelState::Game);
+}
+
+void PauseView::Update()
+{
+    const auto* input = GetScene().GetSystem<Platform::Input>();
+    if (input && input->BackPressed()) TogglePause();
 }
 
 void PauseView::OnEnable()
@@ -77,7 +86,10 @@ void PauseView::TogglePause()
 void PauseView::SetPause()
 {
     if (!pause) return;
+    const bool was = pause->IsPaused() && !pause->IsResuming();
     pause->SetPause();
+    if (!was && pauseSound)
+        if (EventsBus* bus = EventsBus::Instance()) bus->Notify(PlaySoundEvent(pauseSound));
     if (parts.pauseButton) parts.pauseButton->SetInteractable(false);
     if (parts.canvasGroup) parts.canvasGroup->SetBlocksRaycasts(true);
     FadePanel(1, true);
@@ -87,6 +99,8 @@ void PauseView::SetUnpause()
 {
     if (!pause || !pause->IsPaused() || pause->IsResuming()) return;
     pause->SetUnpause();
+    if (resumeSound)
+        if (EventsBus* bus = EventsBus::Instance()) bus->Notify(PlaySoundEvent(resumeSound));
     if (parts.canvasGroup)
     {
         parts.canvasGroup->SetInteractable(false);

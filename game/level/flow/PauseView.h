@@ -17,6 +17,7 @@ class TouchScreenDetector;
 
 namespace Platform
 {
+class AudioClip;
 class Button;
 class CanvasGroup;
 } // namespace Platform
@@ -33,12 +34,20 @@ public:
     };
     /// Editor references; binds the pause button.
     void SetParts(Parts parts);
+    /// Sounds of pausing and of going on (either may be nullptr).
+    void SetSounds(const Platform::AudioClip* pauseSound, const Platform::AudioClip* resumeSound)
+    {
+        this->pauseSound = pauseSound;
+        this->resumeSound = resumeSound;
+    }
 
     /// Injection method; both services must outlive this component.
     void Construct(Level& level, Pause& pause);
     void OnInject(Platform::Injector& injector) override { injector.Call(this, &PauseView::Construct); }
 
     void Start() override;
+    /// The back key (Escape) pauses and resumes.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -57,6 +66,8 @@ private:
     Parts parts;
     Level* level = nullptr;
     Pause* pause = nullptr;
+    const Platform::AudioClip* pauseSound = nullptr;
+    const Platform::AudioClip* resumeSound = nullptr;
     Platform::Tween fade;
     Platform::Connection pauseClicked, started, ended, unpauseClicked;
 };

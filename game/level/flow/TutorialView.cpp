@@ -1,5 +1,7 @@
 #include "game/level/flow/TutorialView.h"
 
+#include "game/foundation/EventsBus.h"
+#include "game/foundation/events/PlaySoundEvent.h"
 #include "game/level/flow/Tutorial.h"
 #include "game/presentation/HideBeyondScreen.h"
 #include "platform/scene/GameObject.h"
@@ -33,14 +35,18 @@ void TutorialView::HideMainInterface()
     if (parts.shopButtons) parts.shopButtons->SetHideForce({}, true);
     for (Platform::Button* button : parts.openShopButtons)
         button->SetInteractable(false);
-    if (parts.tutorialHint) parts.tutorialHint->SetActive(true);
+    if (parts.tutorialHint) parts.tutorialHint->SetActive(false);
+    if (parts.firstLevelHint) parts.firstLevelHint->SetActive(true);
 }
 
 void TutorialView::ShowUpgradeStage()
 {
+    if (parts.firstLevelHint) parts.firstLevelHint->SetActive(false);
     if (parts.blockPanel) parts.blockPanel->SetActive(true);
     if (parts.tutorialFinger) parts.tutorialFinger->SetActive(true);
     if (parts.tutorialHint) parts.tutorialHint->SetActive(true);
+    if (hintSound)
+        if (EventsBus* bus = EventsBus::Instance()) bus->Notify(PlaySoundEvent(hintSound));
     if (parts.shopButtons)
     {
         parts.shopButtons->GetGameObject().SetActive(true);
@@ -52,9 +58,10 @@ void TutorialView::DestroyUI()
 {
     for (Platform::Button* button : parts.openShopButtons)
         button->SetInteractable(true);
-    for (Platform::GameObject* object : {parts.blockPanel, parts.tutorialFinger, parts.tutorialHint})
+    for (Platform::GameObject* object :
+         {parts.blockPanel, parts.tutorialFinger, parts.tutorialHint, parts.firstLevelHint})
         if (object) GetScene().Destroy(*object);
-    parts.blockPanel = parts.tutorialFinger = parts.tutorialHint = nullptr;
+    parts.blockPanel = parts.tutorialFinger = parts.tutorialHint = parts.firstLevelHint = nullptr;
 }
 
 } // namespace Veltmoor

@@ -17,6 +17,7 @@ class Tutorial;
 
 namespace Platform
 {
+class AudioClip;
 class Button;
 class GameObject;
 } // namespace Platform
@@ -33,10 +34,14 @@ public:
         Platform::GameObject* blockPanel = nullptr;
         Platform::GameObject* tutorialFinger = nullptr;
         Platform::GameObject* tutorialHint = nullptr;
+        /// What the first level asks of the player (hold a finger down to shoot).
+        Platform::GameObject* firstLevelHint = nullptr;
         std::vector<Platform::Button*> openShopButtons;
     };
     /// Editor references; subscribes to the tutorial at once, so its first run finds the view listening.
     void SetParts(Parts parts);
+    /// The chime that draws the eye to the pointing finger (may be nullptr).
+    void SetHintSound(const Platform::AudioClip* clip) { hintSound = clip; }
 
     void OnDestroy() override;
 
@@ -46,6 +51,7 @@ private:
     void DestroyUI();
 
     Parts parts;
+    const Platform::AudioClip* hintSound = nullptr;
     std::array<Platform::Connection, 3> subscriptions;
 };
 
