@@ -22,6 +22,10 @@ void LoseGameView::SetParts(Parts parts)
     endGameClicked.Disconnect();
     if (parts.endGameButton)
         endGameClicked = parts.endGameButton->OnClick().Connect<&LoseGameView::EndGame>(this);
+    // The lose menu waits for the gold offer to close: without this it would never come back.
+    offerEnded.Disconnect();
+    if (parts.goldHolderView)
+        offerEnded = parts.goldHolderView->OnOfferEnded().Connect<&LoseGameView::OfferEnded>(this);
 }
 
 void LoseGameView::Construct(Level& level, SecondChance& secondChance)
