@@ -21,9 +21,9 @@ using namespace Platform;
 
 namespace
 {
-// Top right, under the currency pills and clear of the score; parked above the screen between levels.
+// Right edge, under the level progress and beside the level gold; parked above the screen between levels.
 constexpr float buttonSize = 116;
-const Vector2 shown{-36, -150}, parked{-36, 200};
+const Vector2 shown{-36, -300}, parked{-36, 200};
 
 // Two rounded bars: the sign every player reads as "pause".
 void PauseSign(UiFactory& ui, RectTransform& button)
