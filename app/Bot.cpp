@@ -169,17 +169,21 @@ void Bot::Play(Engine& engine, Container& services)
     const BaseEnemy* target = MostDangerous(turret);
     Input& input = engine.GetInput();
     Vector2 at;
-    // With nothing to shoot, a pickup lying about is worth the drive.
+    // With nothing to shoot, a pickup lying about is worth the drive. A boss fight has its own rhythm
+    // (flying in, shells to step around): there the finger lifts with nothing to shoot or fetch.
     const BonusView* pickup = target ? nullptr : engine.GetScene().FindObjectOfType<BonusView>();
-    if ((!target && !pickup) || !screen.GameCamera())
+    if (!screen.GameCamera() || (!target && !pickup && services.Resolve<BossAttack>().CurrentBoss()))
     {
         if (fingerDown) Lift(input);
         return;
     }
     // Under the target to shoot it, unless it is about to come down on the turret: then step aside by
     // more than its reach, toward the roomier side, and come back under it once it has bounced up again.
-    const Vector2 enemy =
-        Flat(target ? target->MainTransform()->Position() : pickup->GetTransform().Position());
+    // With nothing to shoot or fetch the finger stays down over the turret, as a player's does, so the
+    // game does not drop into its slow motion between zombies.
+    const Vector2 enemy = target   ? Flat(target->MainTransform()->Position())
+                          : pickup ? Flat(pickup->GetTransform().Position())
+                                   : turret;
     float x = enemy.x;
     if (target && enemy.y - turret.y < DodgeHeight && std::abs(enemy.x - turret.x) < DodgeWidth)
     {

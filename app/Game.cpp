@@ -7,7 +7,12 @@
 #include "content/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/DesktopNotifications.h"
+#include "platform/device/NotifySendPresenter.h"
 #include "platform/device/PreferenceStore.h"
+#include "platform/device/RecordingNotifications.h"
+#include "platform/device/RecordingVibrator.h"
+#include "platform/device/SdlVibrator.h"
 #include "platform/device/SystemBootClock.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +20,9 @@
 #include "platform/sdk/FileAnalytics.h"
 
 #include <SDL.h>
+
+#include <chrono>
+#include <memory>
 
 #include <csignal>
 #include <cstdlib>
@@ -42,6 +50,18 @@ std::filesystem::path ShippedDataRoot()
     }
     return VELTMOOR_DEFAULT_DATA_DIR;
 }
+
+// Shows the desktop notifications whose moment has come, about once a second.
+struct DueNotifications
+{
+    DesktopNotifications* notifications;
+    void Show()
+    {
+        notifications->Poll(std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count());
+    }
+};
 
 const char* SignalName(int signal)
 {
@@ -112,6 +132,24 @@ int RunGame(const Options& options, InputScript* script)
     PreferenceStore preferences(*folder);
     FileAnalytics analytics(*folder);
     SystemBootClock bootClock;
+    // A headless run reaches no device: what the game asks of the motor and the notification service is
+    // only recorded (the state dump reads it).
+    std::unique_ptr<Vibrator> vibrator;
+    std::unique_ptr<Notifications> notifications;
+    DesktopNotifications* desktopNotifications = nullptr;
+    if (options.headless)
+    {
+        vibrator = std::make_unique<RecordingVibrator>();
+        notifications = std::make_unique<RecordingNotifications>();
+    }
+    else
+    {
+        vibrator = std::make_unique<SdlVibrator>();
+        auto desktop =
+            std::make_unique<DesktopNotifications>(*folder, std::make_unique<NotifySendPresenter>());
+        desktopNotifications = desktop.get();
+        notifications = std::move(desktop);
+    }
 
     EngineDef def;
     def.headless = options.headless;
@@ -124,8 +162,15 @@ int RunGame(const Options& options, InputScript* script)
     try
     {
         const SystemLanguage language(options.language);
-        GameScene game(engine, PlatformServices{*folder, preferences, analytics, bootClock, language.Get()},
+        GameScene game(engine,
+                       PlatformServices{*folder, preferences, analytics, bootClock, language.Get(),
+                                        vibrator.get(), notifications.get()},
                        ShippedDataRoot(), &ads);
+        // Due notifications are shown while the game runs too (an earlier run's, or tomorrow's in a long
+        // one).
+        DueNotifications due{desktopNotifications};
+        Connection poll;
+        if (desktopNotifications) poll = engine.OnSecond().Connect<&DueNotifications::Show>(&due);
         game.Load();
         std::optional<Bot> bot; // goes before the scene it watches
         if (options.bot) bot.emplace();

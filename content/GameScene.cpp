@@ -78,10 +78,14 @@
 #include "game/player/SimpleInvulnerability.h"
 #include "game/presentation/EffectsInstaller.h"
 #include "game/presentation/EffectsSOInstaller.h"
+#include "game/services/AnalyticsInitializer.h"
 #include "game/services/ServicesInstaller.h"
+#include "game/services/ServicesSOInstaller.h"
 #include "game/store/StoreInstaller.h"
 #include "game/store/StoreSOInstaller.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdk/DesktopRewardedAds.h"
 
 namespace Veltmoor
@@ -130,6 +134,10 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::SmallCannonShell::Register(engine.GetScene(), engine.Render().Textures());
     engine.Physics().SetLayers(PhysicsLayers::Matrix());
     if (ads) Screens::Advertisement::Build(engine.GetScene(), *ads);
+    // Once per launch, not per scene load: a restart is not the game loading again.
+    Platform::GameObject& analytics = engine.GetScene().CreateObject("Analytics");
+    analytics.AddComponent<AnalyticsInitializer>().Construct(services.analytics);
+    engine.GetScene().DontDestroyOnLoad(analytics);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
 }
 
@@ -177,6 +185,8 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<EconomySOInstaller>(SettingsFolder(dataRoot / "settings")));
     set.push_back(
         std::make_unique<ServicesInstaller>(SettingsFolder(dataRoot / "settings"), services.language));
+    set.push_back(
+        std::make_unique<ServicesSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     set.push_back(std::make_unique<EconomyInstaller>());
     set.push_back(
         std::make_unique<StoreSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));

@@ -12,20 +12,29 @@
 #include "content/screens/BossAnnouncement.h"
 #include "content/screens/LevelEnd.h"
 #include "content/screens/MainScreen.h"
+#include "content/screens/Pause.h"
 #include "content/screens/PlayHud.h"
 #include "content/screens/SecondChance.h"
+#include "content/screens/Settings.h"
 #include "content/screens/SmallCannonReward.h"
 #include "content/screens/StartArea.h"
+#include "content/screens/Tutorial.h"
 #include "content/templates/NiceWord.h"
 #include "game/achievements/NiceWordsPool.h"
 #include "game/bonuses/SmallCannonsRewardView.h"
 #include "game/cosmetics/Backgrounds.h"
 #include "game/level/flow/LevelProgressTween.h"
+#include "game/level/flow/LoseGameView.h"
+#include "game/level/flow/PauseView.h"
 #include "game/level/flow/PlayWinElementsTween.h"
 #include "game/level/flow/ScoreCounterTween.h"
 #include "game/player/Player.h"
 #include "game/presentation/EnvironmentShaker.h"
 #include "game/presentation/MainMenuTween.h"
+#include "game/services/AudioManager.h"
+#include "game/services/MobileNotificationsManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
@@ -83,6 +92,25 @@ GameObject& BuildGround(Scene& scene)
     top.style = ShapeStyle::Filled(Color::Hex(0x5B4B72));
     return ground;
 }
+
+// The sound of the scene: the players every sound goes through, and the return notifications, which
+// follow the app's going to the background.
+AudioManager& BuildAudio(Scene& scene)
+{
+    GameObject& root = scene.CreateObject("Audio");
+    auto player = [&](const char* name) -> AudioSource&
+    { return scene.CreateObject(name, &root).AddComponent<AudioSource>(); };
+    AudioManager& audio = root.AddComponent<AudioManager>();
+    audio.SetParts({&player("Sounds"), &player("Zombie Sounds"), &player("Shoot Sounds"), &player("Music")});
+    root.AddComponent<MobileNotificationsManager>();
+    return audio;
+}
+
+const AudioClip* Clip(Scene& scene, const char* name)
+{
+    auto* audio = scene.GetSystem<AudioSystem>();
+    return audio && audio->Clips().Contains(name) ? audio->Clips().Find(name) : nullptr;
+}
 } // namespace
 
 void GameSceneObjects::Build(Scene& scene)
@@ -119,6 +147,14 @@ void GameSceneObjects::Build(Scene& scene)
     words.SetMaxPoolSize(MaxPooledNiceWords);
     words.Initialize(PooledNiceWords, Templates::NiceWord::Name);
     Screens::SecondChance::Build(scene, hud.levelProgress, hud.scoreCounter);
+    AudioManager& audio = BuildAudio(scene);
+    PauseTween& pauseTween = Screens::Pause::Build(scene);
+    if (ends.lose) ends.lose->SetPauseTween(&pauseTween);
+    if (auto* view = scene.FindObjectOfType<PauseView>(true))
+        view->SetSounds(Clip(scene, "pause"), Clip(scene, "resume"));
+    Screens::Settings::Build(scene, *widgets.menuUpSection, audio,
+                             {Clip(scene, "switch_on"), Clip(scene, "switch_off")});
+    Screens::Tutorial::Build(scene, *widgets.upgrades, ends.win, Clip(scene, "hint"));
     Screens::BossAnnouncement::Build(scene);
     BossGoldShower::Build(scene);
 }

@@ -14,12 +14,17 @@
 #include "game/enemies/BossAttack.h"
 #include "game/enemies/ZombieAttack.h"
 #include "game/foundation/GameCameraData.h"
+#include "game/level/GameSettings.h"
+#include "game/level/GameTimeScale.h"
 #include "game/level/Level.h"
+#include "game/level/Pause.h"
 #include "game/level/ScoreCounter.h"
+#include "game/level/TutorialProgress.h"
 #include "game/player/Player.h"
 #include "game/player/SecondTurretHolder.h"
 #include "game/services/Localization.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Notifications.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 
@@ -218,6 +223,14 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["skins"] = SkinsSection(s);
     dump["achievements"] = AchievementsSection(s);
     dump["screen"] = Screens::ShownScreen::Name(Screens::ShownScreen::Of(engine.GetScene(), *services));
+    dump["timeScale"] = engine.GetTime().TimeScale();
+    dump["paused"] = services->Resolve<Pause>().IsPaused();
+    dump["tutorialStage"] = std::string(NameOf(services->Resolve<TutorialProgress>().CurrentStage()));
+    const SettingsData& switches = services->Resolve<GameSettings>().Data();
+    dump["settings"] = {{"music", switches.IsMusicOn()},
+                        {"sounds", switches.IsSoundsOn()},
+                        {"haptic", switches.IsHapticOn()}};
+    dump["notificationsScheduled"] = services->Resolve<Platform::Notifications>().Pending().size();
     return dump;
 }
 

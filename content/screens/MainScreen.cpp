@@ -27,7 +27,7 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     GoldHolderView& gold = GoldCounter::Build(scene, &purse);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);
-    return {menu.tween, &upgrades, &gold, hud};
+    return {menu.tween, &upgrades, &gold, hud, menu.upSection};
 }
 
 } // namespace Veltmoor::Screens

@@ -29,6 +29,7 @@ public:
         HideBeyondScreen* upgrades;
         GoldHolderView* gold;
         PlayHud::Widgets hud;
+        Platform::RectTransform* menuUpSection; // the menu's top section, which leaves during play
     };
 
     static Widgets Build(Platform::Scene& scene);

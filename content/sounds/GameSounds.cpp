@@ -410,7 +410,88 @@ SoundRecipe Purchase(float step)
                            6000, 61)},
                  0.55f);
 }
+// The game stops: two soft notes falling a fifth, muffled, like a tape slowing down.
+SoundRecipe PauseIn()
+{
+    const Envelope note{0.004f, 0.06f, 0.5f, 0.12f};
+    return Sound({Slide(Part(Waveform::Triangle, Midi(76), 0, 0.16f, 0.5f, note, 3200), Midi(74)),
+                  Slide(Part(Waveform::Triangle, Midi(69), 0.1f, 0.24f, 0.45f, note, 2400), Midi(67)),
+                  Part(Waveform::Sine, Midi(57), 0.1f, 0.26f, 0.25f, {0.01f, 0.08f, 0.4f, 0.14f})},
+                 0.4f);
+}
+
+// The game goes on: the same two notes rising, brighter, with a short breath of air under them.
+SoundRecipe PauseOut()
+{
+    const Envelope note{0.004f, 0.05f, 0.55f, 0.1f};
+    return Sound(
+        {Slide(Part(Waveform::Triangle, Midi(67), 0, 0.14f, 0.45f, note, 3000), Midi(69)),
+         Slide(Part(Waveform::Triangle, Midi(74), 0.09f, 0.22f, 0.5f, note, 4200), Midi(76)),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.18f, 0.08f, {0.05f, 0.05f, 0.3f, 0.08f}), 9000, 3000, 71)},
+        0.4f);
+}
+
+// A settings switch: a small wooden click with a pitched tick, higher when it turns on.
+SoundRecipe Switch(float note)
+{
+    return Sound(
+        {Filtered(Part(Waveform::Noise, 0, 0, 0.025f, 0.4f, {0.001f, 0.01f, 0.2f, 0.012f}), 6000, 1500, 72),
+         Part(Waveform::Sine, Midi(note), 0.004f, 0.07f, 0.45f, {0.002f, 0.025f, 0.3f, 0.04f}),
+         Part(Waveform::Triangle, Midi(note + 7), 0.004f, 0.05f, 0.15f, {0.002f, 0.02f, 0.2f, 0.03f})},
+        0.4f);
+}
+
+// The tutorial's finger asks for attention: a light two-note chime with a ringing octave.
+SoundRecipe Hint()
+{
+    const Envelope bell{0.002f, 0.12f, 0.25f, 0.3f};
+    return Sound({Part(Waveform::Sine, Midi(84), 0, 0.4f, 0.45f, bell),
+                  Part(Waveform::Sine, Midi(91), 0.11f, 0.45f, 0.35f, bell),
+                  Part(Waveform::Triangle, Midi(72), 0, 0.5f, 0.15f, {0.005f, 0.2f, 0.3f, 0.25f}, 2500)},
+                 0.45f);
+}
 } // namespace
+
+SoundRecipe GameSounds::GraveyardLoop()
+{
+    // Dm Bb F C at a slower walk than the night loop: a heartbeat kick, a low drone that breathes with the
+    // bar, and a music-box melody over it, so a level does not always start on the same tune.
+    const float beat = 60.0f / GraveyardLoopTempo;
+    const float bar = beat * 4;
+    SoundRecipe r;
+    r.loop = true;
+    r.length = bar * GraveyardLoopBars;
+    r.peak = 0.6f;
+    r.lowPass = 8000;
+    const float roots[] = {38, 34, 41, 36};
+    const float chords[][3] = {{62, 65, 69}, {58, 62, 65}, {60, 65, 69}, {60, 64, 67}};
+    const float melody[][4] = {{74, 72, 69, 72}, {70, 69, 65, 69}, {72, 69, 65, 67}, {72, 71, 67, 64}};
+    const Envelope drone{0.4f, 0.4f, 0.8f, 0.6f};
+    const Envelope box{0.002f, 0.18f, 0.0f, 0.15f};
+    for (int b = 0; b < GraveyardLoopBars; ++b)
+    {
+        const float barStart = bar * static_cast<float>(b);
+        r.parts.push_back(Part(Waveform::Saw, Midi(roots[b]), barStart, bar + 0.4f, 0.22f, drone, 500));
+        r.parts.push_back(Part(Waveform::Sine, Midi(roots[b] - 12), barStart, bar + 0.4f, 0.3f, drone));
+        for (float note : chords[b])
+            r.parts.push_back(Part(Waveform::Triangle, Midi(note), barStart, bar + 0.5f, 0.1f, drone, 1400));
+        for (int i = 0; i < 4; ++i)
+        {
+            const float at = barStart + beat * static_cast<float>(i);
+            // Heartbeat: a thump and a softer echo.
+            r.parts.push_back(
+                Slide(Part(Waveform::Sine, 110, at, 0.2f, 0.45f, {0.002f, 0.05f, 0.4f, 0.1f}), 42));
+            r.parts.push_back(Slide(
+                Part(Waveform::Sine, 95, at + beat * 0.28f, 0.16f, 0.25f, {0.002f, 0.04f, 0.3f, 0.08f}), 40));
+            r.parts.push_back(Part(Waveform::Sine, Midi(melody[b][i] + 12), at, 0.5f, 0.2f, box));
+            r.parts.push_back(
+                Part(Waveform::Triangle, Midi(melody[b][i]), at + beat * 0.5f, 0.4f, 0.08f, box, 3000));
+        }
+        r.parts.push_back(Filtered(Part(Waveform::Noise, 0, barStart, bar, 0.04f, {0.8f, 0.5f, 0.6f, 0.8f}),
+                                   2500, 400, 80 + b));
+    }
+    return r;
+}
 
 SoundRecipe GameSounds::NightLoop()
 {
@@ -516,7 +597,13 @@ SoundSet GameSounds::All()
             {"purchase_1", Purchase(0)},
             {"purchase_2", Purchase(2)},
             {"purchase_3", Purchase(4)},
-            {NightMusic, NightLoop()}};
+            {"pause", PauseIn()},
+            {"resume", PauseOut()},
+            {"switch_on", Switch(79)},
+            {"switch_off", Switch(72)},
+            {"hint", Hint()},
+            {NightMusic, NightLoop()},
+            {GraveyardMusic, GraveyardLoop()}};
 }
 
 } // namespace Veltmoor

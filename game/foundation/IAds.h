@@ -24,6 +24,8 @@ public:
     /// could be shown. A showing closed before the reward answers nothing. The answer is dropped when
     /// `owner` (the asking scene object or component) is gone by then, e.g. after a scene reload.
     virtual void LoadRewardAd(const Platform::Object& owner, RewardAction action, std::string_view adsId) = 0;
+    /// True from the showing of an advertisement until it ends: the game must stand still meanwhile.
+    virtual bool IsShowing() const = 0;
 };
 
 } // namespace Veltmoor

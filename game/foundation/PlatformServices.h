@@ -1,7 +1,9 @@
 #pragma once
 // The device services the app owns and lends to the scene's services: the data folder of the saves, the
 // preference store, analytics and the boot clock, and the language asked for at start (the command line's
-// or the system's). The app creates them once; they outlive every scene.
+// or the system's); the vibrator and the local notifications when the app has them (without, the scene
+// records what it asks of them and nothing reaches the device). The app creates them once; they outlive
+// every scene.
 #include "platform/device/Language.h"
 
 namespace Veltmoor
@@ -12,7 +14,9 @@ namespace Platform
 class Analytics;
 class BootClock;
 class DataFolder;
+class Notifications;
 class PreferenceStore;
+class Vibrator;
 } // namespace Platform
 
 struct PlatformServices
@@ -22,6 +26,8 @@ struct PlatformServices
     Platform::Analytics& analytics;
     Platform::BootClock& bootClock;
     Platform::Language language = Platform::Language::English;
+    Platform::Vibrator* vibrator = nullptr;
+    Platform::Notifications* notifications = nullptr;
 };
 
 } // namespace Veltmoor

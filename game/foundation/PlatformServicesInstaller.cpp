@@ -17,6 +17,12 @@ void PlatformServicesInstaller::Install(Platform::Container& container)
     container.BindInstance(services.preferences);
     container.BindInstance<Platform::Analytics>(services.analytics);
     container.BindInstance<Platform::BootClock>(services.bootClock);
+    Platform::Vibrator* vibrator = services.vibrator;
+    if (!vibrator) vibrator = &recordingVibrator.emplace();
+    container.BindInstance<Platform::Vibrator>(*vibrator);
+    Platform::Notifications* notifications = services.notifications;
+    if (!notifications) notifications = &recordingNotifications.emplace();
+    container.BindInstance<Platform::Notifications>(*notifications);
     if (auto* engineRandom = scene.GetSystem<Platform::Random>())
     {
         random.emplace(*engineRandom);

@@ -4,6 +4,8 @@
 #include "game/foundation/EngineRandom.h"
 #include "game/foundation/Installer.h"
 #include "game/foundation/PlatformServices.h"
+#include "platform/device/RecordingNotifications.h"
+#include "platform/device/RecordingVibrator.h"
 
 #include <optional>
 
@@ -30,6 +32,9 @@ private:
     Platform::Scene& scene;
     PlatformServices services;
     std::optional<EngineRandom> random; // the scene's generator as the game's RandomSource
+    // Stand-ins for the device services the app did not lend.
+    std::optional<Platform::RecordingVibrator> recordingVibrator;
+    std::optional<Platform::RecordingNotifications> recordingNotifications;
 };
 
 } // namespace Veltmoor

@@ -9,6 +9,12 @@ void LevelSOInstaller::Install(Platform::Container& container)
 {
     settings = folder.Load<LevelSettings>();
     container.BindInstance(*settings);
+    pause = folder.Load<PauseSettings>();
+    container.BindInstance(*pause);
+    tutorial = folder.Load<TutorialSettings>();
+    container.BindInstance(*tutorial);
+    gameSettings = folder.Load<GameSettings::SaveFile>();
+    container.BindInstance(*gameSettings).OnlyFor<GameSettings>();
 }
 
 } // namespace Veltmoor

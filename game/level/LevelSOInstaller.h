@@ -1,8 +1,12 @@
 #pragma once
-// Binds the level's settings asset, read from data/settings/LevelSettings.json.
+// Binds the level's settings assets, read from data/settings: the level's, the pause's, the tutorial's and
+// where the game settings are saved.
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
+#include "game/level/GameSettings.h"
 #include "game/level/LevelSettings.h"
+#include "game/level/PauseSettings.h"
+#include "game/level/TutorialSettings.h"
 
 #include <optional>
 
@@ -20,6 +24,9 @@ public:
 private:
     SettingsFolder folder;
     std::optional<LevelSettings> settings;
+    std::optional<PauseSettings> pause;
+    std::optional<TutorialSettings> tutorial;
+    std::optional<GameSettings::SaveFile> gameSettings;
 };
 
 } // namespace Veltmoor

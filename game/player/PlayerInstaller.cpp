@@ -16,7 +16,7 @@ void PlayerInstaller::Install(Platform::Container& container)
     Player* player = scene.FindObjectOfType<Player>(true);
     if (!player) throw ConfigurationError("the game scene has no Player");
     container.BindInstance(*player);
-    container.Bind<FingerTracker>();
+    container.Bind<FingerTracker>().ToSelfAndInterfaces<IFingerTracker>();
     container.Bind<TurretCreator>();
     container.Bind<Invulnerability>();
 }

@@ -38,7 +38,7 @@ public:
     void LoadRewardAd(const Platform::Object& owner, RewardAction action, std::string_view adsId) override;
 
     /// True from the showing of an advertisement until it ends.
-    bool IsShowing() const { return scaleBefore.has_value(); }
+    bool IsShowing() const override { return scaleBefore.has_value(); }
 
     void Update() override;
     void OnDestroy() override;

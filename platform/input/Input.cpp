@@ -15,6 +15,7 @@ constexpr std::int64_t FreedThisFrame = -2;
 
 void Input::EndFrame()
 {
+    backPressed_ = false;
     std::erase_if(fingers_, [](const Finger& f) { return !f.IsDown(); });
     std::replace(touchIds_.begin(), touchIds_.end(), FreedThisFrame, FreeSlot);
     for (Finger& f : fingers_)
@@ -131,6 +132,11 @@ bool Input::HandleEvent(const SDL_Event& e)
 {
     switch (e.type)
     {
+    case SDL_KEYDOWN:
+        // Escape on a keyboard is what the back key is on a phone; a held key repeats nothing.
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            PressBack();
+        return false;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
         PointerDown(0, FromWindowPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));

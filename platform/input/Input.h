@@ -37,6 +37,9 @@ public:
     void PointerUp(int id, Vector2 position);
     /// Cancels every finger, as the system does when the app loses focus.
     void CancelAll();
+    /// The back key (Escape on a keyboard) was pressed; reported until EndFrame.
+    void PressBack() { backPressed_ = true; }
+    bool BackPressed() const { return backPressed_; }
 
     /// Fingers in the order they touched down, including those that ended this frame.
     const std::vector<Finger>& Fingers() const { return fingers_; }
@@ -67,6 +70,7 @@ private:
     Rect viewport_{0, 0, 1080, 1920};
     float pixelsPerPoint_ = 1.0f;
     Vector2 windowPoints_{1080, 1920};
+    bool backPressed_ = false;
 };
 
 } // namespace Veltmoor::Platform

@@ -50,10 +50,12 @@ template <typename Done> int PlayUntil(Launch& run, App::Bot& bot, int frames, D
 TEST(BotRun, WithoutInputLevelOneWaitsOnTheSecondChance)
 {
     TempDir dir;
+    Testing::SkipTutorial(dir.Path() / "data"); // a new player's first level offers no second chance
     std::ofstream(dir.Path() / "tap.jsonl")
         << "{\"frame\":5,\"down\":[0.5,0.4]}\n{\"frame\":6,\"up\":true}\n";
     const auto run = Platform::Testing::RunCommand(
-        std::string(VELTMOOR_EXE) + " --headless --frames 1500 --seed 5 --data-dir " +
+        // Nobody's finger is down: the zombies come in slow motion, hence the long run.
+        std::string(VELTMOOR_EXE) + " --headless --frames 4000 --seed 5 --data-dir " +
         (dir.Path() / "data").string() + " --script " + (dir.Path() / "tap.jsonl").string() +
         " --dump-state " + (dir.Path() / "state.json").string());
     ASSERT_EQ(run.status, 0) << run.output;
@@ -73,6 +75,7 @@ TEST(BotRun, WithoutInputLevelOneWaitsOnTheSecondChance)
 TEST(BotRun, BuysTheCheapestAffordableUpgradeThroughThePanelThenStarts)
 {
     TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     Platform::Container& services = *run.Game().Context().Container();
     CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
@@ -184,6 +187,7 @@ TEST(BotRun, WinsTheFirstBossLevel)
 {
     constexpr int MaxFrames = 9000;
     TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a player at level 5 is long past it
     Launch run(saves.Path());
     Level& level = run.CurrentLevel();
     for (int won = 0; won < 4; ++won)

@@ -12,6 +12,8 @@
 
 #include "tests/support/RunCommand.h"
 
+#include "tests/e2e/GameLaunch.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -114,6 +116,8 @@ TEST(Script, ATouchOnTheStartAreaStartsTheLevel)
           Case{"", "Prepare"}})
     {
         TempDir dir;
+        // A returning player: the start area shows the upgrade panel, which a new player's first level hides.
+        Veltmoor::Testing::SkipTutorial(dir.Path() / "data");
         const GameRun r = RunScript(dir, c.script, "--frames 30");
         ASSERT_EQ(r.status, 0) << r.output;
         const nlohmann::json dump = ReadDump(dir.Path() / "state.json");
@@ -155,6 +159,8 @@ TEST(StateDump, AnUnwritablePathFailsTheRun)
 TEST(Script, PressesOnTheUpgradePanelBuyWithTheSavedGold)
 {
     TempDir dir;
+    // A returning player: the start area shows the upgrade panel, which a new player's first level hides.
+    Veltmoor::Testing::SkipTutorial(dir.Path() / "data");
     std::filesystem::create_directories(dir.Path() / "data");
     Write(dir, "data/Q3VycmVuY2llcw==.json", // the purse's file, holding 300 gold
           Veltmoor::Crypto::EncodeBase64(R"({"Currencies":[{"CurrencyType":0,"Currency":300}]})"));

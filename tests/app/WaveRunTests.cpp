@@ -1,5 +1,7 @@
 // A whole wave, headless, as a designer's script drives it: one tap starts level 1, and after 1,200
 // frames the state dump shows the wave at work within the arena.
+#include "tests/e2e/GameLaunch.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -46,8 +48,11 @@ TEST(WaveRun, OneTapSendsTheWaveUpToItsCapAndEveryBodyStaysInTheArena)
 {
     const auto dir = std::filesystem::temp_directory_path() / ("veltmoor-wave-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    Veltmoor::Testing::SkipTutorial(dir /
+                                    "data"); // a new player's first level has no second chance to wait on
     std::ofstream(dir / "tap.jsonl") << "{\"frame\":5,\"down\":[0.5,0.6]}\n{\"frame\":6,\"up\":true}\n";
-    const std::string command = std::string(VELTMOOR_EXE) + " --headless --frames 1200 --seed 3 --data-dir " +
+    // With the finger lifted the game runs in slow motion (a fifth of its speed), hence the long run.
+    const std::string command = std::string(VELTMOOR_EXE) + " --headless --frames 2400 --seed 3 --data-dir " +
                                 (dir / "data").string() + " --script " + (dir / "tap.jsonl").string() +
                                 " --dump-state " + (dir / "state.json").string();
     ASSERT_EQ(std::system(command.c_str()), 0);

@@ -53,6 +53,11 @@ TEST(GameSounds, EveryEffectIsShortSoftEdgedAndBelowFullScale)
                              "coin",
                              "bonus",
                              "button",
+                             "pause",
+                             "resume",
+                             "switch_on",
+                             "switch_off",
+                             "hint",
                              "win",
                              "lose",
                              "boss_roar",
@@ -123,31 +128,42 @@ TEST(GameSounds, EveryNameIsUniqueSoSettingsCanNameAnyClip)
 
 TEST(GameSounds, MusicLoopsWithoutASeam)
 {
-    const AudioClip& music = *Library().Find(GameSounds::NightMusic);
-    EXPECT_TRUE(music.Loopable());
-    const double bars = GameSounds::NightLoopBars * 4 * 60.0 / GameSounds::NightLoopTempo;
-    EXPECT_NEAR(music.Length(), bars, 1.0 / 44100);
-    EXPECT_LT(Peak(music), 32767 * 0.9);
+    const struct
+    {
+        const char* name;
+        int bars;
+        float tempo;
+    } loops[] = {{GameSounds::NightMusic, GameSounds::NightLoopBars, GameSounds::NightLoopTempo},
+                 {GameSounds::GraveyardMusic, GameSounds::GraveyardLoopBars, GameSounds::GraveyardLoopTempo}};
+    for (const auto& loop : loops)
+    {
+        SCOPED_TRACE(loop.name);
+        const AudioClip& music = *Library().Find(loop.name);
+        EXPECT_TRUE(music.Loopable());
+        const double bars = loop.bars * 4 * 60.0 / loop.tempo;
+        EXPECT_NEAR(music.Length(), bars, 1.0 / 44100);
+        EXPECT_LT(Peak(music), 32767 * 0.9);
 
-    // The step from the last frame back to the first is no bigger than steps inside the loop usually are.
-    float largest = 0;
-    double mean = 0;
-    for (std::size_t f = 1; f < music.Frames(); ++f)
-    {
-        const float step = std::fabs(music.SampleAt(f) - music.SampleAt(f - 1));
-        largest = std::max(largest, step);
-        mean += step;
-    }
-    mean /= static_cast<double>(music.Frames());
-    const float seam = std::fabs(music.SampleAt(0) - music.SampleAt(music.Frames() - 1));
-    EXPECT_LT(seam, 4 * mean + 1e-3) << "largest step inside: " << largest;
-    // And it never goes quiet: a driving loop keeps its pulse through every beat.
-    const std::size_t beat = static_cast<std::size_t>(44100 * 60.0 / GameSounds::NightLoopTempo);
-    for (std::size_t b = 0; b + beat <= music.Frames(); b += beat)
-    {
-        float loudest = 0;
-        for (std::size_t f = b; f < b + beat; ++f)
-            loudest = std::max(loudest, std::fabs(music.SampleAt(f)));
-        EXPECT_GT(loudest, 0.1f) << "beat at frame " << b;
+        // The step from the last frame back to the first is no bigger than steps inside the loop usually are.
+        float largest = 0;
+        double mean = 0;
+        for (std::size_t f = 1; f < music.Frames(); ++f)
+        {
+            const float step = std::fabs(music.SampleAt(f) - music.SampleAt(f - 1));
+            largest = std::max(largest, step);
+            mean += step;
+        }
+        mean /= static_cast<double>(music.Frames());
+        const float seam = std::fabs(music.SampleAt(0) - music.SampleAt(music.Frames() - 1));
+        EXPECT_LT(seam, 4 * mean + 1e-3) << "largest step inside: " << largest;
+        // And it never goes quiet: a driving loop keeps its pulse through every beat.
+        const std::size_t beat = static_cast<std::size_t>(44100 * 60.0 / loop.tempo);
+        for (std::size_t b = 0; b + beat <= music.Frames(); b += beat)
+        {
+            float loudest = 0;
+            for (std::size_t f = b; f < b + beat; ++f)
+                loudest = std::max(loudest, std::fabs(music.SampleAt(f)));
+            EXPECT_GT(loudest, 0.1f) << "beat at frame " << b;
+        }
     }
 }

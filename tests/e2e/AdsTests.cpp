@@ -5,6 +5,7 @@
 #include "content/screens/StartArea.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/foundation/IAds.h"
+#include "game/level/GameTimeScale.h"
 #include "game/level/flow/SecondChance.h"
 #include "game/store/Ads.h"
 #include "platform/scene/GameObject.h"
@@ -72,7 +73,10 @@ TEST(GameRun, AdsOutliveAReloadAndDropTheAnswerOfAGoneRequester)
 
     std::vector<bool> answers;
     Platform::GameObject& offer = run.Scene().CreateObject("Offer of the old load");
-    run.Scene().GetTime().SetTimeScale(0.5f);
+    // The game runs slowed down (as with the finger lifted); the advertisement freezes it whatever it ran at.
+    run.Game().Context().Container()->Resolve<GameTimeScale>().SetRunningScale(0.5f);
+    run.Frames(1);
+    ASSERT_EQ(run.Scene().GetTime().TimeScale(), 0.5f);
     before.LoadRewardAd(
         offer, [&](bool rewarded) { answers.push_back(rewarded); }, "gold");
     EXPECT_EQ(run.Scene().GetTime().TimeScale(), 0.0f);
@@ -80,7 +84,8 @@ TEST(GameRun, AdsOutliveAReloadAndDropTheAnswerOfAGoneRequester)
     run.Frames(2); // the reload, well before the advertisement ends
     UntilIdle(run, sdk);
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(run.Scene().GetTime().TimeScale(), 0.5f);
+    EXPECT_EQ(run.Scene().GetTime().TimeScale(), 1.0f)
+        << "once the advertisement is over the reloaded scene runs at the speed its own owner allows";
 
     IAds& after = run.Game().Context().Container()->Resolve<IAds>();
     EXPECT_EQ(&after, &before);

@@ -15,9 +15,21 @@
 #include "platform/ui/RectTransform.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace Veltmoor::Testing
 {
+
+/// Marks the tutorial as done in the data folder at `saves` (created if need be), as a player past it has:
+/// for runs that need what the tutorial holds back, such as the second chance in level 1.
+inline void SkipTutorial(const std::filesystem::path& saves)
+{
+    std::filesystem::create_directories(saves);
+    const Platform::DataFolder folder = *Platform::DataFolder::Open(saves);
+    Platform::PreferenceStore preferences(folder);
+    preferences.SetString("TutorialStage", "Complete");
+    if (!preferences.Save()) throw std::runtime_error("cannot write the preferences in " + saves.string());
+}
 
 class Launch
 {

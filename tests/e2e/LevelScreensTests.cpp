@@ -45,6 +45,7 @@ template <typename F> bool RunUntil(Launch& run, F done, int limit = 600)
 TEST(StartArea, APressOnAPanelLeavesTheLevelWaitingAndATouchOnThePlayfieldStartsIt)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     ASSERT_TRUE(run.Press(std::string(Screens::Upgrades::PanelPath) + "/Tabs/Firepower"));
     EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Prepare);
@@ -79,6 +80,7 @@ TEST(StartArea, StartsOncePerResetSoABossIsAnnouncedOnce)
 TEST(LevelScreens, ARefusedSecondChanceEndsOnTheStartAreaWithTheAttemptCounted)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path());
     Launch run(saves.Path());
     ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
     SecondChance& chance = run.Game().Context().Container()->Resolve<SecondChance>();
@@ -92,7 +94,8 @@ TEST(LevelScreens, ARefusedSecondChanceEndsOnTheStartAreaWithTheAttemptCounted)
     const Platform::Connection watch = run.CurrentLevel().OnLevelReseted().Connect<&Counter::Count>(&resets);
     ASSERT_TRUE(run.Press(Screens::SecondChance::RefusePath));
     ASSERT_TRUE(RunUntil(run, [&] { return run.CurrentLevel().LevelState() == LevelState::Lose; }));
-    EXPECT_EQ(run.Scene().GetTime().TimeScale(), 1.0f);
+    EXPECT_GT(run.Scene().GetTime().TimeScale(), 0.5f)
+        << "no longer frozen: back toward full speed after the loss";
     ASSERT_TRUE(RunUntil(run, [&] { return run.Press(Screens::LevelEnd::TryAgainPath); }))
         << "the lose animation shows the button";
     EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Lose) << "the black screen covers the reset first";
@@ -112,6 +115,7 @@ TEST(LevelScreens, ARefusedSecondChanceEndsOnTheStartAreaWithTheAttemptCounted)
 TEST(LevelScreens, AWinPlaysItsSequenceAndATouchStartsTheNextLevel)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
     Level& level = run.CurrentLevel();

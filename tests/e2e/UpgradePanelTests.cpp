@@ -36,6 +36,7 @@ std::string TextAt(Platform::Scene& scene, const std::string& path)
 TEST(UpgradePanel, TheBuyButtonAndTheMaximumFollowThePurseAndTheLevels)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     Platform::Container& services = *run.Game().Context().Container();
     CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
@@ -118,6 +119,7 @@ namespace Veltmoor
 TEST(UpgradePanel, LeavesTheScreenWhilePlayingAndComesBackAtTheReset)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a returning player: the start area shows everything
     Launch run(saves.Path());
     UpgradesView* panel = run.Scene().FindObjectOfType<UpgradesView>();
     ASSERT_NE(panel, nullptr);
@@ -127,7 +129,7 @@ TEST(UpgradePanel, LeavesTheScreenWhilePlayingAndComesBackAtTheReset)
     const float restY = rect->AnchoredPosition().y;
 
     ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
-    run.Frames(40);
+    run.Frames(150); // no finger stays down: the game, and the panel's slide, run in slow motion
     EXPECT_FALSE(show->IsShow());
     EXPECT_LT(rect->AnchoredPosition().y, 0.0f) << "below the screen's bottom edge";
     EXPECT_FALSE(panel->GetGameObject().ActiveInHierarchy()) << "nothing of it is drawn during play";

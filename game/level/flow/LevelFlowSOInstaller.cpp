@@ -13,6 +13,8 @@ void LevelFlowSOInstaller::Install(Platform::Container& container)
     container.BindInstance(*secondChance);
     playWinElements = folder.Load<PlayWinElementsTweenSettings>();
     container.BindInstance(*playWinElements);
+    timeDilation = folder.Load<TimeDilationSettings>();
+    container.BindInstance(*timeDilation);
 }
 
 } // namespace Veltmoor

@@ -4,6 +4,7 @@
 #include "game/foundation/SettingsFolder.h"
 #include "game/level/flow/PlayWinElementsTweenSettings.h"
 #include "game/level/flow/SecondChanceSettings.h"
+#include "game/level/flow/TimeDilationSettings.h"
 
 #include <optional>
 
@@ -35,6 +36,7 @@ private:
     SecondChanceSettings::InvulnerabilityMaker reviveSteps;
     std::optional<SecondChanceSettings> secondChance;
     std::optional<PlayWinElementsTweenSettings> playWinElements;
+    std::optional<TimeDilationSettings> timeDilation;
 };
 
 } // namespace Veltmoor

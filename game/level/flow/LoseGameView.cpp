@@ -4,6 +4,7 @@
 #include "game/level/Level.h"
 #include "game/level/flow/LevelBlackscreenView.h"
 #include "game/level/flow/LoseWinTween.h"
+#include "game/level/flow/PauseTween.h"
 #include "game/level/flow/PlayWinElementsTween.h"
 #include "game/level/flow/PressToContinueTween.h"
 #include "game/level/flow/SecondChance.h"
@@ -37,6 +38,8 @@ void LoseGameView::Construct(Level& level, SecondChance& secondChance)
 void LoseGameView::ShowLoseAnimation()
 {
     ending = false;
+    // The pause button has nothing left to pause once the level is lost.
+    if (parts.pauseTween) parts.pauseTween->Hide();
     if (!parts.loseWinTween)
     {
         ShowEnd();

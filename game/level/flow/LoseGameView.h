@@ -16,6 +16,7 @@ class Level;
 class LevelBlackscreenView;
 class LoseWinTween;
 class MainMenuTween;
+class PauseTween;
 class PlayWinElementsTween;
 class PressToContinueTween;
 class SecondChance;
@@ -32,6 +33,7 @@ public:
     struct Parts
     {
         LevelBlackscreenView* levelBlackscreenView = nullptr;
+        PauseTween* pauseTween = nullptr;
         PressToContinueTween* pressToContinueTween = nullptr;
         MainMenuTween* mainMenuTween = nullptr;
         HideBeyondScreen* upgradesSection = nullptr;
@@ -45,6 +47,7 @@ public:
     };
     /// Editor references; binds the end-game button.
     void SetParts(Parts parts);
+    void SetPauseTween(PauseTween* pauseTween) { parts.pauseTween = pauseTween; }
 
     /// Injection method; both services must outlive this component.
     void Construct(Level& level, SecondChance& secondChance);

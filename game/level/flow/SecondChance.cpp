@@ -9,11 +9,12 @@
 #include "game/foundation/events/InvulnerabilityEvent.h"
 #include "game/foundation/events/PlaySoundEvent.h"
 #include "game/foundation/events/StopBackgroundMusicEvent.h"
+#include "game/level/GameTimeScale.h"
 #include "game/level/Level.h"
+#include "game/level/TutorialProgress.h"
 #include "game/level/flow/SecondChanceSettings.h"
 #include "game/store/IPurchase.h"
 #include "game/store/PacksSettings.h"
-#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
 namespace Veltmoor
@@ -21,9 +22,9 @@ namespace Veltmoor
 
 SecondChance::SecondChance(Level& level, const SecondChanceSettings& settings,
                            CurrenciesVault& currenciesVault, const PacksSettings& packs, RandomSource& random,
-                           Platform::Scene& scene)
+                           GameTimeScale& timeScale, const TutorialProgress& tutorial)
     : settings(settings), currenciesVault(currenciesVault), packs(packs), random(random),
-      time(scene.GetTime())
+      timeScale(timeScale), tutorial(tutorial)
 {
     levelConnections = {level.OnLevelStarted().Connect<&SecondChance::Reset>(this),
                         level.OnLevelReseted().Connect<&SecondChance::Reset>(this)};
@@ -47,9 +48,10 @@ void SecondChance::TryGiveChance()
     PlayRandomLaugh();
     // A death while the offer is already open (a body still falling onto the frozen turret) changes nothing.
     if (isActive) return;
-    if (data.secondChanceType != SecondChanceType::SecondChanceUsed)
+    if (data.secondChanceType != SecondChanceType::SecondChanceUsed &&
+        tutorial.CurrentStage() != TutorialStage::FirstLevel)
     {
-        time.SetTimeScale(0);
+        timeScale.SetFrozen(GameTimeScale::Freeze::SecondChanceOffer, true);
         isActive = true;
         onTryingGiveChance.Invoke();
     }
@@ -66,7 +68,7 @@ void SecondChance::ActivateSecondChance()
 void SecondChance::Tick()
 {
     if (data.secondChanceType != SecondChanceType::Active || !data.adsChanceAvailable) return;
-    data.adsChanceTimer += time.UnscaledDeltaTime();
+    data.adsChanceTimer += timeScale.Time().UnscaledDeltaTime();
     const float window = settings.Controller().timeAccessToAds;
     if (data.adsChanceTimer >= window) data.adsChanceAvailable = false;
     onAdsTimeChanged.Invoke(data.adsChanceTimer, window);
@@ -75,7 +77,7 @@ void SecondChance::Tick()
 void SecondChance::MarkUsed()
 {
     data.secondChanceType = SecondChanceType::SecondChanceUsed;
-    time.SetTimeScale(1);
+    timeScale.SetFrozen(GameTimeScale::Freeze::SecondChanceOffer, false);
     isActive = false;
 }
 

@@ -3,9 +3,9 @@
 // continue for an advertisement (only in the first seconds of the offer), for a life, or for a bought
 // life; or refuse, and only then is the level lost. A second death in the same attempt loses at once.
 //
-// The freeze owns the time scale: it is set to 0 when the offer opens and back to 1 only when the offer is
-// taken or refused. An advertisement shown from the offer restores the scale it found (0), so the game
-// stays frozen until the player decides.
+// The offer holds a freeze of the game's time scale from its opening until it is taken or refused; an
+// advertisement shown from it cannot end that freeze. No offer is made while a new player plays the
+// tutorial's first level.
 #include "game/level/flow/SecondChanceData.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Event.h"
@@ -19,26 +19,24 @@ namespace Veltmoor
 {
 
 class CurrenciesVault;
+class GameTimeScale;
 class Level;
 class PacksSettings;
 class RandomSource;
 class SecondChanceSettings;
-
-namespace Platform
-{
-class Scene;
-class Time;
-} // namespace Platform
+class TutorialProgress;
 
 class SecondChance final : public Platform::ITickable, public Platform::IDisposable
 {
 public:
-    using Dependencies = std::tuple<Level&, const SecondChanceSettings&, CurrenciesVault&,
-                                    const PacksSettings&, RandomSource&, Platform::Scene&>;
+    using Dependencies =
+        std::tuple<Level&, const SecondChanceSettings&, CurrenciesVault&, const PacksSettings&, RandomSource&,
+                   GameTimeScale&, const TutorialProgress&>;
 
     /// Listens to the level's start and reset. Everything given must outlive the service.
     SecondChance(Level& level, const SecondChanceSettings& settings, CurrenciesVault& currenciesVault,
-                 const PacksSettings& packs, RandomSource& random, Platform::Scene& scene);
+                 const PacksSettings& packs, RandomSource& random, GameTimeScale& timeScale,
+                 const TutorialProgress& tutorial);
 
     const SecondChanceData& Data() const { return data; }
     const SecondChanceSettings& Settings() const { return settings; }
@@ -47,7 +45,8 @@ public:
     bool IsActive() const { return isActive; }
 
     /// The turret was hit and died: vibrates, shakes and plays the loss, then opens the offer, or raises
-    /// OnSecondChanceExpired at once when this attempt's chance is gone.
+    /// OnSecondChanceExpired at once when this attempt's chance is gone or the tutorial's first level is
+    /// being played.
     void TryGiveChance();
     /// The window is fully open: the advertisement window starts.
     void ActivateSecondChance();
@@ -83,7 +82,8 @@ private:
     CurrenciesVault& currenciesVault;
     const PacksSettings& packs;
     RandomSource& random;
-    Platform::Time& time;
+    GameTimeScale& timeScale;
+    const TutorialProgress& tutorial;
     SecondChanceData data;
     bool isActive = false;
     std::array<Platform::Connection, 2> levelConnections;

@@ -81,6 +81,7 @@ public:
         placements.emplace_back(adsId);
         actions.push_back(std::move(action));
     }
+    bool IsShowing() const override { return false; }
     void Answer(std::size_t request, bool rewarded) { actions.at(request)(rewarded); }
 
     std::vector<std::string> placements;

@@ -37,6 +37,7 @@
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "tests/game/foundation/TempDataFolder.h"
+#include "tests/game/level/flow/SecondChanceNeeds.h"
 
 #include <memory>
 #include <string>
@@ -84,6 +85,7 @@ struct PlayerFixture
     SecondChanceSettings secondChanceSettings;
     PacksSettings packs;
     SeededRandom random{7};
+    Testing::SecondChanceNeeds secondChanceNeeds{scene, temp.Folder()};
     std::unique_ptr<SecondChance> secondChance;
     Platform::Camera* camera = nullptr;
     GameCameraData cameraData;
@@ -105,7 +107,8 @@ struct PlayerFixture
         level = std::make_unique<Level>(levelSettings, provider, temp.Folder(), analytics, scene);
         vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
         secondChance =
-            std::make_unique<SecondChance>(*level, secondChanceSettings, *vault, packs, random, scene);
+            std::make_unique<SecondChance>(*level, secondChanceSettings, *vault, packs, random,
+                                           secondChanceNeeds.timeScale, secondChanceNeeds.tutorial);
         // The camera's viewport stays the reference 1080 x 1920 pixels: 100 pixels per world unit.
         camera = &scene.CreateObject("Camera").AddComponent<Platform::Camera>();
         camera->orthographicSize = 9.6f;

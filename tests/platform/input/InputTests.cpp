@@ -156,3 +156,34 @@ TEST(Input, IdsAreNotReusedWithinTheFrameTheyEnded)
     mouse.PointerDown(0, {2, 2});
     EXPECT_EQ(mouse.FindFinger(0)->phase, FingerPhase::Began);
 }
+
+namespace Veltmoor::Platform
+{
+namespace
+{
+
+TEST(Input, EscapeIsTheBackKeyForOneFrameAndAHeldKeyDoesNotRepeatIt)
+{
+    struct Case
+    {
+        SDL_Keycode key;
+        Uint8 repeat;
+        bool back;
+    };
+    for (const Case& c : {Case{SDLK_ESCAPE, 0, true}, Case{SDLK_AC_BACK, 0, true},
+                          Case{SDLK_ESCAPE, 1, false}, Case{SDLK_SPACE, 0, false}})
+    {
+        Input input;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.key;
+        e.key.repeat = c.repeat;
+        EXPECT_FALSE(input.HandleEvent(e)) << "not a pointer event";
+        EXPECT_EQ(input.BackPressed(), c.back) << c.key;
+        input.EndFrame();
+        EXPECT_FALSE(input.BackPressed());
+    }
+}
+
+} // namespace
+} // namespace Veltmoor::Platform

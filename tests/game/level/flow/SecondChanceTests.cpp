@@ -21,6 +21,7 @@
 #include "platform/sdk/RecordingAnalytics.h"
 #include "platform/time/Time.h"
 #include "tests/game/foundation/TempDataFolder.h"
+#include "tests/game/level/flow/SecondChanceNeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,8 @@ protected:
     CustomerSettings customerSettings = CustomerSettings::Read(
         SettingsReader::FromText(R"({"adLifeId": "a", "adGemsId": "b", "buyClip": "buy"})", "c.json"));
     SeededRandom random{3};
+    Testing::SecondChanceNeeds needs{scene, temp.Folder()};
+    TutorialProgress* tutorial = &needs.tutorial;
     std::unique_ptr<Level> level;
     std::unique_ptr<CurrenciesVault> vault;
     std::unique_ptr<Customer> customer;
@@ -103,7 +106,8 @@ protected:
         level = std::make_unique<Level>(levelSettings, rows, temp.Folder(), analytics, scene);
         vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
         customer = std::make_unique<Customer>(*vault, customerSettings, analytics);
-        chance = std::make_unique<SecondChance>(*level, settings, *vault, packs, random, scene);
+        chance = std::make_unique<SecondChance>(*level, settings, *vault, packs, random, needs.timeScale,
+                                                needs.tutorial);
         connections.push_back(chance->OnTryingGiveChance().Connect<&Counts::Offered>(&counts));
         connections.push_back(chance->OnSecondChanceExpired().Connect<&Counts::Expired>(&counts));
         connections.push_back(chance->OnSecondChanceGave().Connect<&Counts::Gave>(&counts));
@@ -149,6 +153,22 @@ TEST_F(SecondChanceTest, TheFirstDeathFreezesAndOffersAndARefusalLosesAndTheNext
 
     level->ResetToDefault();
     EXPECT_EQ(chance->Data().SecondChanceType(), SecondChanceType::Await) << "the next attempt has a chance";
+}
+
+TEST_F(SecondChanceTest, NoOfferDuringTheTutorialsFirstLevelButOneInItsLaterStages)
+{
+    tutorial->SetStage(TutorialStage::FirstLevel);
+    chance->TryGiveChance();
+    EXPECT_FALSE(chance->IsActive());
+    EXPECT_EQ(counts.offered, 0);
+    EXPECT_EQ(counts.expired, 1) << "the death loses the level at once";
+    EXPECT_EQ(time.TimeScale(), 1.0f);
+
+    level->ResetToDefault();
+    tutorial->SetStage(TutorialStage::Upgrade);
+    chance->TryGiveChance();
+    EXPECT_TRUE(chance->IsActive());
+    EXPECT_EQ(counts.offered, 1);
 }
 
 TEST_F(SecondChanceTest, TheAdvertisementWindowRunsOnRealTimeAndClosesAfterItsLength)

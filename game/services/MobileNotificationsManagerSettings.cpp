@@ -1,0 +1,21 @@
+#include "game/services/MobileNotificationsManagerSettings.h"
+
+#include "game/foundation/SettingsReader.h"
+
+namespace Veltmoor
+{
+
+MobileNotificationsManagerSettings MobileNotificationsManagerSettings::Read(const SettingsReader& reader)
+{
+    MobileNotificationsManagerSettings s;
+    for (const SettingsReader& message : reader.Elements("absenceNotifications"))
+    {
+        NotificationData data{message.GetString("descriptionId"), message.GetString("smileCode")};
+        if (data.descriptionId.empty()) message.Fail("descriptionId", "must not be empty");
+        s.absenceNotifications.push_back(std::move(data));
+    }
+    if (s.absenceNotifications.empty()) reader.Fail("absenceNotifications", "needs at least one message");
+    return s;
+}
+
+} // namespace Veltmoor

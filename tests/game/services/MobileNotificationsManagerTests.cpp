@@ -1,0 +1,63 @@
+#include "game/services/MobileNotificationsManager.h"
+
+#include "game/balance/LocalizationProvider.h"
+#include "game/foundation/SeededRandom.h"
+#include "game/foundation/SingletonHome.h"
+#include "game/services/Localization.h"
+#include "game/services/LocalizationSettings.h"
+#include "platform/device/RecordingNotifications.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+#include "tests/game/foundation/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Veltmoor
+{
+namespace
+{
+
+constexpr std::int64_t Now = 1'700'000'000; // the fake clock's "now", Unix seconds
+
+TEST(MobileNotificationsManager, LeavingSchedulesTheReturnMessageADayAheadAndComingBackCancelsIt)
+{
+    Platform::Time time;
+    Platform::Scene scene{time};
+    SingletonHome home{scene};
+    Testing::TempDataFolder temp;
+    LocalizationProvider rows;
+    rows.Import({{"come_back", "Come back", "Возвращайтесь"}});
+    LocalizationSettings localizationSettings{SaveLoadSettings("Localization")};
+    Localization localization(localizationSettings, rows, temp.Folder(), Platform::Language::English);
+    MobileNotificationsManagerSettings settings;
+    settings.SetAbsenceNotifications({{"come_back", R"(\ud83e\udddf)"}});
+    Platform::RecordingNotifications notifications(Now);
+    notifications.RegisterChannel({"stale", "Old", "", 3});
+    SeededRandom random{1};
+
+    auto& manager = scene.CreateObject("Notifications").AddComponent<MobileNotificationsManager>();
+    manager.Construct(settings, localization, notifications, random);
+    manager.Start();
+    EXPECT_EQ(notifications.CancelAllCount(), 1) << "what an earlier run left is cancelled";
+    ASSERT_FALSE(notifications.Channels().empty());
+    EXPECT_EQ(notifications.Channels().back().id, "default_channel");
+    EXPECT_EQ(notifications.Channels().back().importance, 4);
+
+    manager.OnApplicationPause(true);
+    const std::vector<Platform::Notification> pending = notifications.Pending();
+    ASSERT_EQ(pending.size(), 1u) << "level 1: no offline revenue, no reward case, only the absence message";
+    EXPECT_EQ(pending[0].title, "Come back \xF0\x9F\xA7\x9F");
+    EXPECT_EQ(pending[0].fireTimeUnixSeconds, Now + 24 * 60 * 60);
+    EXPECT_EQ(pending[0].channelId, "default_channel");
+
+    manager.OnApplicationPause(false);
+    EXPECT_TRUE(notifications.Pending().empty()) << "the player is back: nothing waits to fire";
+
+    manager.OnApplicationPause(true);
+    manager.OnApplicationQuit();
+    EXPECT_EQ(notifications.Pending().size(), 1u) << "quitting from the background schedules nothing twice";
+}
+
+} // namespace
+} // namespace Veltmoor
