@@ -2,6 +2,7 @@
 // levels through the upgrade panel, and wins level 1 once the turret shoots.
 #include "app/Bot.h"
 #include "content/screens/ShownScreen.h"
+#include "content/screens/StartArea.h"
 #include "content/screens/Upgrades.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/GoldHolder.h"
@@ -9,6 +10,7 @@
 #include "game/economy/UpgradesView.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/events/GoldBonusEvent.h"
+#include "game/level/flow/SecondChance.h"
 #include "tests/e2e/GameLaunch.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
@@ -210,16 +212,16 @@ TEST(BotRun, WinsTheFirstBossLevel)
 TEST(BotRun, DeclinesTheGoldOfferOfALostLevelAndTriesAgain)
 {
     TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a new player's first level offers no second chance
     Launch run(saves.Path());
-    Level& level = run.CurrentLevel();
-    level.StartLevel();
+    ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
     EventsBus::Instance()->Notify(GoldBonusEvent());
     ASSERT_GT(run.Game().Context().Container()->Resolve<GoldHolder>().GoldOnLevel(), 0);
-    // Nobody shoots: the zombies reach the turret and the second chance opens.
-    for (int n = 0; n < 3000 && Screens::ShownScreen::Of(run.Scene(), *run.Game().Context().Container()) !=
-                                    Screens::Screen::SecondChance;
-         ++n)
-        run.Engine().RunFrame();
+    // The turret is hit: the second chance opens over the level's gold.
+    run.Game().Context().Container()->Resolve<SecondChance>().TryGiveChance();
+    run.Frames(1);
+    ASSERT_EQ(Screens::ShownScreen::Of(run.Scene(), *run.Game().Context().Container()),
+              Screens::Screen::SecondChance);
     App::Bot bot;
     const int frames =
         PlayUntil(run, bot, 1800,

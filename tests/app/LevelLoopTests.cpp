@@ -165,8 +165,9 @@ TEST(LevelLoop, ALossThroughTheSecondChanceEndsOnTheStartAreaWithTheAttemptCount
     auto press = [](int frame, const char* path)
     { return "{\"frame\":" + std::to_string(frame) + ",\"press\":\"" + path + "\"}\n"; };
     // With seed 5 and nobody steering, the first zombie reaches the turret before frame 550 and, after a
-    // continue, again before frame 1000. A press on an element not shown fails the run, so each press
-    // also shows its screen was there: a second offer after the continue would leave no lose menu.
+    // continue, again before frame 1000 (with the slow motion of a lifted finger switched off in a copy of
+    // the shipped data, so the waves keep their pace). A press on an element not shown fails the run, so each
+    // press also shows its screen was there: a second offer after the continue would leave no lose menu.
     const std::string start = "{\"frame\":5,\"down\":[0.5,0.4]}\n{\"frame\":6,\"up\":true}\n";
     const Case cases[] = {
         {"refused",
@@ -185,15 +186,21 @@ TEST(LevelLoop, ALossThroughTheSecondChanceEndsOnTheStartAreaWithTheAttemptCount
             SCOPED_TRACE(std::string(c.name) + ", frame " + std::to_string(seen.frame));
             TempDir dir;
             const auto data = dir.Path() / "data";
-            std::filesystem::create_directories(data);
+            Testing::SkipTutorial(data); // a new player's first level offers no second chance
             std::ofstream(data / (Crypto::EncodeBase64("Currencies") + ".json"), std::ios::binary)
                 << Crypto::EncodeBase64(R"({"Currencies":[{"CurrencyType":2,"Currency":)" +
                                         std::to_string(c.lives) + "}]}");
             std::ofstream(dir.Path() / "script.jsonl") << c.script;
+            const auto shipped = dir.Path() / "shipped";
+            std::filesystem::copy(std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data", shipped,
+                                  std::filesystem::copy_options::recursive);
+            std::ofstream(shipped / "settings" / "TimeDilationSettings.json")
+                << R"({"minTimeScale": 1, "maxTimeScale": 1, "duration": 5})";
             const auto run = Platform::Testing::RunCommand(
-                std::string(VELTMOOR_EXE) + " --headless --seed 5 --frames " + std::to_string(seen.frame) +
-                " --data-dir " + data.string() + " --script " + (dir.Path() / "script.jsonl").string() +
-                " --dump-state " + (dir.Path() / "state.json").string());
+                "VELTMOOR_DATA=" + shipped.string() + " " + std::string(VELTMOOR_EXE) +
+                " --headless --seed 5 --frames " + std::to_string(seen.frame) + " --data-dir " +
+                data.string() + " --script " + (dir.Path() / "script.jsonl").string() + " --dump-state " +
+                (dir.Path() / "state.json").string());
             ASSERT_EQ(run.status, 0) << run.output;
             const json dump = ReadDump(dir.Path() / "state.json");
             EXPECT_EQ(dump["screen"], seen.screen) << dump.dump();

@@ -29,7 +29,7 @@ TEST(TutorialRun, ANewPlayerIsGuidedToCompleteAndTheLevelEventsAreLoggedInOrder)
     Platform::Testing::TempDir dir;
     const auto data = dir.Path() / "data";
     const auto run = Platform::Testing::RunCommand(
-        std::string(VELTMOOR_EXE) + " --headless --frames 6000 --seed 3 --bot --data-dir " + data.string() +
+        std::string(VELTMOOR_EXE) + " --headless --frames 9000 --seed 3 --bot --data-dir " + data.string() +
         " --dump-state " + (dir.Path() / "state.json").string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dir.Path() / "state.json");

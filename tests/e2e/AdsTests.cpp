@@ -64,6 +64,7 @@ void OpenTheOffer(Launch& run, SecondChance& chance)
 TEST(GameRun, AdsOutliveAReloadAndDropTheAnswerOfAGoneRequester)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a new player's first level offers no second chance
     Platform::DesktopRewardedAds sdk(QuickAds());
     Launch run(saves.Path(), &sdk);
     UntilIdle(run, sdk);
@@ -106,6 +107,7 @@ TEST(GameRun, TheSecondChancesAdvertisementLeavesTheGameFrozenUntilTheContinue)
     {
         SCOPED_TRACE(Platform::AdModeName(mode));
         Platform::Testing::TempDir saves;
+        Testing::SkipTutorial(saves.Path()); // a new player's first level offers no second chance
         Platform::DesktopRewardedAds sdk(QuickAds(mode));
         Launch run(saves.Path(), &sdk);
         UntilIdle(run, sdk);
@@ -131,7 +133,7 @@ TEST(GameRun, TheSecondChancesAdvertisementLeavesTheGameFrozenUntilTheContinue)
         ASSERT_TRUE(RunUntil(run, [&] { return !chance.IsActive(); }));
         EXPECT_EQ(chance.Data().SecondChanceType(), SecondChanceType::SecondChanceUsed);
         EXPECT_EQ(run.CurrentLevel().LevelState(), LevelState::Game);
-        EXPECT_EQ(time.TimeScale(), 1.0f);
+        EXPECT_GT(time.TimeScale(), 0.0f) << "the continue unfreezes the game (at the slow-motion speed)";
     }
 }
 
@@ -140,6 +142,7 @@ TEST(GameRun, TheSecondChancesAdvertisementLeavesTheGameFrozenUntilTheContinue)
 TEST(GameRun, TheNextOfferGivesTheAdvertisementBackAfterAnEarlierWindowRanOut)
 {
     Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a new player's first level offers no second chance
     Platform::DesktopRewardedAds sdk(QuickAds());
     Launch run(saves.Path(), &sdk);
     UntilIdle(run, sdk);

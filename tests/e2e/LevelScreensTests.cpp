@@ -145,6 +145,7 @@ TEST(LevelScreens, TheLoseMenuFollowsTheGoldOfferWhetherItIsDeclinedOrPaid)
     {
         SCOPED_TRACE(watch ? "paid" : "declined");
         Platform::Testing::TempDir saves;
+        Testing::SkipTutorial(saves.Path()); // a new player's first level offers no second chance
         Platform::DesktopAdSettings quick;
         quick.initializeDelay = quick.loadDelay = std::chrono::milliseconds(1);
         quick.playDuration = std::chrono::milliseconds(50);
