@@ -317,7 +317,8 @@ void SkinShops::Build(Scene& scene, RectTransform& section)
     RectTransform& slot = ui.Element(section, "Skins Slot");
     slot.Stretch();
     UiFactory::ButtonParts open = ui.Button(slot, "Open", "", ButtonKind::Secondary);
-    open.rect->Place({0, 1}, {0, 1}, {0, 1}, {margin, -cornerTop}, {cornerWidth, cornerHeight});
+    // On the left, level with the level pill: clear of the title, the settings gear and the language button.
+    open.rect->Place({0, 1}, {0, 1}, {0, 1}, {margin, -(cornerTop + 270)}, {cornerWidth, cornerHeight});
     open.label->GetGameObject().AddComponent<TextLocalization>().SetId("skins_title", *open.label);
     GameObject& openMarker = Marker(ui, *open.rect);
     RectTransform& openStreak = Streak(ui, *open.rect);
@@ -364,7 +365,8 @@ void SkinShops::Build(Scene& scene, RectTransform& section)
                                     Skin::SkinType::SecondTurret};
     for (int i = 0; i < 3; ++i)
     {
-        // On the canvas, which stays active, so each shop is ready before the window first opens.
+        // On the canvas, which stays active, so each shop is ready before the window first
+        // opens.
         auto& shop = canvas.GetGameObject().AddComponent<Skin::PurchasedSkinsShopView>();
         shop.SetParts({.skinType = kinds[i],
                        .skinShopViewAsset = SkinTileName,
@@ -372,7 +374,8 @@ void SkinShops::Build(Scene& scene, RectTransform& section)
                        .skinBuyWindow = &buy});
         parts.shops.push_back(&shop);
     }
-    // The shine over the corner button runs with the turret shop's; each tab shines for its own shop.
+    // The shine over the corner button runs with the turret shop's; each tab shines for its
+    // own shop.
     std::vector<Skin::ShopSkinsFlares::Shop> shines{{parts.shops[0], &openStreak}};
     for (std::size_t i = 0; i < tabStreaks.size(); ++i)
         shines.push_back({parts.shops[i], tabStreaks[i]});
