@@ -102,6 +102,12 @@ void RenderSystem::Render()
     Compact();
     const Rect viewport = backend_->BeginFrame(camera_ ? camera_->background : clearColor_);
     if (camera_) camera_->SetViewportSize(viewport.Size());
+    if (!drawing_)
+    {
+        stats_ = {};
+        backend_->EndFrame();
+        return;
+    }
     drawList_.BeginFrame(ViewFor(viewport), backend_->EdgeFeatherPixels());
 
     rendering_ = true;

@@ -65,6 +65,10 @@ public:
     /// Draws one frame: begins it on the backend, collects every visible renderer and OnSubmit handler,
     /// sorts, batches and draws. Does not present.
     void Render();
+    /// Off: Render keeps the frame and the camera's viewport up to date but collects and draws nothing,
+    /// for headless runs whose frames nobody looks at (a balance run). On by default.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool Drawing() const { return drawing_; }
     /// Shows the frame (after Render). A pending RequestScreenshot is written first.
     void Present();
     /// Writes the last rendered frame's viewport as PNG. For a window call it between Render and
@@ -99,6 +103,7 @@ private:
     std::size_t liveRenderers_ = 0;
     bool holes_ = false;
     bool rendering_ = false;
+    bool drawing_ = true;
     Event<RenderSystem&> onSubmit_;
     RenderStats stats_;
     std::string pendingScreenshot_;

@@ -161,6 +161,8 @@ BalanceRun::Report BalanceRun::Play(std::FILE* progress)
     def.headless = true; // no window, no pacing, no pixels: frames cost only their game work
     def.seed = options.seed;
     Engine engine(def);
+    // Nobody looks at the frames of a balance run: they keep their viewport but draw nothing.
+    engine.Render().SetDrawing(false);
     const auto started = std::chrono::steady_clock::now();
     auto wall = [&]
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
@@ -224,6 +226,7 @@ BalanceRun::Report BalanceRun::Play(std::FILE* progress)
                 fs::path shot = options.csv;
                 shot.replace_extension(".stalled.png");
                 (void)StateDump::Write(dump, engine, game);
+                engine.Render().SetDrawing(true); // the stalled run's picture
                 engine.CaptureNextFrame(shot.string());
                 engine.RunFrame();
                 report.error = "no attempt began or ended in " +

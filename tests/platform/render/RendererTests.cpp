@@ -37,6 +37,21 @@ TEST(Renderers, DrawOnlyWhileActiveEnabledAndVisible)
     EXPECT_EQ(f.render->RendererCount(), 0u);
 }
 
+// A run nobody watches draws nothing, yet the camera still learns the screen it would draw on (a bot
+// aims through it).
+TEST(Renderers, WithDrawingOffNothingIsSubmittedButTheCameraKeepsItsViewport)
+{
+    RenderFixture f(std::make_unique<NullRenderBackend>());
+    f.Make("box").AddComponent<ShapeRenderer>();
+    f.render->SetDrawing(false);
+    f.Frame();
+    EXPECT_EQ(f.render->LastStats().items, 0u);
+    EXPECT_EQ(f.camera->ViewportSize(), f.null->Viewport().Size());
+    f.render->SetDrawing(true);
+    f.Frame();
+    EXPECT_EQ(f.render->LastStats().items, 1u);
+}
+
 TEST(Renderers, LiveWithoutARenderSystemOrAfterItIsGone)
 {
     Time time;
