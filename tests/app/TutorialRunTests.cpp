@@ -40,7 +40,11 @@ TEST(TutorialRun, ANewPlayerIsGuidedToCompleteAndTheLevelEventsAreLoggedInOrder)
     EXPECT_EQ(dump["paused"], false);
     EXPECT_EQ(dump["settings"], (nlohmann::json{{"music", true}, {"sounds", true}, {"haptic", true}}));
     EXPECT_EQ(dump["notificationsScheduled"], 0) << "nobody left the app";
-    EXPECT_GT(dump["timeScale"].get<float>(), 0.0f);
+    // The run may end under a second-chance offer (frozen) but never on a stopped clock otherwise.
+    if (dump["screen"] != "secondChance")
+    {
+        EXPECT_GT(dump["timeScale"].get<float>(), 0.0f) << dump["screen"];
+    }
 
     // The first level of a new player has no second chance: its loss is the first event after the load,
     // and every completion follows the level before it.
