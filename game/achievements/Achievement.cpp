@@ -2,8 +2,6 @@
 
 #include "game/foundation/SettingsReader.h"
 
-#include <algorithm>
-
 namespace Veltmoor::Achievements
 {
 
@@ -17,11 +15,8 @@ Achievement Achievement::Read(const SettingsReader& reader)
 {
     Achievement a;
     a.name = reader.GetString("name");
-    const std::string typeName = reader.GetString("achievementType");
-    const auto found = std::find(AchievementTypeNames.begin(), AchievementTypeNames.end(), typeName);
-    if (found == AchievementTypeNames.end())
-        reader.Fail("achievementType", "is \"" + typeName + "\", which is not an achievement type");
-    a.type = static_cast<::Veltmoor::Achievements::AchievementType>(found - AchievementTypeNames.begin());
+    a.type =
+        reader.GetNamed<::Veltmoor::Achievements::AchievementType>("achievementType", AchievementTypeNames);
     a.isVisible = reader.GetBool("isVisible");
     for (const SettingsReader& element : reader.Elements("stages"))
     {

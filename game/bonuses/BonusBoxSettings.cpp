@@ -1,8 +1,8 @@
 #include "game/bonuses/BonusBoxSettings.h"
 
-#include "game/enemies/SettingsValues.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SettingsReader.h"
+#include "game/foundation/SettingsValues.h"
 #include "platform/render/TextureStore.h"
 
 namespace Veltmoor

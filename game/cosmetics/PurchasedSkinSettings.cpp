@@ -2,7 +2,6 @@
 
 #include "game/foundation/SettingsReader.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Veltmoor::Skin
@@ -18,14 +17,8 @@ PurchasedSkinSettings PurchasedSkinSettings::Read(const SettingsReader& reader,
     if (!price.IsString("purchaseCurrency"))
         s.purchaseData.purchaseCurrency = static_cast<PurchaseCurrency>(price.GetInt("purchaseCurrency"));
     else
-    {
-        const std::string name = price.GetString("purchaseCurrency");
-        const auto found = std::find(PurchaseCurrencyNames.begin(), PurchaseCurrencyNames.end(), name);
-        if (found == PurchaseCurrencyNames.end())
-            price.Fail("purchaseCurrency", "is \"" + name + "\", which is not a way to pay");
         s.purchaseData.purchaseCurrency =
-            static_cast<PurchaseCurrency>(found - PurchaseCurrencyNames.begin());
-    }
+            price.GetNamed<PurchaseCurrency>("purchaseCurrency", PurchaseCurrencyNames);
     s.purchaseData.icon = price.GetString("icon");
     s.purchaseData.count = price.GetFloat("count");
     if (!(s.purchaseData.count >= 0) || !std::isfinite(s.purchaseData.count))

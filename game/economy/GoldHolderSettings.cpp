@@ -2,23 +2,11 @@
 
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SettingsReader.h"
+#include "game/foundation/SettingsValues.h"
 #include "platform/audio/ClipLibrary.h"
 
 namespace Veltmoor
 {
-
-namespace
-{
-const Platform::AudioClip* FindClip(const Platform::ClipLibrary& clips, const std::string& name,
-                                    const char* field)
-{
-    const Platform::AudioClip* clip = clips.Find(name);
-    if (!clip)
-        throw ConfigurationError(std::string(GoldHolderSettings::AssetName) + "." + field +
-                                 ": no clip named '" + name + "'");
-    return clip;
-}
-} // namespace
 
 GoldHolderSettings GoldHolderSettings::Read(const SettingsReader& reader)
 {
@@ -44,11 +32,11 @@ GoldHolderSettings GoldHolderSettings::Read(const SettingsReader& reader)
 
 void GoldHolderSettings::Bind(const Platform::ClipLibrary& clips)
 {
-    pickUpGoldClip = FindClip(clips, pickUpName, "pickUpGoldClip");
-    demandedGoldClip = FindClip(clips, demandedName, "demandedGoldClip");
+    pickUpGoldClip = SettingsValues::FindClip(clips, pickUpName, "GoldHolderSettings.pickUpGoldClip");
+    demandedGoldClip = SettingsValues::FindClip(clips, demandedName, "GoldHolderSettings.demandedGoldClip");
     showClips.clear();
     for (const std::string& name : showNames)
-        showClips.push_back(FindClip(clips, name, "showClips"));
+        showClips.push_back(SettingsValues::FindClip(clips, name, "GoldHolderSettings.showClips"));
 }
 
 } // namespace Veltmoor

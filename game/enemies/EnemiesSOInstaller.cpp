@@ -1,6 +1,6 @@
 #include "game/enemies/EnemiesSOInstaller.h"
 
-#include "game/enemies/SettingsValues.h"
+#include "game/foundation/SettingsValues.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/di/Container.h"
 

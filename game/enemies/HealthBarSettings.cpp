@@ -1,6 +1,6 @@
 #include "game/enemies/HealthBarSettings.h"
 
-#include "game/enemies/SettingsValues.h"
+#include "game/foundation/SettingsValues.h"
 
 namespace Veltmoor
 {

@@ -1,9 +1,9 @@
 #include "game/enemies/ZombieTypesSettings.h"
 
-#include "game/enemies/SettingsValues.h"
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SettingsFolder.h"
 #include "game/foundation/SettingsReader.h"
+#include "game/foundation/SettingsValues.h"
 #include "platform/render/TextureStore.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,6 +50,17 @@ public:
                             std::to_string(static_cast<int>(first)) + "…" +
                             std::to_string(static_cast<int>(last)));
         return static_cast<E>(value);
+    }
+    /// An enumeration written by the name of one of `names` (its value is the name's index), or, as a
+    /// refreshed worksheet writes it, by its integer value.
+    template <typename E, std::size_t N>
+    E GetNamed(std::string_view field, const std::array<std::string_view, N>& names) const
+    {
+        if (!IsString(field)) return GetEnum<E>(field, static_cast<E>(0), static_cast<E>(N - 1));
+        const std::string name = GetString(field);
+        for (std::size_t i = 0; i < N; ++i)
+            if (names[i] == name) return static_cast<E>(i);
+        Fail(field, "is \"" + name + "\", which is not one of its names");
     }
     MinMax GetMinMax(std::string_view field) const;
     /// A sorting layer given by name, as its number in `layers`; an unknown name is refused, naming it.

@@ -1,7 +1,7 @@
 #include "game/player/SecondTurretSettings.h"
 
-#include "game/enemies/SettingsValues.h"
 #include "game/foundation/SettingsReader.h"
+#include "game/foundation/SettingsValues.h"
 
 namespace Veltmoor
 {

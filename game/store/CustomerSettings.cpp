@@ -1,8 +1,7 @@
 #include "game/store/CustomerSettings.h"
 
-#include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SettingsReader.h"
-#include "platform/audio/ClipLibrary.h"
+#include "game/foundation/SettingsValues.h"
 
 namespace Veltmoor
 {
@@ -18,9 +17,7 @@ CustomerSettings CustomerSettings::Read(const SettingsReader& reader)
 
 void CustomerSettings::Bind(const Platform::ClipLibrary& clips)
 {
-    buyClip = clips.Find(buyClipName);
-    if (!buyClip)
-        throw ConfigurationError("CustomerSettings buyClip names no sound: \"" + buyClipName + "\"");
+    buyClip = SettingsValues::FindClip(clips, buyClipName, "CustomerSettings.buyClip");
 }
 
 } // namespace Veltmoor

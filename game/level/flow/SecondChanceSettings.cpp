@@ -1,39 +1,16 @@
 #include "game/level/flow/SecondChanceSettings.h"
 
 #include "game/balance/PackId.h"
-#include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SettingsReader.h"
-#include "platform/audio/ClipLibrary.h"
-
-#include <algorithm>
+#include "game/foundation/SettingsValues.h"
 
 namespace Veltmoor
 {
 
-namespace
-{
-PackId ReadPack(const SettingsReader& reader, std::string_view field)
-{
-    const std::string name = reader.GetString(field);
-    const auto found = std::find(PackIdNames.begin(), PackIdNames.end(), name);
-    if (found == PackIdNames.end()) reader.Fail(field, "names no pack: \"" + name + "\"");
-    return static_cast<PackId>(found - PackIdNames.begin());
-}
-
-const Platform::AudioClip* FindClip(const Platform::ClipLibrary& clips, const std::string& name,
-                                    const std::string& field)
-{
-    const Platform::AudioClip* clip = clips.Find(name);
-    if (!clip)
-        throw ConfigurationError("SecondChanceSettings " + field + " names no sound: \"" + name + "\"");
-    return clip;
-}
-} // namespace
-
 SecondChanceSettings SecondChanceSettings::Read(const SettingsReader& reader)
 {
     SecondChanceSettings s;
-    s.lifePack = ReadPack(reader, "lifePack");
+    s.lifePack = reader.GetNamed<PackId>("lifePack", PackIdNames);
     const SettingsReader controller = reader.Child("controllerSettings");
     s.controllerSettings.timeAccessToAds = controller.GetFloat("timeAccessToAds");
     if (!(s.controllerSettings.timeAccessToAds > 0))
@@ -53,18 +30,15 @@ SecondChanceSettings SecondChanceSettings::Read(const SettingsReader& reader)
     s.amplitude = reader.GetInt("amplitude");
     if (s.amplitude < 1 || s.amplitude > 255) reader.Fail("amplitude", "must lie in 1…255");
     s.loseClipName = reader.GetString("loseAudioClip");
-    for (const SettingsReader& clip : reader.Elements("zombieLaughClips"))
-        s.laughClipNames.push_back(clip.GetString("name"));
-    if (s.laughClipNames.empty()) reader.Fail("zombieLaughClips", "needs at least one sound");
+    s.laughClipNames = SettingsValues::GetNames(reader, "zombieLaughClips");
     return s;
 }
 
 void SecondChanceSettings::Bind(const Platform::ClipLibrary& clips)
 {
-    loseAudioClip = FindClip(clips, loseClipName, "loseAudioClip");
-    zombieLaughClips.clear();
-    for (const std::string& name : laughClipNames)
-        zombieLaughClips.push_back(FindClip(clips, name, "zombieLaughClips"));
+    loseAudioClip = SettingsValues::FindClip(clips, loseClipName, "SecondChanceSettings.loseAudioClip");
+    zombieLaughClips =
+        SettingsValues::FindClips(clips, laughClipNames, "SecondChanceSettings.zombieLaughClips");
 }
 
 } // namespace Veltmoor

@@ -1,6 +1,6 @@
 #pragma once
-// The value shapes the enemies' settings assets use beyond plain numbers: vectors {"x","y","z"}, colours
-// {"r","g","b","a"} in 0..1, and lists of names [{"name": ...}] (clips, textures).
+// The value shapes settings assets use beyond plain numbers: vectors {"x","y","z"}, colours
+// {"r","g","b","a"} in 0..1, lists of names [{"name": ...}] (clips, textures), and the clips they name.
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 
@@ -27,6 +27,9 @@ public:
     static Platform::Color GetColor(const SettingsReader& reader, std::string_view field);
     /// A list of at least one name.
     static std::vector<std::string> GetNames(const SettingsReader& reader, std::string_view field);
+    /// The clip `name` in `clips`; throws ConfigurationError naming `what` and the unknown name.
+    static const Platform::AudioClip* FindClip(const Platform::ClipLibrary& clips, const std::string& name,
+                                               const std::string& what);
     /// The clips of `names` in `clips`; throws ConfigurationError naming `what` and the unknown name.
     static std::vector<const Platform::AudioClip*> FindClips(const Platform::ClipLibrary& clips,
                                                              const std::vector<std::string>& names,

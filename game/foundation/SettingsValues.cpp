@@ -1,4 +1,4 @@
-#include "game/enemies/SettingsValues.h"
+#include "game/foundation/SettingsValues.h"
 
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/SettingsReader.h"
@@ -31,6 +31,14 @@ std::vector<std::string> SettingsValues::GetNames(const SettingsReader& reader, 
     return names;
 }
 
+const Platform::AudioClip* SettingsValues::FindClip(const Platform::ClipLibrary& clips,
+                                                    const std::string& name, const std::string& what)
+{
+    if (!clips.Contains(name))
+        throw ConfigurationError(what + " names the sound \"" + name + "\", which does not exist");
+    return clips.Find(name);
+}
+
 std::vector<const Platform::AudioClip*> SettingsValues::FindClips(const Platform::ClipLibrary& clips,
                                                                   const std::vector<std::string>& names,
                                                                   const std::string& what)
@@ -38,11 +46,7 @@ std::vector<const Platform::AudioClip*> SettingsValues::FindClips(const Platform
     std::vector<const Platform::AudioClip*> found;
     found.reserve(names.size());
     for (const std::string& name : names)
-    {
-        if (!clips.Contains(name))
-            throw ConfigurationError(what + " names the sound \"" + name + "\", which does not exist");
-        found.push_back(clips.Find(name));
-    }
+        found.push_back(FindClip(clips, name, what));
     return found;
 }
 
