@@ -1,5 +1,6 @@
 #include "content/screens/GoldCounter.h"
 
+#include "content/screens/ScreenParts.h"
 #include "content/screens/ShowWhilePlaying.h"
 #include "game/economy/GoldHolderView.h"
 #include "game/player/Player.h"
@@ -24,14 +25,6 @@ namespace
 constexpr float pillWidth = 300, pillHeight = 96, pillMargin = 30;
 const Color gold = Color::Hex(0xFFCC33);
 const Color rim = Color::Hex(0xC98A12);
-
-UiText& LocalizedLabel(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role)
-{
-    UiText& text = ui.Label(parent, name, id, role);
-    text.SetRaycastTarget(false);
-    text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
-    return text;
-}
 
 // A gold coin badge of `size` reference units centred at `at` in `parent`.
 RectTransform& CoinBadge(UiFactory& ui, RectTransform& parent, Vector2 anchor, Vector2 at, float size)
@@ -84,7 +77,7 @@ void Offer(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts, G
     UiImage& panel = ui.Panel(holder, "Gold Offer");
     RectTransform& rect = panel.GetRectTransform();
     rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {860, 760});
-    UiText& title = LocalizedLabel(ui, rect, "Title", "gold_offer_title", TextRole::Title);
+    UiText& title = LocalisedLabel(ui, rect, "Title", "gold_offer_title", TextRole::Title);
     title.GetRectTransform().Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 110});
     title.SetAlignment(Alignment::MiddleCenter);
     title.SetBestFit(true, 48, 84);

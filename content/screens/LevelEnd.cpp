@@ -1,5 +1,6 @@
 #include "content/screens/LevelEnd.h"
 
+#include "content/screens/ScreenParts.h"
 #include "game/level/flow/LoseGameView.h"
 #include "game/level/flow/LoseWinTween.h"
 #include "game/level/flow/PressToContinueTween.h"
@@ -26,22 +27,13 @@ namespace
 {
 constexpr Vector2 topCentre{0.5f, 1};
 
-UiText& Localised(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role)
-{
-    UiText& text = ui.Label(parent, name, "", role);
-    text.SetAlignment(Alignment::MiddleCenter);
-    text.SetRaycastTarget(false);
-    text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
-    return text;
-}
-
 // Shown when the lose animation ends: the verdict at the top and the button back to the start area.
 Button& LoseMenu(UiFactory& ui, RectTransform& canvas, GameObject*& menuObject)
 {
     RectTransform& menu = ui.Element(canvas, "Lose Menu");
     menu.Stretch();
     menuObject = &menu.GetGameObject();
-    UiText& title = Localised(ui, menu, "Title", "level_lose", TextRole::Title);
+    UiText& title = LocalisedLabel(ui, menu, "Title", "level_lose", TextRole::Title);
     title.GetRectTransform().Place(topCentre, topCentre, {0.5f, 1}, {0, -410}, {960, 150});
     title.SetBestFit(false, 110, 110);
     title.SetFontSize(110);
@@ -71,7 +63,7 @@ LevelEnd::Views LevelEnd::Build(Scene& scene, const MainScreen::Widgets& widgets
     TouchScreenDetector& nextLevel = area.GetGameObject().AddComponent<TouchScreenDetector>();
 
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 8).GetRectTransform();
-    UiText& prompt = Localised(ui, canvas, "Tap To Continue", "tap_to_continue", TextRole::Body);
+    UiText& prompt = LocalisedLabel(ui, canvas, "Tap To Continue", "tap_to_continue", TextRole::Body);
     prompt.GetRectTransform().Place(topCentre, topCentre, {0.5f, 1}, {0, -1025}, {900, 50});
     prompt.SetShadow(Color::Hex(0x000000, 0.4f), {0, -3});
     PressToContinueTween& pressToContinue = canvas.GetGameObject().AddComponent<PressToContinueTween>();

@@ -1,5 +1,6 @@
 #include "content/screens/SecondChance.h"
 
+#include "content/screens/ScreenParts.h"
 #include "game/level/flow/SecondChanceView.h"
 #include "game/services/TextLocalization.h"
 #include "platform/scene/GameObject.h"
@@ -27,19 +28,6 @@ constexpr float panelWidth = 900, panelHeight = 1140, buttonWidth = 720, buttonH
 
 const Color life = Color::Hex(0xFF5A6E);
 const Color crystal = Color::Hex(0x56D8FF);
-
-UiImage& Shape(UiFactory& ui, RectTransform& parent, const char* name, Vector2 at, Vector2 size, Color color,
-               bool ellipse = false, float radius = 0)
-{
-    RectTransform& rect = ui.Element(parent, name);
-    rect.Place(middle, middle, middle, at, size);
-    UiImage& image = rect.GetGameObject().AddComponent<UiImage>();
-    image.SetColor(color);
-    if (ellipse) image.SetShape(ImageShape::Ellipse);
-    image.SetCornerRadius(radius);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 UiText& Text(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role,
              Vector2 at, Vector2 size)

@@ -1,5 +1,6 @@
 #include "content/screens/SkinShops.h"
 
+#include "content/screens/ScreenParts.h"
 #include "game/cosmetics/BackgroundSkinInfo.h"
 #include "game/cosmetics/BackgroundSkinView.h"
 #include "game/cosmetics/BackgroundSkinsView.h"
@@ -36,15 +37,6 @@ constexpr float cornerWidth = 200, cornerHeight = 88, margin = 30, cornerTop = 3
 constexpr float panelWidth = 1000, panelHeight = 1600;
 constexpr Vector2 skinCell{290, 330}, backgroundCell{290, 450};
 const UiStyle style;
-
-UiText& Localised(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role)
-{
-    UiText& text = ui.Label(parent, name, "", role);
-    text.SetAlignment(Alignment::MiddleCenter);
-    text.SetRaycastTarget(false);
-    text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
-    return text;
-}
 
 UiImage& Picture(UiFactory& ui, RectTransform& parent, const char* name, Vector2 at, Vector2 size,
                  Vector2 anchor)
@@ -278,12 +270,12 @@ Skin::BackgroundSkinInfo& InfoWindow(UiFactory& ui, RectTransform& canvas)
     progress.SetRaycastTarget(false);
     RectTransform& lock = ui.Element(p, "Locked");
     lock.Stretch();
-    UiText& locked = Localised(ui, lock, "Text", "skins_locked", TextRole::Body);
+    UiText& locked = LocalisedLabel(ui, lock, "Text", "skins_locked", TextRole::Body);
     locked.GetRectTransform().Place(top, top, top, {0, -860}, {600, 50});
     locked.SetColor(style.textSecondary);
     RectTransform& open = ui.Element(p, "Open");
     open.Stretch();
-    UiText& unlocked = Localised(ui, open, "Text", "achievement_unlocked", TextRole::Body);
+    UiText& unlocked = LocalisedLabel(ui, open, "Text", "achievement_unlocked", TextRole::Body);
     unlocked.GetRectTransform().Place(top, top, top, {0, -860}, {600, 50});
     unlocked.SetColor(style.gold);
     UiFactory::ButtonParts close = ui.Button(p, "Close", "", ButtonKind::Secondary);
@@ -327,7 +319,7 @@ void SkinShops::Build(Scene& scene, RectTransform& section)
     RectTransform* windowRoot = nullptr;
     UiImage& panel = Modal(ui, canvas, "Skins Window", {panelWidth, panelHeight}, windowRoot);
     RectTransform& p = panel.GetRectTransform();
-    UiText& title = Localised(ui, p, "Title", "skins_title", TextRole::Title);
+    UiText& title = LocalisedLabel(ui, p, "Title", "skins_title", TextRole::Title);
     title.GetRectTransform().Place(top, top, top, {0, -36}, {700, 110});
     title.SetColor(style.gold);
     UiFactory::ButtonParts close = ui.Button(p, "Close", "✕", ButtonKind::Primary);

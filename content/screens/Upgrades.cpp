@@ -1,6 +1,7 @@
 #include "content/screens/Upgrades.h"
 
 #include "content/art/StarTexture.h"
+#include "content/screens/ScreenParts.h"
 #include "game/economy/BulletsPerSecond.h"
 #include "game/economy/Firepower.h"
 #include "game/economy/GoldDrop.h"
@@ -38,19 +39,6 @@ constexpr Vector2 middle{0.5f, 0.5f};
 
 const Color dark = Color::Hex(0x2B2F3A);
 const Color well = Color::Hex(0x161B30);
-
-UiImage& Shape(UiFactory& ui, RectTransform& parent, const char* name, Vector2 at, Vector2 size, Color color,
-               bool ellipse = false, float radius = 0)
-{
-    RectTransform& rect = ui.Element(parent, name);
-    rect.Place(middle, middle, middle, at, size);
-    UiImage& image = rect.GetGameObject().AddComponent<UiImage>();
-    image.SetColor(color);
-    if (ellipse) image.SetShape(ImageShape::Ellipse);
-    image.SetCornerRadius(radius);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // A shell standing upright: a glowing tip over a pale casing with a dark base band.
 void Bullet(UiFactory& ui, RectTransform& icon, Vector2 at, float scale)
@@ -170,13 +158,6 @@ UpgradeView& Tab(UiFactory& ui, RectTransform& tabs, int index, const char* name
     return *view;
 }
 
-UiText& LocalizedLabel(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role)
-{
-    UiText& text = ui.Label(parent, name, id, role);
-    text.SetRaycastTarget(false);
-    text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
-    return text;
-}
 } // namespace
 
 HideBeyondScreen& Upgrades::Build(Scene& scene, RectTransform& canvas)
@@ -240,7 +221,7 @@ HideBeyondScreen& Upgrades::Build(Scene& scene, RectTransform& canvas)
     streakImage.SetCornerRadius(20);
     streakImage.SetRaycastTarget(false);
 
-    UiText& caption = LocalizedLabel(ui, *button.rect, "Caption", "upgrade_buy", TextRole::Button);
+    UiText& caption = LocalisedLabel(ui, *button.rect, "Caption", "upgrade_buy", TextRole::Button);
     caption.GetRectTransform().Place({0, 1}, {1, 1}, {0.5f, 1}, {0, -18}, {-40, 64});
     caption.SetBestFit(true, 30, 44);
     RectTransform& priceRow = ui.Element(*button.rect, "Price");
@@ -259,7 +240,7 @@ HideBeyondScreen& Upgrades::Build(Scene& scene, RectTransform& canvas)
     badge.SetColor(well);
     badge.SetCornerRadius(ui.Style().cornerRadius * 1.4f);
     badge.SetBorder(5, ui.Style().gold);
-    UiText& maxText = LocalizedLabel(ui, max, "Label", "upgrade_max", TextRole::Title);
+    UiText& maxText = LocalisedLabel(ui, max, "Label", "upgrade_max", TextRole::Title);
     maxText.GetRectTransform().Stretch(20);
     maxText.SetColor(ui.Style().gold);
     max.GetGameObject().SetActive(false);

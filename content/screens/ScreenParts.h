@@ -1,0 +1,28 @@
+#pragma once
+// Small pieces every screen builds its layouts from, so each screen file holds only its own layout.
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
+#include "platform/ui/UiStyle.h"
+
+namespace Veltmoor::Platform
+{
+class RectTransform;
+class UiFactory;
+class UiImage;
+class UiText;
+} // namespace Veltmoor::Platform
+
+namespace Veltmoor::Screens
+{
+
+/// A decorative image centred at `at` in `parent`: a rounded rectangle of `radius` or an ellipse. It takes
+/// no presses.
+Platform::UiImage& Shape(Platform::UiFactory& ui, Platform::RectTransform& parent, const char* name,
+                         Platform::Vector2 at, Platform::Vector2 size, Platform::Color color,
+                         bool ellipse = false, float radius = 0);
+
+/// A label that shows the localised text of `id` and takes no presses.
+Platform::UiText& LocalisedLabel(Platform::UiFactory& ui, Platform::RectTransform& parent, const char* name,
+                                 const char* id, Platform::TextRole role);
+
+} // namespace Veltmoor::Screens
