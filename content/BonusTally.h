@@ -1,7 +1,7 @@
 #pragma once
 // The bonus counts of a whole run: a scene reload builds the bonus holders anew, so the counts of every
 // load that ended are kept here and the current load's are added on reading.
-#include "game/bonuses/BonusType.h"
+#include "game/foundation/BonusType.h"
 #include "platform/core/Connection.h"
 
 #include <array>

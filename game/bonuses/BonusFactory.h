@@ -2,7 +2,7 @@
 // Chooses the bonus of a broken box by the drop-chance rows and makes its pickup. The same bonus never
 // comes twice in a row, nor one that would do nothing now: a triple shot while one runs, a second turret
 // while one exists, a small cannon at the cap.
-#include "game/bonuses/BonusType.h"
+#include "game/foundation/BonusType.h"
 #include "platform/di/Factory.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 // One bonus as a pickup: its kind, the strategy that sends its event, its picture and its pickup clip.
 // The strategy is stored by its class name ({"type": "TripleShotBonus"}), so any strategy fits any entry.
-#include "game/bonuses/BonusType.h"
 #include "game/bonuses/IBonusStrategy.h"
+#include "game/foundation/BonusType.h"
 #include "platform/render/TextureId.h"
 
 #include <memory>

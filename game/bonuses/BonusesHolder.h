@@ -1,7 +1,7 @@
 #pragma once
 // Owns the pickups: makes one where a box broke, forgets and destroys it when taken, and clears every
 // pickup still falling when the level ends (those grant nothing). Counts what was taken, by kind.
-#include "game/bonuses/BonusType.h"
+#include "game/foundation/BonusType.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Vector3.h"
 #include "platform/di/IDisposable.h"

@@ -2,7 +2,7 @@
 // the rule allows one, and every bonus weighs the same. A run ends at the first boss level (at most
 // twelve boxes before it), so two seeds are played side by side; between them the turret has taken a
 // pickup of each of the eight kinds.
-#include "game/bonuses/BonusType.h"
+#include "game/foundation/BonusType.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
