@@ -38,7 +38,7 @@ namespace
 constexpr float rowTop = 545, buttonSize = 128, buttonStep = 140;
 constexpr float cardMargin = 40, tileWidth = 300, tileHeight = 440, tileGap = 26;
 constexpr Vector2 centre{0.5f, 0.5f}, top{0.5f, 1}, bottom{0.5f, 0};
-constexpr int Tiles = 3;
+constexpr int Tiles = Boosters::Tiles;
 const UiStyle style;
 
 constexpr std::array<const char*, Tiles> buttonPaths{"Main Screen/Boosters/Row/TripleShot",
@@ -163,27 +163,31 @@ ShopBoostersView& ShopWindow(UiFactory& ui, Scene& scene)
     root.Stretch();
     UiImage& dim = ui.Panel(root, "Backdrop");
     dim.GetRectTransform().Stretch();
-    dim.SetColor(Color(0, 0, 0, 0.6f));
+    dim.SetColor(Color(0, 0, 0, 0.75f));
     ui.TapArea(dim.GetRectTransform(), "Tap Blocker").GetRectTransform().Stretch();
     UiImage& card = ui.Panel(root, "Card");
     RectTransform& c = card.GetRectTransform();
     c.Stretch(cardMargin);
 
     UiText& header = ui.Label(c, "Header", "", TextRole::Title);
-    header.GetRectTransform().Place(top, top, top, {0, -150}, {860, 120});
+    header.GetRectTransform().Place(top, top, top, {0, -140}, {860, 120});
     header.SetAlignment(Alignment::MiddleCenter);
     header.SetBestFit(true, 52, 84);
     header.SetColor(style.gold);
     header.SetRaycastTarget(false);
     UiText& description = ui.Label(c, "Description", "", TextRole::Body);
-    description.GetRectTransform().Place(top, top, top, {0, -290}, {860, 170});
+    description.GetRectTransform().Place(top, top, top, {0, -280}, {860, 150});
     description.SetAlignment(Alignment::MiddleCenter);
     description.SetBestFit(true, 28, 40);
     description.SetColor(style.textSecondary);
     description.SetRaycastTarget(false);
 
+    // The kind's picture on a soft glow, between the words and the packs.
+    UiImage& halo = Shape(ui, c, "Halo", {0, 0}, {330, 330}, Color::Hex(0xFFF2A8, 0.10f), true);
+    halo.GetRectTransform().Place(top, top, centre, {0, -600}, {330, 330});
+    UiImage& icon = Picture(ui, c, "Icon", {0, -600}, {260, 260}, top);
     RectTransform& packs = ui.Element(c, "Packs");
-    packs.Place(centre, centre, centre, {0, 20}, {3 * tileWidth + 2 * tileGap, tileHeight});
+    packs.Place(centre, centre, centre, {0, -200}, {3 * tileWidth + 2 * tileGap, tileHeight});
     std::vector<ShopBoosterView*> tiles;
     for (int i = 0; i < Tiles; ++i)
         tiles.push_back(&PackTile(ui, scene, packs, i));
@@ -198,6 +202,8 @@ ShopBoostersView& ShopWindow(UiFactory& ui, Scene& scene)
     view.SetParts({.window = &root.GetGameObject(),
                    .header = &header,
                    .description = &description,
+                   .icon = &icon,
+                   .textures = Textures(scene),
                    .shopBoosterViews = std::move(tiles),
                    .closeShop = {cross.button, back.button}});
     root.GetGameObject().SetActive(false);

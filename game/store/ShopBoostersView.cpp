@@ -9,8 +9,10 @@
 #include "game/store/PacksSettings.h"
 #include "game/store/ShopBoosterView.h"
 #include "platform/core/Log.h"
+#include "platform/render/TextureStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
 #include <string>
@@ -63,6 +65,9 @@ void ShopBoostersView::Open(BonusType boosterType)
         return;
     }
     openedFor = boosterType;
+    if (parts.icon && parts.textures)
+        parts.icon->SetTexture(
+            parts.textures->FindByName(packs->Get(data->packs.front()).Pack().Received().icon));
     if (localization && parts.header) parts.header->SetText(localization->GetLocalization(data->headerId));
     if (localization && parts.description)
         parts.description->SetText(localization->GetLocalization(data->descriptionId));

@@ -21,6 +21,8 @@ namespace Platform
 {
 class Button;
 class GameObject;
+class TextureStore;
+class UiImage;
 class UiText;
 } // namespace Platform
 
@@ -32,6 +34,9 @@ public:
         Platform::GameObject* window = nullptr;
         Platform::UiText* header = nullptr;
         Platform::UiText* description = nullptr;
+        /// The kind's large picture: the first pack's content icon, looked up in `textures`.
+        Platform::UiImage* icon = nullptr;
+        const Platform::TextureStore* textures = nullptr;
         std::vector<ShopBoosterView*> shopBoosterViews;
         std::vector<Platform::Button*> closeShop;
     };
