@@ -106,6 +106,7 @@ TEST(BoostersInGame, TheShopShowsTheKindsPacksInOrderAndAPackBoughtIsPaidAndCoun
     EXPECT_EQ(Text(run, std::string(Screens::Boosters::WindowPath) + "/Card/Header"), "Triple Shot");
     for (const auto& [tile, count] : {std::pair{0, "x1"}, std::pair{1, "x3"}, std::pair{2, "x6"}})
         EXPECT_EQ(Text(run, std::string(Screens::Boosters::TilePath(tile)) + "/Count"), count);
+    EXPECT_EQ(Text(run, std::string(Screens::Boosters::TilePath(1)) + "/Price/Amount"), "25");
 
     ASSERT_TRUE(run.Press(Screens::Boosters::TilePath(1)));
     EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals), 5);

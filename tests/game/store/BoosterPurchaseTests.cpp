@@ -2,21 +2,25 @@
 // boosters are added, the truncated price, and packs whose kinds are no booster or no crystal price.
 #include "game/balance/LevelProvider.h"
 #include "game/economy/CurrenciesVault.h"
+#include "game/economy/boosters/BoosterShopSettings.h"
 #include "game/economy/boosters/Boosters.h"
 #include "game/economy/boosters/BoostersSettings.h"
 #include "game/economy/boosters/ISecondTurretHolder.h"
 #include "game/economy/boosters/ISmallCannons.h"
 #include "game/foundation/CurrencyType.h"
 #include "game/foundation/EventsBus.h"
+#include "game/foundation/SettingsFolder.h"
 #include "game/foundation/SettingsReader.h"
 #include "game/foundation/SingletonHome.h"
 #include "game/foundation/events/PlaySoundEvent.h"
 #include "game/level/Level.h"
 #include "game/level/LevelSettings.h"
+#include "game/store/BoosterGameCurrencyPurchase.h"
 #include "game/store/Customer.h"
 #include "game/store/CustomerSettings.h"
 #include "game/store/IPurchase.h"
 #include "game/store/PackSettings.h"
+#include "game/store/PacksSettings.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdk/RecordingAnalytics.h"
@@ -154,6 +158,32 @@ TEST_F(BoosterPurchaseTest, APackWhoseContentIsNoBoosterOrWhosePriceIsNoCurrency
         EXPECT_EQ(boosters->GetBooster(BonusType::Gold), 0) << received << " for " << currency;
     }
     EXPECT_TRUE(order.empty());
+}
+
+// The shipped booster shop names packs the shop defines, each a booster of the shop's own kind bought
+// with crystals: anything else would fail only when a player presses its tile.
+TEST(ShippedBoosterShop, EveryKindOffersThreeCrystalPacksOfItsOwnBooster)
+{
+    const SettingsFolder folder(std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data" / "settings");
+    const BoosterShopSettings shop = folder.Load<BoosterShopSettings>();
+    const PacksSettings packs = folder.Load<PacksSettings>();
+    for (const BonusType kind : BoosterShopSettings::BoosterKinds)
+    {
+        const BoosterShopSettings::BoosterShopData* data = shop.GetBoosterShopData(kind);
+        ASSERT_NE(data, nullptr) << NameOf(kind);
+        ASSERT_EQ(data->packs.size(), 3u) << NameOf(kind);
+        for (const PackId id : data->packs)
+        {
+            const PackSettings& pack = packs.Get(id);
+            EXPECT_NE(dynamic_cast<const BoosterGameCurrencyPurchase*>(&pack.Purchase()), nullptr)
+                << pack.Pack().id;
+            EXPECT_EQ(
+                ReceivedProductNames[static_cast<std::size_t>(pack.Pack().Received().receivedProductType)],
+                NameOf(kind))
+                << pack.Pack().id;
+            EXPECT_EQ(pack.Pack().Purchase().purchaseCurrency, PurchaseCurrency::Crystals) << pack.Pack().id;
+        }
+    }
 }
 
 } // namespace
