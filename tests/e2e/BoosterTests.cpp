@@ -7,6 +7,7 @@
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/boosters/Boosters.h"
 #include "game/foundation/Saver.h"
+#include "game/level/flow/WinGameView.h"
 #include "game/player/SecondTurretHolder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiText.h"
@@ -77,6 +78,30 @@ TEST(BoostersInGame, OwnedBoostersFireTheirBonusesAtTheStartOfALevelAndTheRowLea
     EXPECT_EQ(boosters.GetBooster(BonusType::TripleShot), 0);
     EXPECT_EQ(boosters.GetBooster(BonusType::SmallCannon), 0);
     EXPECT_FALSE(Shown(run, Screens::Boosters::RowPath));
+
+    run.CurrentLevel().CompleteLevel();
+    const WinGameView* win = run.Scene().FindObjectOfType<WinGameView>();
+    ASSERT_NE(win, nullptr);
+    for (int i = 0; i < 900 && !win->IsWaitingForNextLevel(); ++i)
+        run.Frames(1);
+    ASSERT_TRUE(win->IsWaitingForNextLevel());
+    run.Frames(60);
+    EXPECT_TRUE(Shown(run, Screens::Boosters::RowPath)) << "back for the break after a win";
+}
+
+TEST(BoostersInGame, TheRowIsBackOnTheStartAreaAfterALoss)
+{
+    TempDir saves;
+    Saves(saves, 3, 0);
+    Launch run(saves.Path());
+    Level& level = run.CurrentLevel();
+    level.StartLevel();
+    run.Frames(240);
+    ASSERT_FALSE(Shown(run, Screens::Boosters::RowPath));
+    level.LoseLevel();
+    level.ResetToDefault();
+    run.Frames(60);
+    EXPECT_TRUE(Shown(run, Screens::Boosters::RowPath));
 }
 
 TEST(BoostersInGame, BelowTheFirstBoosterLevelTheRowIsAwayAndNothingButTheTurretIsSpent)

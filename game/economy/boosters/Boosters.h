@@ -48,8 +48,6 @@ public:
     void AddBooster(BonusType bonusType, int count);
     Platform::Event<>& OnBoostersUpdated() { return onBoostersUpdated; }
 
-    const BoostersData& Data() const { return data; }
-
     /// Follows the level's starts, resets and ends, and spends a second turret if none is owned.
     void Initialize() override;
     void Dispose() override;
