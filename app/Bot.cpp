@@ -3,6 +3,7 @@
 #include "app/UiPress.h"
 #include "content/GameScene.h"
 #include "content/screens/AchievementDone.h"
+#include "content/screens/Boosters.h"
 #include "content/screens/GoldCounter.h"
 #include "content/screens/LevelEnd.h"
 #include "content/screens/SecondChance.h"
@@ -14,6 +15,8 @@
 #include "game/economy/UpgradeType.h"
 #include "game/economy/UpgradeView.h"
 #include "game/economy/UpgradesView.h"
+#include "game/economy/boosters/BoosterShop.h"
+#include "game/economy/boosters/Boosters.h"
 #include "game/enemies/BaseEnemy.h"
 #include "game/enemies/Boss.h"
 #include "game/enemies/BossAttack.h"
@@ -37,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace Veltmoor::App
@@ -91,7 +95,11 @@ void Bot::Act(Engine& engine, GameScene& game)
         seenScreen = screen;
         quiet = 0;
         tries = 0;
-        if (screen == Screens::Screen::Start || screen == Screens::Screen::Win) shopping = Shopping::Look;
+        if (screen == Screens::Screen::Start || screen == Screens::Screen::Win)
+        {
+            shopping = Shopping::Look;
+            boosterShopping = BoosterShopping::Look;
+        }
     }
     ++quiet;
     if (screen == Screens::Screen::Play)
@@ -110,14 +118,16 @@ void Bot::Act(Engine& engine, GameScene& game)
     switch (screen)
     {
     case Screens::Screen::Start:
-        if (!Shop(engine, *services)) Tap(engine, Screens::StartArea::TouchPath);
+        if (!ShopBoosters(engine, *services) && !Shop(engine, *services))
+            Tap(engine, Screens::StartArea::TouchPath);
         break;
     case Screens::Screen::Win:
         // An achievement's announcement covers the screen until it is closed.
         if (Tap(engine, Screens::AchievementDone::ClosePath)) break;
         // The touch to the next level is there only once the sequence has ended.
         if (const WinGameView* win = engine.GetScene().FindObjectOfType<WinGameView>();
-            win && win->IsWaitingForNextLevel() && !Shop(engine, *services))
+            win && win->IsWaitingForNextLevel() && !ShopBoosters(engine, *services) &&
+            !Shop(engine, *services))
             Tap(engine, Screens::LevelEnd::NextLevelPath);
         break;
     case Screens::Screen::SecondChance:
@@ -306,6 +316,61 @@ bool Bot::Shop(Engine& engine, Container& services)
     chosenTrack = cheapest->Type();
     shopping = Shopping::Confirm;
     return press(std::string(Screens::Upgrades::PanelPath) + "/Tabs/" + NameOf(chosenTrack));
+}
+
+bool Bot::ShopBoosters(Engine& engine, Container& services)
+{
+    auto press = [&](std::string_view path)
+    {
+        std::string why;
+        if (PressUiElement(engine, path, Finger, why)) return true;
+        Log::Warning("bot: cannot press \"", path, "\" (", why, "); no booster this time");
+        boosterShopping = BoosterShopping::Done;
+        return false;
+    };
+    switch (boosterShopping)
+    {
+    case BoosterShopping::Done:
+        return false;
+    case BoosterShopping::Buy:
+        boosterShopping = BoosterShopping::Close;
+        return press(Screens::Boosters::TilePath(chosenTile));
+    case BoosterShopping::Close:
+        boosterShopping = BoosterShopping::Done;
+        return press(Screens::Boosters::ClosePath);
+    case BoosterShopping::Look:
+        break;
+    }
+    boosterShopping = BoosterShopping::Done;
+    // The row is away while boosters are not spent yet, and during play.
+    const GameObject* row = engine.GetScene().FindByPath(Screens::Boosters::RowPath);
+    if (!row || !row->ActiveInHierarchy()) return false;
+    const Boosters& boosters = services.Resolve<Boosters>();
+    const BoosterShop& shop = services.Resolve<BoosterShop>();
+    const PacksSettings& packs = services.Resolve<PacksSettings>();
+    const float crystals =
+        static_cast<float>(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals));
+    // The kind owned least that some pack of it is affordable for, and its cheapest such pack.
+    std::optional<BonusType> kind;
+    for (const BonusType candidate : BoosterShopSettings::BoosterKinds)
+    {
+        const BoosterShopSettings::BoosterShopData* data = shop.GetBoosterShopData(candidate);
+        if (!data || (kind && boosters.GetBooster(candidate) >= boosters.GetBooster(*kind))) continue;
+        std::optional<std::size_t> cheapest;
+        for (std::size_t i = 0; i < data->packs.size() && i < Screens::Boosters::Tiles; ++i)
+        {
+            const float cost = packs.Get(data->packs[i]).Pack().Purchase().count;
+            if (cost <= crystals &&
+                (!cheapest || cost < packs.Get(data->packs[*cheapest]).Pack().Purchase().count))
+                cheapest = i;
+        }
+        if (!cheapest) continue;
+        kind = candidate;
+        chosenTile = static_cast<int>(*cheapest);
+    }
+    if (!kind) return false;
+    boosterShopping = BoosterShopping::Buy;
+    return press(Screens::Boosters::ButtonPath(*kind));
 }
 
 } // namespace Veltmoor::App

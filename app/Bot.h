@@ -2,12 +2,14 @@
 // --bot: a simple player for headless and windowed runs. It plays through the input alone, as a person
 // would: while a level is played it holds finger 0 under the most dangerous zombie or bonus box (the one
 // nearest the turret), stepping around boss shells falling toward it, drives under a fallen pickup when
-// there is none and lifts it when there is neither; between levels it buys the cheapest upgrade the purse
+// there is none and lifts it when there is neither; between levels it buys the cheapest booster pack the
+// crystals cover (a button of the booster row, the pack's tile, close) and the cheapest upgrade the purse
 // covers by pressing the upgrade panel's tab and buy button, and it presses through the screens. It reads
 // the scene to see what is there but never calls the game to act. It draws no random numbers, so with the
 // game's --seed a run repeats exactly.
 #include "content/screens/ShownScreen.h"
 #include "game/economy/UpgradeType.h"
+#include "game/foundation/BonusType.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Vector2.h"
 #include "platform/scene/Handle.h"
@@ -54,6 +56,14 @@ private:
         Done     // one purchase per break between levels
     };
 
+    enum class BoosterShopping
+    {
+        Look,  // find the cheapest booster pack the crystals cover, for the kind owned least
+        Buy,   // its shop was opened: press the pack's tile
+        Close, // bought: close the shop
+        Done   // one pack per break between levels
+    };
+
     void Watch(const OnEnemyCreatedEvent& created);
     void Play(Platform::Engine& engine, Platform::Container& services);
     /// One choice on the second-chance window.
@@ -62,6 +72,8 @@ private:
     static bool Tap(Platform::Engine& engine, std::string_view path);
     /// One press on the upgrade panel, or false when there is nothing (more) to buy.
     bool Shop(Platform::Engine& engine, Platform::Container& services);
+    /// One press toward a booster pack, or false when there is nothing (more) to do for one.
+    bool ShopBoosters(Platform::Engine& engine, Platform::Container& services);
     const BaseEnemy* MostDangerous(Platform::Vector2 turret);
     /// `x`, or a column beside it when a boss shell is falling toward it.
     float AvoidBossShells(Platform::Container& services, Platform::Vector2 turret, float x,
@@ -80,6 +92,8 @@ private:
     Platform::Vector2 fingerAt;
     Shopping shopping = Shopping::Look;
     UpgradeType chosenTrack = UpgradeType::BulletsPerSecond;
+    BoosterShopping boosterShopping = BoosterShopping::Look;
+    int chosenTile = 0;
 };
 
 } // namespace Veltmoor::App

@@ -54,6 +54,8 @@
 #include "game/economy/EconomySOInstaller.h"
 #include "game/economy/GoldHolderInstaller.h"
 #include "game/economy/GoldHolderSOInstaller.h"
+#include "game/economy/boosters/BoostersInstaller.h"
+#include "game/economy/boosters/BoostersSOInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
 #include "game/enemies/EnemiesInstaller.h"
 #include "game/enemies/EnemiesSOInstaller.h"
@@ -188,6 +190,9 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(
         std::make_unique<ServicesSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     set.push_back(std::make_unique<EconomyInstaller>());
+    set.push_back(
+        std::make_unique<BoostersSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
+    set.push_back(std::make_unique<BoostersInstaller>());
     set.push_back(
         std::make_unique<StoreSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     set.push_back(

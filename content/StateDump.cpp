@@ -10,6 +10,8 @@
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
+#include "game/economy/boosters/BoosterShopSettings.h"
+#include "game/economy/boosters/Boosters.h"
 #include "game/enemies/Boss.h"
 #include "game/enemies/BossAttack.h"
 #include "game/enemies/ZombieAttack.h"
@@ -217,6 +219,10 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["bonuses"] = BonusesSection(game);
     dump["smallCannons"] = s.services.Resolve<SmallCannons>().CannonsCount();
     dump["secondTurret"] = s.services.Resolve<SecondTurretHolder>().SecondTurret() != nullptr;
+    json boosters = json::object();
+    for (const BonusType kind : BoosterShopSettings::BoosterKinds)
+        boosters[std::string(NameOf(kind))] = s.services.Resolve<Boosters>().GetBooster(kind);
+    dump["boosters"] = boosters;
     dump["frameProfile"] = FrameProfileSection(s);
     dump["language"] =
         s.services.Resolve<Localization>().CurrentLanguage() == SystemLanguage::Russian ? "ru" : "en";

@@ -150,10 +150,10 @@ Platform::Image BonusLook::Cannon()
     return image;
 }
 
-Platform::Image BonusLook::Badge(int kind)
+Platform::Image BonusLook::Badge(int kind, int scale)
 {
-    Platform::Image image(badgeSize, badgeSize);
-    P p(image);
+    Platform::Image image(badgeSize * scale, badgeSize * scale);
+    P p(image, static_cast<float>(scale));
     const float c = badgeSize * 0.5f;
     p.Fill(P::Circle(c, c + 3, 44), Color(0, 0, 0, 0.3f));
     p.Body(P::Circle(c, c, 43), {badgeColours[kind % Badges], 3, c + 14});
@@ -172,6 +172,9 @@ void BonusLook::Register(Platform::TextureStore& textures)
     for (int kind = 0; kind < Badges; ++kind)
         if (textures.FindByName(BadgeNames[kind]) == Platform::NoTexture)
             textures.Add(Badge(kind), BadgeNames[kind]);
+    for (std::size_t i = 0; i < BoosterIconNames.size(); ++i)
+        if (textures.FindByName(BoosterIconNames[i]) == Platform::NoTexture)
+            textures.Add(Badge(BoosterIconKinds[i], BoosterIconScale), BoosterIconNames[i]);
 }
 
 } // namespace Veltmoor

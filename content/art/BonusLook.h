@@ -30,6 +30,13 @@ public:
         "bonus_gold",           "bonus_invulnerability", "bonus_laser",    "bonus_triple_shot",
         "bonus_missile_strike", "bonus_small_cannon",    "bonus_blizzard", "bonus_second_turret"};
 
+    /// The booster buttons' and shop's pictures: the pickup badges of the three booster kinds, painted
+    /// large enough for the UI. In the order triple shot, small cannon, second turret.
+    static constexpr int BoosterIconScale = 2;
+    static constexpr std::array<const char*, 3> BoosterIconNames{
+        "booster_triple_shot", "booster_small_cannon", "booster_second_turret"};
+    static constexpr std::array<int, 3> BoosterIconKinds{3, 5, 7};
+
     /// The strike's missile, nose up.
     static constexpr const char* MissileName = "missile";
     /// A small cannon: a steel ball with a stub barrel.
@@ -38,8 +45,9 @@ public:
     static Platform::Image Box(int state);
     static Platform::Image Missile();
     static Platform::Image Cannon();
-    static Platform::Image Badge(int kind);
-    /// Adds every box state and badge under its name, once.
+    /// The badge of bonus `kind`, `scale` times its size in the world.
+    static Platform::Image Badge(int kind, int scale = 1);
+    /// Adds every box state, badge and booster picture under its name, once.
     static void Register(Platform::TextureStore& textures);
 };
 

@@ -32,7 +32,10 @@ void ShapePainter::Fill(const Distance& shape, Color color)
 {
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            Blend(x, y, color, Coverage(shape(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
+            Blend(x, y, color,
+                  Coverage(
+                      shape((static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale) *
+                      scale));
 }
 
 void ShapePainter::Body(const Distance& shape, const Look& look)
@@ -43,19 +46,20 @@ void ShapePainter::Body(const Distance& shape, const Look& look)
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
         {
-            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float px = (static_cast<float>(x) + 0.5f) / scale,
+                        py = (static_cast<float>(y) + 0.5f) / scale;
             const float d = shape(px, py);
-            const float edge = Coverage(d);
+            const float edge = Coverage(d * scale);
             if (edge <= 0) continue;
             Blend(x, y, outline, edge);
-            const float inner = Coverage(d + look.outline);
+            const float inner = Coverage((d + look.outline) * scale);
             if (inner <= 0) continue;
             Color fill = py >= look.shadeFromY ? lower : look.fill;
             // The stripe runs just inside the upper-left edge, as if lit from there.
             if (look.highlight && py < look.shadeFromY)
             {
                 const float band = -d - look.outline;
-                const float stripe = Coverage(std::fabs(band - 2.5f) - 1.2f);
+                const float stripe = Coverage((std::fabs(band - 2.5f) - 1.2f) * scale);
                 const float upperLeft = std::clamp((look.shadeFromY - py) / 6.0f, 0.0f, 1.0f);
                 fill = Color::Lerp(fill, light, stripe * upperLeft);
             }

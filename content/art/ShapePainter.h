@@ -25,7 +25,9 @@ public:
         bool highlight = true;
     };
 
-    explicit ShapePainter(Platform::Image& image) : image(image) {}
+    /// Shapes are given in design pixels; `scale` image pixels stand for one, so the same drawing can be
+    /// painted larger (for the UI) and stay sharp.
+    explicit ShapePainter(Platform::Image& image, float scale = 1) : image(image), scale(scale) {}
 
     /// Covers the shape with one colour (no outline, no shading).
     void Fill(const Distance& shape, Platform::Color color);
@@ -49,6 +51,7 @@ private:
     void Blend(int x, int y, Platform::Color color, float coverage);
 
     Platform::Image& image;
+    float scale;
 };
 
 } // namespace Veltmoor

@@ -1,5 +1,6 @@
 #include "content/screens/MainScreen.h"
 
+#include "content/screens/Boosters.h"
 #include "content/screens/Currencies.h"
 #include "content/screens/GoldCounter.h"
 #include "content/screens/LanguageSwitch.h"
@@ -24,6 +25,7 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
     SkinShops::Build(scene, *menu.upSection);
+    Boosters::Build(scene, canvas);
     GoldHolderView& gold = GoldCounter::Build(scene, &purse);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);

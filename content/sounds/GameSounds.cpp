@@ -450,6 +450,19 @@ SoundRecipe Hint()
                   Part(Waveform::Triangle, Midi(72), 0, 0.5f, 0.15f, {0.005f, 0.2f, 0.3f, 0.25f}, 2500)},
                  0.45f);
 }
+
+// A booster stocked up: a quick rising charge, then a bright fifth that rings like a power-up waiting.
+SoundRecipe BoosterBuy()
+{
+    const Envelope ring{0.003f, 0.1f, 0.5f, 0.22f};
+    return Sound(
+        {Slide(Part(Waveform::Triangle, Midi(67), 0, 0.14f, 0.4f, {0.005f, 0.04f, 0.7f, 0.04f}, 3500),
+               Midi(79)),
+         Arp(Part(Waveform::Triangle, Midi(79), 0.12f, 0.42f, 0.5f, ring), {0, 7, 12}, 0.05f),
+         Part(Waveform::Sine, Midi(91), 0.16f, 0.4f, 0.2f, {0.002f, 0.08f, 0.35f, 0.2f}),
+         Filtered(Part(Waveform::Noise, 0, 0, 0.14f, 0.08f, {0.04f, 0.04f, 0.3f, 0.05f}), 10000, 4000, 83)},
+        0.5f);
+}
 } // namespace
 
 SoundRecipe GameSounds::GraveyardLoop()
@@ -602,6 +615,7 @@ SoundSet GameSounds::All()
             {"switch_on", Switch(79)},
             {"switch_off", Switch(72)},
             {"hint", Hint()},
+            {"booster_buy", BoosterBuy()},
             {NightMusic, NightLoop()},
             {GraveyardMusic, GraveyardLoop()}};
 }

@@ -36,10 +36,11 @@ void BonusesInstaller::Install(Platform::Container& container)
     container.Bind<Blizzard>();
     container.BindFactory<SecondTurret>(templates.companion);
     container.BindInstance(smallCannons);
+    container.BindInstance<ISmallCannons>(smallCannons);
     container.BindFactory<SmallCannon>(templates.cannon);
     container.BindFactory<SmallCannonShell>(templates.cannonShell, [](SmallCannonShell&) {});
     container.BindInstance(cannonShellsPool).OnlyFor<SmallCannon>();
-    container.Bind<SecondTurretHolder>();
+    container.Bind<SecondTurretHolder>().ToSelfAndInterfaces<ISecondTurretHolder>();
 }
 
 } // namespace Veltmoor

@@ -4,6 +4,7 @@
 // depth, and the group's shot rhythm: one timer, advanced once per cannon per frame, and the cannons
 // firing in turn, each waiting for its last shell to land.
 #include "game/bonuses/SmallCannonsData.h"
+#include "game/economy/boosters/ISmallCannons.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -25,7 +26,7 @@ class SmallCannon;
 class SmallCannonBonusEvent;
 class SmallCannonsSettings;
 
-class SmallCannons final : public Platform::Component
+class SmallCannons final : public Platform::Component, public ISmallCannons
 {
 public:
     struct Cannon
@@ -45,7 +46,7 @@ public:
     const std::vector<Cannon>& Cannons() const { return cannons; }
     int CannonsCount() const { return data.CannonsCount; }
     /// At least the cap of cannons present in the scene.
-    bool IsMaxCannons() const;
+    bool IsMaxCannons() const override;
 
     /// One more owned, up to the cap, and saved.
     void AddCannon();

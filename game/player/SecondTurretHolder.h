@@ -3,6 +3,7 @@
 // owned, fires for it while a finger is down in play, remakes it in a new skin, and forgets it when it
 // dies or takes the player's place. The companion's volley is built when it is made, so a firepower
 // bought meanwhile reaches it only with the next one.
+#include "game/economy/boosters/ISecondTurretHolder.h"
 #include "game/foundation/SaveLoadSettings.h"
 #include "game/player/SecondTurretHolderData.h"
 #include "game/player/ShootPreparer.h"
@@ -39,7 +40,8 @@ class Upgrades;
 
 class SecondTurretHolder final : public Platform::IInitializable,
                                  public Platform::ITickable,
-                                 public Platform::IDisposable
+                                 public Platform::IDisposable,
+                                 public ISecondTurretHolder
 {
 public:
     static constexpr float OneSecond = 1.0f;
@@ -56,7 +58,7 @@ public:
 
     /// The companion, or nullptr when none is owned (a dying one is no longer owned).
     ::Veltmoor::SecondTurret* SecondTurret() const { return secondTurret.Get(); }
-    bool HasTurret() const { return data.hasTurret; }
+    bool HasTurret() const override { return data.hasTurret; }
 
     /// The player's skin changed: the companion is made again in it (still owned).
     void ChangeSkin(const std::string& turretAsset);

@@ -1,8 +1,12 @@
 #include "game/store/Customer.h"
 
 #include "game/economy/CurrenciesVault.h"
+#include "game/economy/boosters/BoosterShopSettings.h"
+#include "game/economy/boosters/Boosters.h"
+#include "game/foundation/BonusType.h"
 #include "game/foundation/CurrencyType.h"
 #include "game/foundation/EventsBus.h"
+#include "game/foundation/events/BoosterGameCurrencyPurchaseEvent.h"
 #include "game/foundation/events/GameCurrencyPurchaseEvent.h"
 #include "game/foundation/events/PlaySoundEvent.h"
 #include "game/store/CustomerSettings.h"
@@ -39,14 +43,29 @@ std::optional<CurrencyType> AsCurrency(PurchaseCurrency price)
     if (price == PurchaseCurrency::Crystals) return CurrencyType::Crystals;
     return std::nullopt;
 }
+
+// A booster pack's content names a booster kind by the bonus's name; any other kind (a currency, or a
+// value no name stands for) is no booster.
+std::optional<BonusType> AsBooster(ReceivedProduct product)
+{
+    const auto index = static_cast<std::size_t>(product);
+    if (index >= ReceivedProductNames.size()) return std::nullopt;
+    const std::optional<BonusType> bonus = ParseBonusType(ReceivedProductNames[index]);
+    for (const BonusType kind : BoosterShopSettings::BoosterKinds)
+        if (bonus == kind) return bonus;
+    return std::nullopt;
+}
 } // namespace
 
-Customer::Customer(CurrenciesVault& currenciesVault, const CustomerSettings& settings,
+Customer::Customer(CurrenciesVault& currenciesVault, Boosters& boosters, const CustomerSettings& settings,
                    Platform::Analytics& analytics)
-    : currenciesVault(currenciesVault), settings(settings), analytics(analytics)
+    : currenciesVault(currenciesVault), boosters(boosters), settings(settings), analytics(analytics)
 {
     if (EventsBus* bus = EventsBus::Instance())
+    {
         gameCurrency = bus->Subscribe<&Customer::BuyViaGameCurrency>(this);
+        booster = bus->Subscribe<&Customer::AddBooster>(this);
+    }
 }
 
 void Customer::AddCurrency(CurrencyType currencyType, int count)
@@ -78,6 +97,25 @@ void Customer::BuyViaGameCurrency(const GameCurrencyPurchaseEvent& purchase)
     if (data.Purchase().count > static_cast<float>(currenciesVault.GetCurrency(*price))) return;
     ConfirmPurchase(data.id, *received, data.Received().count);
     AddCurrency(*price, -static_cast<int>(data.Purchase().count));
+    if (purchase.Success()) purchase.Success()();
+}
+
+void Customer::AddBooster(const BoosterGameCurrencyPurchaseEvent& purchase)
+{
+    const PackSettings* pack = purchase.Pack();
+    if (!pack) return;
+    const PackSettings::PackData& data = pack->Pack();
+    const std::optional<CurrencyType> price = AsCurrency(data.Purchase().purchaseCurrency);
+    const std::optional<BonusType> received = AsBooster(data.Received().receivedProductType);
+    // As for the currency packs: a mistake in the settings grants nothing and charges nothing.
+    if (!price || !received)
+    {
+        Platform::Log::Error("pack \"" + data.id + "\" is not bought with crystals for a booster");
+        return;
+    }
+    if (data.Purchase().count > static_cast<float>(currenciesVault.GetCurrency(*price))) return;
+    ConfirmPurchase(data.id, *price, -static_cast<int>(data.Purchase().count));
+    boosters.AddBooster(*received, data.Received().count);
     if (purchase.Success()) purchase.Success()();
 }
 

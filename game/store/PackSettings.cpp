@@ -2,6 +2,7 @@
 
 #include "game/foundation/SettingsReader.h"
 #include "game/store/AdsPurchase.h"
+#include "game/store/BoosterGameCurrencyPurchase.h"
 #include "game/store/GameCurrencyPurchase.h"
 
 #include <cmath>
@@ -14,6 +15,7 @@ namespace
 // The purchase kinds hold no state, so every pack shares one of each.
 const AdsPurchase adsPurchase;
 const GameCurrencyPurchase gameCurrencyPurchase;
+const BoosterGameCurrencyPurchase boosterGameCurrencyPurchase;
 } // namespace
 
 PackSettings PackSettings::Read(const SettingsReader& reader)
@@ -24,9 +26,12 @@ PackSettings PackSettings::Read(const SettingsReader& reader)
         s.purchase = &adsPurchase;
     else if (kind == "GameCurrencyPurchase")
         s.purchase = &gameCurrencyPurchase;
+    else if (kind == "BoosterGameCurrencyPurchase")
+        s.purchase = &boosterGameCurrencyPurchase;
     else
-        reader.Fail("purchase",
-                    "is \"" + kind + "\"; packs are bought with AdsPurchase or GameCurrencyPurchase");
+        reader.Fail("purchase", "is \"" + kind +
+                                    "\"; packs are bought with AdsPurchase, GameCurrencyPurchase or "
+                                    "BoosterGameCurrencyPurchase");
     s.packId = reader.GetNamed<::Veltmoor::PackId>("packId", PackIdNames);
     const SettingsReader data = reader.Child("packData");
     s.packData.id = data.GetString("id");

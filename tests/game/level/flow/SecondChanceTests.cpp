@@ -2,6 +2,10 @@
 
 #include "game/balance/LevelProvider.h"
 #include "game/economy/CurrenciesVault.h"
+#include "game/economy/boosters/Boosters.h"
+#include "game/economy/boosters/BoostersSettings.h"
+#include "game/economy/boosters/ISecondTurretHolder.h"
+#include "game/economy/boosters/ISmallCannons.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/SeededRandom.h"
 #include "game/foundation/SettingsReader.h"
@@ -59,6 +63,12 @@ struct BusLog
     void Sound(const PlaySoundEvent&) { events.push_back("sound"); }
 };
 
+struct NoBonusesOwned final : ISmallCannons, ISecondTurretHolder
+{
+    bool IsMaxCannons() const override { return false; }
+    bool HasTurret() const override { return false; }
+};
+
 struct Counts
 {
     int offered = 0, expired = 0, gave = 0, bought = 0;
@@ -89,6 +99,9 @@ protected:
     TutorialProgress* tutorial = &needs.tutorial;
     std::unique_ptr<Level> level;
     std::unique_ptr<CurrenciesVault> vault;
+    BoostersSettings boostersSettings{SaveLoadSettings("Boosters"), 1};
+    NoBonusesOwned noBonuses;
+    std::unique_ptr<Boosters> boosters;
     std::unique_ptr<Customer> customer;
     std::unique_ptr<SecondChance> chance;
     Counts counts;
@@ -105,7 +118,8 @@ protected:
         rows.Import({{"1", "11", "3", "0", "10", "20", "40", "80", "70", "30", "0", "0", "5", "3"}});
         level = std::make_unique<Level>(levelSettings, rows, temp.Folder(), analytics, scene);
         vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
-        customer = std::make_unique<Customer>(*vault, customerSettings, analytics);
+        boosters = std::make_unique<Boosters>(boostersSettings, *level, noBonuses, noBonuses, temp.Folder());
+        customer = std::make_unique<Customer>(*vault, *boosters, customerSettings, analytics);
         chance = std::make_unique<SecondChance>(*level, settings, *vault, packs, random, needs.timeScale,
                                                 needs.tutorial);
         connections.push_back(chance->OnTryingGiveChance().Connect<&Counts::Offered>(&counts));
