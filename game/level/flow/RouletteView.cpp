@@ -67,7 +67,8 @@ void RouletteView::ShowRoulette()
     const int multiplier = roulette->GetRouletteMultiplier();
     if (parts.rouletteMultiplier)
     {
-        std::string text = localization ? localization->GetLocalization(MultiplierTextId) : "X{0}";
+        std::string text =
+            localization ? localization->GetLocalization(MultiplierTextId) : std::string(ValueMark);
         const std::size_t at = text.find(ValueMark);
         if (at == std::string::npos)
             text += std::to_string(multiplier);
