@@ -14,6 +14,7 @@
 #include "content/screens/MainScreen.h"
 #include "content/screens/Pause.h"
 #include "content/screens/PlayHud.h"
+#include "content/screens/RoulettePanel.h"
 #include "content/screens/SecondChance.h"
 #include "content/screens/Settings.h"
 #include "content/screens/SmallCannonReward.h"
@@ -142,6 +143,7 @@ void GameSceneObjects::Build(Scene& scene)
     LevelBlackscreenView& blackScreen = Screens::BlackScreen::Build(scene);
     const Screens::LevelEnd::Views ends =
         Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen, &cannonsReward);
+    if (ends.win) Screens::RoulettePanel::Build(scene, *ends.win);
     Screens::AchievementDone::Build(scene, *ends.win, *ends.lose);
     auto& words = scene.CreateObject("Nice Words Pool").AddComponent<Achievements::NiceWordsPool>();
     words.SetMaxPoolSize(MaxPooledNiceWords);

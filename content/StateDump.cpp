@@ -25,6 +25,7 @@
 #include "game/player/Player.h"
 #include "game/player/SecondTurretHolder.h"
 #include "game/services/Localization.h"
+#include "game/store/Roulette.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Notifications.h"
 #include "platform/di/Container.h"
@@ -237,6 +238,7 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
                         {"sounds", switches.IsSoundsOn()},
                         {"haptic", switches.IsHapticOn()}};
     dump["notificationsScheduled"] = services->Resolve<Platform::Notifications>().Pending().size();
+    dump["roulette"] = {{"lastMultiplier", services->Resolve<Roulette>().Multiplier()}};
     return dump;
 }
 

@@ -1,7 +1,9 @@
 #include "content/screens/Currencies.h"
 
 #include "game/economy/CurrenciesVaultView.h"
+#include "game/level/flow/CurrenciesTween.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
@@ -15,14 +17,34 @@ using namespace Platform;
 namespace
 {
 constexpr float pillWidth = 300, pillHeight = 96, gap = 24;
+constexpr float barLeft = 30, barTop = 30;
+constexpr float step = pillWidth + gap;
+// Above the top edge, with room for the pill's shadow.
+constexpr float hiddenY = barTop + pillHeight + 40;
+constexpr float moveSeconds = 0.35f;
 
-// A pill at `slot` along the top-left with a round badge holding `glyph` (empty: a plain coin) and the
-// amount's text, which it returns.
-UiText& Pill(UiFactory& ui, RectTransform& bar, const char* name, int slot, Color badge, Color rim,
-             const char* glyph, Color amount)
+// The pills' places along the bar (the top-left corner of the screen). On the main screen they stand in a
+// row; in the shop gold and crystals stand centred (lives, which take the crystals' shop place, wait
+// under the crystals, drawn first); off screen they wait above their main places.
+constexpr float shopLeft = 540 - barLeft - step + gap / 2;
+const CurrencyTweenSettings goldSettings{{0, 0}, {shopLeft, 0}, {0, hiddenY}, moveSeconds};
+const CurrencyTweenSettings crystalsSettings{{step, 0}, {shopLeft + step, 0}, {step, hiddenY}, moveSeconds};
+const CurrencyTweenSettings livesSettings{
+    {2 * step, 0}, {shopLeft + step, 0}, {2 * step, hiddenY}, moveSeconds};
+
+// A pill at `at` along the top-left with a round badge holding `glyph` (empty: a plain coin) and the
+// amount's text, which it returns with the pill.
+struct PillParts
+{
+    RectTransform* pill;
+    UiText* amount;
+};
+
+PillParts Pill(UiFactory& ui, RectTransform& bar, const char* name, Vector2 at, Color badge, Color rim,
+               const char* glyph, Color amount)
 {
     RectTransform& pill = ui.Element(bar, name);
-    pill.Place({0, 1}, {0, 1}, {0, 1}, {slot * (pillWidth + gap), 0}, {pillWidth, pillHeight});
+    pill.Place({0, 1}, {0, 1}, {0, 1}, at, {pillWidth, pillHeight});
     UiImage& back = pill.GetGameObject().AddComponent<UiImage>();
     back.SetColor(ui.Style().panel);
     back.SetCornerRadius(pillHeight / 2);
@@ -65,24 +87,29 @@ UiText& Pill(UiFactory& ui, RectTransform& bar, const char* name, int slot, Colo
     text.SetColor(amount);
     text.SetBestFit(true, 30, 52);
     text.SetRaycastTarget(false);
-    return text;
+    return {&pill, &text};
 }
 } // namespace
 
-CurrenciesVaultView& Currencies::Build(Scene& scene, RectTransform& canvas)
+Currencies::Widgets Currencies::Build(Scene& scene)
 {
     UiFactory ui(scene);
-    RectTransform& bar = ui.Element(canvas, "Currencies");
-    bar.Place({0, 1}, {0, 1}, {0, 1}, {30, -30}, {3 * pillWidth + 2 * gap, pillHeight});
-    UiText& gold =
-        Pill(ui, bar, "Gold", 0, Color::Hex(0xFFCC33), Color::Hex(0xC98A12), "", Color::Hex(0xFFCC33));
-    UiText& crystals =
-        Pill(ui, bar, "Crystals", 1, Color::Hex(0x56D8FF), Color::Hex(0x2A7BD4), "◆", Color::Hex(0xC8F1FF));
-    UiText& lives =
-        Pill(ui, bar, "Lives", 2, Color::Hex(0xFF5A6E), Color::Hex(0xB8283C), "♥", Color::White());
+    RectTransform& canvas = ui.OverlayCanvas(CanvasName, SortOrder).GetRectTransform();
+    RectTransform& bar = ui.Element(canvas, "Bar");
+    bar.Place({0, 1}, {0, 1}, {0, 1}, {barLeft, -barTop}, {3 * pillWidth + 2 * gap, pillHeight});
+    const PillParts gold = Pill(ui, bar, "Gold", goldSettings.mainPosition, Color::Hex(0xFFCC33),
+                                Color::Hex(0xC98A12), "", Color::Hex(0xFFCC33));
+    const PillParts lives = Pill(ui, bar, "Lives", livesSettings.mainPosition, Color::Hex(0xFF5A6E),
+                                 Color::Hex(0xB8283C), "♥", Color::White());
+    const PillParts crystals = Pill(ui, bar, "Crystals", crystalsSettings.mainPosition, Color::Hex(0x56D8FF),
+                                    Color::Hex(0x2A7BD4), "◆", Color::Hex(0xC8F1FF));
     CurrenciesVaultView& view = bar.GetGameObject().AddComponent<CurrenciesVaultView>();
-    view.SetTexts(&gold, {&crystals}, {&lives});
-    return view;
+    view.SetTexts(gold.amount, {crystals.amount}, {lives.amount});
+    CurrenciesTween& tween = bar.GetGameObject().AddComponent<CurrenciesTween>();
+    tween.SetParts({.gold = {gold.pill, goldSettings},
+                    .crystals = {crystals.pill, crystalsSettings},
+                    .life = {lives.pill, livesSettings}});
+    return {&view, &tween};
 }
 
 } // namespace Veltmoor::Screens

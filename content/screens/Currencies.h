@@ -1,15 +1,17 @@
 #pragma once
-// The currency panels of the main screen: gold, crystals and lives in pills along the top.
+// The currency panels: gold, crystals and lives in pills along the top, and their places for each screen
+// state. They have a canvas of their own over the windows, so the lives stay readable over the second
+// chance's dimmed screen and the purse over the pause and the shops.
 namespace Veltmoor
 {
 
+class CurrenciesTween;
 class CurrenciesVaultView;
 
 namespace Platform
 {
-class RectTransform;
 class Scene;
-} // namespace Platform
+}
 
 namespace Screens
 {
@@ -17,9 +19,21 @@ namespace Screens
 class Currencies
 {
 public:
-    /// Builds the panels into `canvas` (a screen canvas of the game scene being built).
-    /// Gives the panels' view.
-    static CurrenciesVaultView& Build(Platform::Scene& scene, Platform::RectTransform& canvas);
+    static constexpr const char* CanvasName = "Currencies";
+    /// Over every window but the black screen; the level's gold counter lies just above it.
+    static constexpr int SortOrder = 41;
+    static constexpr const char* GoldPath = "Currencies/Bar/Gold";
+    static constexpr const char* CrystalsPath = "Currencies/Bar/Crystals";
+    static constexpr const char* LivesPath = "Currencies/Bar/Lives";
+
+    struct Widgets
+    {
+        CurrenciesVaultView* view; // writes the numbers
+        CurrenciesTween* tween;    // moves the pills per screen state
+    };
+
+    /// Builds the panels into the game scene being built.
+    static Widgets Build(Platform::Scene& scene);
 };
 
 } // namespace Screens

@@ -1,8 +1,10 @@
 #include "content/screens/GoldCounter.h"
 
+#include "content/screens/Currencies.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ShowWhilePlaying.h"
 #include "game/economy/GoldHolderView.h"
+#include "game/level/flow/CurrenciesTween.h"
 #include "game/player/Player.h"
 #include "game/services/TextLocalization.h"
 #include "platform/scene/GameObject.h"
@@ -105,7 +107,7 @@ void Offer(UiFactory& ui, RectTransform& holder, GoldHolderView::Parts& parts, G
 }
 } // namespace
 
-GoldHolderView& GoldCounter::Build(Scene& scene, CurrenciesVaultView* purse)
+GoldHolderView& GoldCounter::Build(Scene& scene, CurrenciesVaultView* purse, CurrenciesTween* pills)
 {
     UiFactory ui(scene);
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 11).GetRectTransform();
@@ -113,9 +115,13 @@ GoldHolderView& GoldCounter::Build(Scene& scene, CurrenciesVaultView* purse)
     holder.Stretch();
     auto& view = holder.GetGameObject().AddComponent<GoldHolderView>();
     GoldHolderView::Parts parts;
-    RectTransform& counterHolder = ui.Element(holder, "Counter");
+    // The counter lies over the purse's gold pill, so its canvas sits just above the purse's.
+    RectTransform& counterCanvas =
+        ui.OverlayCanvas(CounterCanvasName, Currencies::SortOrder + 1).GetRectTransform();
+    RectTransform& counterHolder = ui.Element(counterCanvas, "Counter");
     counterHolder.Stretch();
     RectTransform& pill = Counter(ui, counterHolder, parts);
+    if (pills) pills->SetGoldCounter(pill);
     auto& show = counterHolder.GetGameObject().AddComponent<ShowWhilePlaying>();
     show.SetPanel(pill.GetGameObject());
     show.SetPurse(purse);

@@ -5,6 +5,7 @@
 namespace Veltmoor
 {
 
+class CurrenciesTween;
 class CurrenciesVaultView;
 class GoldHolderView;
 
@@ -23,12 +24,16 @@ public:
     /// The lost-level offer's buttons, for scripts and the bot.
     static constexpr const char* OfferGetPath = "Gold Canvas/Gold/Gold Offer/Get";
     static constexpr const char* OfferDeclinePath = "Gold Canvas/Gold/No Thanks";
+    static constexpr const char* CounterCanvasName = "Gold Counter";
+    /// The counter's pill, which lies over the purse's gold pill.
+    static constexpr const char* CounterPath = "Gold Counter/Counter/Level Gold";
 
-    /// Builds its own screen canvas, above the main screen's, into the game scene being built (whose
-    /// player already exists): the counter changes during play, and a canvas of its own keeps those
-    /// changes from touching the main screen's panels.
-    /// `purse` (may be null) is the purse's panel, which the counter hands its number to after a win.
-    static GoldHolderView& Build(Platform::Scene& scene, CurrenciesVaultView* purse);
+    /// Builds its own screen canvases into the game scene being built (whose player already exists): the
+    /// offer's above the main screen's, the counter's just above the purse's pills. The counter changes
+    /// during play, and a canvas of its own keeps those changes from touching the other panels.
+    /// `purse` (may be null) is the purse's panel, which the counter hands its number to after a win;
+    /// `pills` (may be null) moves the purse's pills, and from now on the counter with the gold pill.
+    static GoldHolderView& Build(Platform::Scene& scene, CurrenciesVaultView* purse, CurrenciesTween* pills);
 };
 
 } // namespace Screens

@@ -21,15 +21,15 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     Platform::RectTransform& canvas = ui.OverlayCanvas(Upgrades::CanvasName, 10).GetRectTransform();
     // First, so the panels stand over the menu's sections.
     const MainMenu::Widgets menu = MainMenu::Build(scene, canvas);
-    CurrenciesVaultView& purse = Currencies::Build(scene, canvas);
+    const Currencies::Widgets purse = Currencies::Build(scene);
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
     SkinShops::Build(scene, *menu.upSection);
     Boosters::Build(scene, canvas);
-    GoldHolderView& gold = GoldCounter::Build(scene, &purse);
+    GoldHolderView& gold = GoldCounter::Build(scene, purse.view, purse.tween);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);
-    return {menu.tween, &upgrades, &gold, hud, menu.upSection};
+    return {menu.tween, &upgrades, &gold, hud, menu.upSection, purse.tween};
 }
 
 } // namespace Veltmoor::Screens

@@ -6,6 +6,7 @@
 namespace Veltmoor
 {
 
+class CurrenciesTween;
 class GoldHolderView;
 class HideBeyondScreen;
 class MainMenuTween;
@@ -30,6 +31,9 @@ public:
         GoldHolderView* gold;
         PlayHud::Widgets hud;
         Platform::RectTransform* menuUpSection; // the menu's top section, which leaves during play
+        // The currency pills' moves per screen state; the shop window hands it its opening and closing
+        // with ConnectShop(shops.OnOpened(), shops.OnClosed()).
+        CurrenciesTween* currencies;
     };
 
     static Widgets Build(Platform::Scene& scene);

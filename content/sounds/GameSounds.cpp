@@ -463,6 +463,30 @@ SoundRecipe BoosterBuy()
          Filtered(Part(Waveform::Noise, 0, 0, 0.14f, 0.08f, {0.04f, 0.04f, 0.3f, 0.05f}), 10000, 4000, 83)},
         0.5f);
 }
+
+// The roulette turns up: a wheel's clicks slowing down, then a bright two-note ring as it settles.
+SoundRecipe RouletteSpin()
+{
+    const Envelope click{0.001f, 0.015f, 0.2f, 0.02f};
+    std::vector<SynthPart> parts;
+    float at = 0;
+    float gap = 0.045f;
+    for (int i = 0; i < 9; ++i)
+    {
+        SynthPart tick = Part(Waveform::Square, Midi(96 - (i % 2) * 3), at, 0.04f, 0.22f, click, 5000);
+        tick.duty = 0.2f;
+        parts.push_back(tick);
+        parts.push_back(Filtered(Part(Waveform::Noise, 0, at, 0.03f, 0.18f, click), 7000, 2500,
+                                 71 + static_cast<std::uint32_t>(i)));
+        at += gap;
+        gap *= 1.22f;
+    }
+    const Envelope bell{0.003f, 0.12f, 0.35f, 0.3f};
+    parts.push_back(Part(Waveform::Sine, Midi(84), at, 0.5f, 0.4f, bell));
+    parts.push_back(Part(Waveform::Sine, Midi(88), at + 0.08f, 0.5f, 0.32f, bell));
+    parts.push_back(Part(Waveform::Triangle, Midi(72), at, 0.55f, 0.15f, {0.005f, 0.2f, 0.3f, 0.25f}, 2500));
+    return Sound(std::move(parts), 0.5f);
+}
 } // namespace
 
 SoundRecipe GameSounds::GraveyardLoop()
@@ -616,6 +640,7 @@ SoundSet GameSounds::All()
             {"switch_off", Switch(72)},
             {"hint", Hint()},
             {"booster_buy", BoosterBuy()},
+            {"roulette_spin", RouletteSpin()},
             {NightMusic, NightLoop()},
             {GraveyardMusic, GraveyardLoop()}};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Binds the store's services: the rewarded advertisements (reached as IAds by the offers), started on
-// the given ad service with the ad unit of data/settings/AdsSettings.json, and the customer who handles
-// the packs' purchase requests.
+// the given ad service with the ad unit of data/settings/AdsSettings.json, the customer who handles
+// the packs' purchase requests, and the roulette that pays a won level's gold again.
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
 #include "game/store/AdsSettings.h"

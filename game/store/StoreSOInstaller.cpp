@@ -12,6 +12,9 @@ void StoreSOInstaller::Install(Platform::Container& container)
     customer->Bind(clips);
     container.BindInstance(*packs);
     container.BindInstance(*customer);
+    roulette = folder.Load<RouletteSettings>();
+    roulette->Bind(clips);
+    container.BindInstance(*roulette);
 }
 
 } // namespace Veltmoor

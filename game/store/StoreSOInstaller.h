@@ -1,9 +1,11 @@
 #pragma once
-// Binds the store's settings assets, read from data/settings/: the packs and the customer's tuning.
+// Binds the store's settings assets, read from data/settings/: the packs, the customer's tuning and the
+// roulette's.
 #include "game/foundation/Installer.h"
 #include "game/foundation/SettingsFolder.h"
 #include "game/store/CustomerSettings.h"
 #include "game/store/PacksSettings.h"
+#include "game/store/RouletteSettings.h"
 
 #include <optional>
 
@@ -32,6 +34,7 @@ private:
     const Platform::ClipLibrary& clips;
     std::optional<PacksSettings> packs;
     std::optional<CustomerSettings> customer;
+    std::optional<RouletteSettings> roulette;
 };
 
 } // namespace Veltmoor

@@ -11,6 +11,7 @@
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/events/GoldBonusEvent.h"
 #include "game/level/flow/SecondChance.h"
+#include "game/store/Roulette.h"
 #include "tests/e2e/GameLaunch.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
@@ -100,13 +101,15 @@ TEST(BotRun, BuysTheCheapestAffordableUpgradeThroughThePanelThenStarts)
     EXPECT_EQ(vault.GetCurrency(CurrencyType::Gold), 12);
 }
 
-// Level 1 is won within a minute of play; the bot then goes on to the next level's main screen, pays for
-// the cheapest upgrade there and starts level 2. Another start reads all of it back from the saves.
+// Level 1 is won within a minute of play; the bot then goes on through the roulette to the next level's
+// main screen, pays for the cheapest upgrade there and starts level 2. Another start reads all of it back
+// from the saves.
 TEST(BotRun, WinsLevelOneAndTheSavesHoldLevelTwoAndThePaidGold)
 {
     constexpr int MaxFrames = 3600;
     TempDir saves;
     int goldAtWin = -1;
+    int roulettePaid = 0;
     {
         Launch run(saves.Path());
         App::Bot bot;
@@ -127,6 +130,8 @@ TEST(BotRun, WinsLevelOneAndTheSavesHoldLevelTwoAndThePaidGold)
                           }
                           if (level.LevelState() == LevelState::Win && goldAtWin < 0)
                               goldAtWin = vault.GetCurrency(CurrencyType::Gold);
+                          if (level.LevelState() == LevelState::Win)
+                              roulettePaid = services.Resolve<Roulette>().Payout();
                           return level.CurrentLevel() == 2 && level.LevelState() == LevelState::Game;
                       });
         ASSERT_LT(frames, MaxFrames) << "level 1 was not won and level 2 not started";
@@ -137,7 +142,9 @@ TEST(BotRun, WinsLevelOneAndTheSavesHoldLevelTwoAndThePaidGold)
     EXPECT_EQ(again.CurrentLevel().Data().Level(), 2);
     EXPECT_EQ(again.CurrentLevel().Data().AttemptsOnLevel(), 0);
     EXPECT_EQ(services.Resolve<Upgrades>().GetUpgradeLvl(UpgradeType::Firepower), 2);
-    EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold), goldAtWin - 100);
+    EXPECT_GT(roulettePaid, 0) << "an ordinary win runs the roulette";
+    EXPECT_EQ(services.Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Gold),
+              goldAtWin + roulettePaid - 100);
 }
 
 // The bot collects coins while it plays level 1, and the won level puts into the purse exactly the gold

@@ -80,7 +80,8 @@ TEST(GameSounds, EveryEffectIsShortSoftEdgedAndBelowFullScale)
                              "last_zombie",
                              "purchase_1",
                              "purchase_2",
-                             "purchase_3"})
+                             "purchase_3",
+                             "roulette_spin"})
     {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Library().Contains(name));

@@ -7,6 +7,8 @@
 #include "game/enemies/BossAttack.h"
 #include "game/enemies/BossShell.h"
 #include "game/foundation/GameCameraData.h"
+#include "game/level/flow/RouletteView.h"
+#include "game/level/flow/WinGameView.h"
 #include "game/player/Player.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -83,12 +85,20 @@ TEST(BossFight, TheBossFliesInTakesTheTurretsShellsAndItsDeathWinsTheLevelWithIt
         void Count() { ++*n; }
     } counter{&wins};
     const Platform::Connection watch = level.OnLevelWin().Connect<&Counter::Count>(&counter);
+    int roulettes = 0;
+    Counter rouletteCounter{&roulettes};
+    auto* roulette = run.Scene().FindObjectOfType<RouletteView>();
+    ASSERT_NE(roulette, nullptr);
+    const Platform::Connection watchRoulette =
+        roulette->OnRouletteHid().Connect<&Counter::Count>(&rouletteCounter);
     boss->Hit(HitType::OneShot, 0);
     EXPECT_EQ(level.LevelState(), LevelState::Win);
     EXPECT_EQ(vault.GetCurrency(CurrencyType::Crystals), crystals + level.RemoteLevelSettings()->Crystals());
     for (int frame = 0; frame < 600 && wins == 0; ++frame)
         run.Frames(1);
     EXPECT_EQ(wins, 1) << "the win sequence ends once the boss reward is over";
+    EXPECT_TRUE(run.Scene().FindObjectOfType<WinGameView>()->IsWaitingForNextLevel());
+    EXPECT_EQ(roulettes, 0) << "a boss win has no roulette";
     EXPECT_TRUE(StateDump::Build(run.Engine(), run.Game())["boss"].is_null());
     EXPECT_EQ(level.Data().Level(), 6);
 }
