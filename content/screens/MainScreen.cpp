@@ -5,6 +5,7 @@
 #include "content/screens/LanguageSwitch.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PlayHud.h"
+#include "content/screens/Shop.h"
 #include "content/screens/SkinShops.h"
 #include "content/screens/Upgrades.h"
 #include "content/screens/WinConfetti.h"
@@ -24,6 +25,7 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
     SkinShops::Build(scene, *menu.upSection);
+    Shop::Build(scene, *menu.upSection, menu.tween);
     GoldHolderView& gold = GoldCounter::Build(scene, &purse);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);

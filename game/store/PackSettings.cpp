@@ -2,6 +2,7 @@
 
 #include "game/foundation/SettingsReader.h"
 #include "game/store/AdsPurchase.h"
+#include "game/store/BoosterAdsPurchase.h"
 #include "game/store/GameCurrencyPurchase.h"
 
 #include <cmath>
@@ -14,6 +15,7 @@ namespace
 // The purchase kinds hold no state, so every pack shares one of each.
 const AdsPurchase adsPurchase;
 const GameCurrencyPurchase gameCurrencyPurchase;
+const BoosterAdsPurchase boosterAdsPurchase;
 } // namespace
 
 PackSettings PackSettings::Read(const SettingsReader& reader)
@@ -24,9 +26,12 @@ PackSettings PackSettings::Read(const SettingsReader& reader)
         s.purchase = &adsPurchase;
     else if (kind == "GameCurrencyPurchase")
         s.purchase = &gameCurrencyPurchase;
+    else if (kind == "BoosterAdsPurchase")
+        s.purchase = &boosterAdsPurchase;
     else
         reader.Fail("purchase",
-                    "is \"" + kind + "\"; packs are bought with AdsPurchase or GameCurrencyPurchase");
+                    "is \"" + kind +
+                        "\"; packs are bought with AdsPurchase, GameCurrencyPurchase or BoosterAdsPurchase");
     s.packId = reader.GetNamed<::Veltmoor::PackId>("packId", PackIdNames);
     const SettingsReader data = reader.Child("packData");
     s.packData.id = data.GetString("id");
@@ -44,6 +49,16 @@ PackSettings PackSettings::Read(const SettingsReader& reader)
     if (!std::isfinite(s.packData.purchaseData.count) || s.packData.purchaseData.count < 0)
         price.Fail("count", "must be a price of 0 or more");
     return s;
+}
+
+PackSettings::PackSettings(const IPurchase& purchase, ::Veltmoor::PackId packId, PackData packData)
+    : purchase(&purchase), packId(packId), packData(std::move(packData))
+{
+}
+
+void PackSettings::Initialize(PackData data)
+{
+    packData = std::move(data);
 }
 
 } // namespace Veltmoor

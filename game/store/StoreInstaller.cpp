@@ -3,6 +3,7 @@
 #include "game/foundation/ConfigurationError.h"
 #include "game/store/Ads.h"
 #include "game/store/Customer.h"
+#include "game/store/PackPurchases.h"
 #include "platform/di/Container.h"
 
 namespace Veltmoor
@@ -16,6 +17,7 @@ void StoreInstaller::Install(Platform::Container& container)
     ads->Use(sdk, analytics, adsSettings->RewardedAdUnitId());
     container.BindInstance(*adsSettings);
     container.BindInstance<IAds>(*ads);
+    container.Bind<PackPurchases>();
     container.Bind<Customer>().ToInterfaces<>();
 }
 

@@ -14,6 +14,7 @@
 #include "game/level/flow/SecondChanceSettings.h"
 #include "game/store/Customer.h"
 #include "game/store/CustomerSettings.h"
+#include "game/store/PackPurchases.h"
 #include "game/store/PacksSettings.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/SoundRecipe.h"
@@ -82,13 +83,15 @@ protected:
     SecondChanceSettings settings =
         SecondChanceSettings::Read(SettingsReader::FromText(SettingsJson, "s.json"));
     PacksSettings packs = PacksSettings::Read(SettingsReader::FromText(PacksJson, "p.json"));
-    CustomerSettings customerSettings = CustomerSettings::Read(
-        SettingsReader::FromText(R"({"adLifeId": "a", "adGemsId": "b", "buyClip": "buy"})", "c.json"));
+    CustomerSettings customerSettings = CustomerSettings::Read(SettingsReader::FromText(
+        R"({"adLifeId": "a", "adGemsId": "b", "buyClip": "buy", "saveLoadSettings": {"fileName": "Packs", "extensionType": 0}})",
+        "c.json"));
     SeededRandom random{3};
     Testing::SecondChanceNeeds needs{scene, temp.Folder()};
     TutorialProgress* tutorial = &needs.tutorial;
     std::unique_ptr<Level> level;
     std::unique_ptr<CurrenciesVault> vault;
+    std::unique_ptr<PackPurchases> purchases;
     std::unique_ptr<Customer> customer;
     std::unique_ptr<SecondChance> chance;
     Counts counts;
@@ -105,7 +108,9 @@ protected:
         rows.Import({{"1", "11", "3", "0", "10", "20", "40", "80", "70", "30", "0", "0", "5", "3"}});
         level = std::make_unique<Level>(levelSettings, rows, temp.Folder(), analytics, scene);
         vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
-        customer = std::make_unique<Customer>(*vault, customerSettings, analytics);
+        purchases = std::make_unique<PackPurchases>(customerSettings, temp.Folder());
+        customer =
+            std::make_unique<Customer>(*vault, customerSettings, analytics, needs.ads, *purchases, scene);
         chance = std::make_unique<SecondChance>(*level, settings, *vault, packs, random, needs.timeScale,
                                                 needs.tutorial);
         connections.push_back(chance->OnTryingGiveChance().Connect<&Counts::Offered>(&counts));
