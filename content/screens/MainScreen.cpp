@@ -9,7 +9,10 @@
 #include "content/screens/SkinShops.h"
 #include "content/screens/Upgrades.h"
 #include "content/screens/WinConfetti.h"
+#include "game/economy/CurrenciesVaultView.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 namespace Veltmoor::Screens
@@ -25,7 +28,7 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
     SkinShops::Build(scene, *menu.upSection);
-    Shop::Build(scene, *menu.upSection, menu.tween);
+    Shop::Build(scene, *menu.upSection, menu.tween, Platform::RectTransform::Of(purse.GetGameObject()));
     GoldHolderView& gold = GoldCounter::Build(scene, &purse);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Veltmoor::Screens
@@ -37,7 +38,7 @@ constexpr Vector2 centre{0.5f, 0.5f}, top{0.5f, 1}, left{0, 0.5f}, right{1, 0.5f
 constexpr float cornerWidth = 200, cornerHeight = 88, margin = 30, cornerTop = 30 + 96 + 18;
 constexpr float tileHeight = 400, headerHeight = 96, rowGap = 24;
 // The window leaves the top band free for the currency pills, which stay in view over the shop.
-constexpr float tabsTop = 300, lineY = -414, sectionsTop = 440;
+constexpr float pillBand = 150, tabsTop = 300, lineY = -414, sectionsTop = 440;
 const char* const PrivacyPolicyUrl = "https://veltmoor.example/privacy";
 const UiStyle style;
 
@@ -152,9 +153,9 @@ Pack& Tile(UiFactory& ui, RectTransform& section, PackId id, float y, const char
     RectTransform& freeGroup = ui.Element(rect, "Free");
     freeGroup.Stretch();
     UiText& free = LocalisedLabel(ui, freeGroup, "Label", "free", TextRole::Button);
-    free.GetRectTransform().Place(right, right, centre, {-140, -60}, {180, 100});
+    free.GetRectTransform().Place(right, right, centre, {-130, -60}, {156, 100});
     free.SetAlignment(Alignment::MiddleCenter);
-    free.SetBestFit(true, 24, 44);
+    free.SetBestFit(true, 18, 44);
     UiText& watch = LocalisedLabel(ui, freeGroup, "Watch", "shop_watch_ad", TextRole::Small);
     watch.GetRectTransform().Place(right, right, centre, {-180, 50}, {300, 50});
     watch.SetAlignment(Alignment::MiddleCenter);
@@ -228,10 +229,12 @@ void Privacy(UiFactory& ui, const UiFactory::ListParts& list)
 }
 
 // A round "+" at the right end of a currency pill; it rides with the pill wherever the pill goes.
-Button* Plus(UiFactory& ui, Scene& scene, const char* path, Color colour, Color rim)
+Button* Plus(UiFactory& ui, RectTransform& bar, std::string_view pillName, Color colour, Color rim)
 {
-    GameObject* pill = scene.FindByPath(path);
-    RectTransform* rect = pill ? pill->GetComponent<RectTransform>() : nullptr;
+    RectTransform* rect = nullptr;
+    for (Transform* child : bar.GetTransform().Children())
+        if (child->GetGameObject().Name() == pillName)
+            rect = child->GetGameObject().GetComponent<RectTransform>();
     if (!rect) return nullptr;
     UiFactory::ButtonParts plus = ui.Button(*rect, "Plus", "+", ButtonKind::Primary);
     plus.rect->Place(right, right, right, {-12, 0}, {72, 72});
@@ -245,7 +248,7 @@ Button* Plus(UiFactory& ui, Scene& scene, const char* path, Color colour, Color 
 }
 } // namespace
 
-void Shop::Build(Scene& scene, RectTransform& section, MainMenuTween* header)
+void Shop::Build(Scene& scene, RectTransform& section, MainMenuTween* header, RectTransform& currencyBar)
 {
     UiFactory ui(scene);
     // The corner button rides in `section`, so it leaves with the menu while a level is played.
@@ -260,9 +263,12 @@ void Shop::Build(Scene& scene, RectTransform& section, MainMenuTween* header)
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 29).GetRectTransform();
     RectTransform& window = ui.Element(canvas, "Shop Window");
     window.Stretch();
-    UiImage& background = window.GetGameObject().AddComponent<UiImage>();
+    // Below the band of the currency pills, which stay in view (and in reach) over the open shop.
+    RectTransform& backdrop = ui.Element(window, "Backdrop");
+    backdrop.Place({0, 0}, {1, 1}, top, {0, -pillBand}, {0, -pillBand});
+    UiImage& background = backdrop.GetGameObject().AddComponent<UiImage>();
     background.SetColor(windowColour);
-    ui.TapArea(window, "Tap Blocker");
+    ui.TapArea(backdrop, "Tap Blocker");
     UiText& title = LocalisedLabel(ui, window, "Title", "shop_title", TextRole::Title);
     title.GetRectTransform().Place(top, top, top, {0, -170}, {700, 110});
     title.SetColor(style.gold);
@@ -333,8 +339,8 @@ void Shop::Build(Scene& scene, RectTransform& section, MainMenuTween* header)
          .scrollTime = 0.35f,
          .gemsSection = &gems,
          .lifeSection = &lives,
-         .gemsPurchase = Plus(ui, scene, CrystalsPlusPath, crystal, crystalRim),
-         .lifePurchase = Plus(ui, scene, LivesPlusPath, life, lifeRim)});
+         .gemsPurchase = Plus(ui, currencyBar, "Crystals", crystal, crystalRim),
+         .lifePurchase = Plus(ui, currencyBar, "Lives", life, lifeRim)});
 }
 
 } // namespace Veltmoor::Screens

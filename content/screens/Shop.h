@@ -30,10 +30,11 @@ public:
     static constexpr const char* PrivacyPath =
         "Shop/Shop Window/Sections/Currencies/Packs/Content/Privacy/Link";
 
-    /// Builds the button into `section` (it leaves with the menu), the "+" buttons into the currency
-    /// pills (built before) and the window over the screen. `header` is the menu's slide-in header the
-    /// open window sends away.
-    static void Build(Platform::Scene& scene, Platform::RectTransform& section, MainMenuTween* header);
+    /// Builds the button into `section` (it leaves with the menu), the "+" buttons into the crystals and
+    /// lives pills of `currencyBar` and the window over the screen. `header` is the menu's slide-in header
+    /// the open window sends away.
+    static void Build(Platform::Scene& scene, Platform::RectTransform& section, MainMenuTween* header,
+                      Platform::RectTransform& currencyBar);
 };
 
 } // namespace Screens

@@ -23,18 +23,27 @@ void ShopView::SetParts(const Parts& p)
 
 void ShopView::Start()
 {
-    if (!parts.openSectionRect) return;
+    Measure();
+}
+
+void ShopView::Measure()
+{
+    // The tab may be asked to rise in the same frame its window first shows, before its first run.
+    if (measured || !parts.openSectionRect) return;
+    measured = true;
     minYPosition = parts.openSectionRect->AnchoredPosition().y;
     maxYPosition = minYPosition + parts.offsetYTween;
 }
 
 void ShopView::PlayUpAnimation()
 {
+    Measure();
     MoveTo(maxYPosition);
 }
 
 void ShopView::PlayDownAnimation()
 {
+    Measure();
     MoveTo(minYPosition);
 }
 

@@ -47,9 +47,11 @@ public:
     Platform::Event<ShopView&>& OnSelected() { return onSelected; }
 
 private:
+    void Measure();
     void MoveTo(float y);
 
     Parts parts;
+    bool measured = false;
     float minYPosition = 0, maxYPosition = 0;
     std::array<Platform::Connection, 2> presses;
     Platform::Event<ShopView&> onSelected;
