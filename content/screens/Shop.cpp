@@ -263,12 +263,13 @@ void Shop::Build(Scene& scene, RectTransform& section, MainMenuTween* header, Re
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 29).GetRectTransform();
     RectTransform& window = ui.Element(canvas, "Shop Window");
     window.Stretch();
-    // Below the band of the currency pills, which stay in view (and in reach) over the open shop.
+    // Below the band of the currency pills, which stay in view over the open shop.
     RectTransform& backdrop = ui.Element(window, "Backdrop");
     backdrop.Place({0, 0}, {1, 1}, top, {0, -pillBand}, {0, -pillBand});
     UiImage& background = backdrop.GetGameObject().AddComponent<UiImage>();
     background.SetColor(windowColour);
-    ui.TapArea(backdrop, "Tap Blocker");
+    // Over the whole screen: a press in the band must not reach the playfield and start a level.
+    ui.TapArea(window, "Tap Blocker");
     UiText& title = LocalisedLabel(ui, window, "Title", "shop_title", TextRole::Title);
     title.GetRectTransform().Place(top, top, top, {0, -170}, {700, 110});
     title.SetColor(style.gold);

@@ -2,11 +2,15 @@
 // screen, a life is bought with crystals (once: the second press finds too few), crystals come for a
 // watched advertisement, the "+" by the lives opens the window at the lives, the privacy link goes to the
 // URL opener, and the purchase record counts each pack across a restart.
+#include "content/screens/SecondChance.h"
 #include "content/screens/Shop.h"
+#include "content/screens/StartArea.h"
 #include "game/economy/CurrenciesVault.h"
+#include "game/level/flow/SecondChance.h"
 #include "game/store/PackPurchases.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/DesktopRewardedAds.h"
+#include "platform/ui/UiText.h"
 #include "tests/e2e/GameLaunch.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -94,6 +98,35 @@ TEST(ShopRun, PacksAreBoughtThroughTheWindowAndCountedAcrossARestart)
     EXPECT_EQ(bought.Count("LifeSmall"), 1);
     EXPECT_EQ(bought.Count("CrystalsFree"), 1);
     EXPECT_EQ(bought.Count("LifeFree"), 0);
+}
+
+// The second chance sells its life through the same pack and customer: the button shows the pack's price,
+// and the bought life is counted like one bought in the shop.
+TEST(ShopRun, TheSecondChanceBuysItsLifeAsThePackAtThePacksPrice)
+{
+    Platform::Testing::TempDir saves;
+    Testing::SkipTutorial(saves.Path()); // a new player's first level offers no second chance
+    Launch run(saves.Path());
+    Platform::Container& services = *run.Game().Context().Container();
+    CurrenciesVault& vault = services.Resolve<CurrenciesVault>();
+    vault.AddCurrency(CurrencyType::Crystals, 12);
+    SecondChance& chance = services.Resolve<SecondChance>();
+    ASSERT_TRUE(run.Press(Screens::StartArea::TouchPath));
+    chance.TryGiveChance();
+    for (int i = 0; i < 300 && chance.Data().SecondChanceType() != SecondChanceType::Active; ++i)
+        run.Frames(1);
+    const std::string buy = Screens::SecondChance::BuyLifePath;
+    const Platform::GameObject* price = run.Scene().FindByPath(buy + "/Price");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->GetComponent<Platform::UiText>()->Text(), "10");
+
+    ASSERT_TRUE(run.Press(buy));
+    for (int i = 0; i < 300 && chance.IsActive(); ++i)
+        run.Frames(1);
+    EXPECT_EQ(chance.Data().SecondChanceType(), SecondChanceType::SecondChanceUsed);
+    EXPECT_EQ(vault.GetCurrency(CurrencyType::Crystals), 2);
+    EXPECT_EQ(vault.GetCurrency(CurrencyType::Life), 0) << "the bought life is spent on the continue";
+    EXPECT_EQ(services.Resolve<PackPurchases>().Data().Count("LifeSmall"), 1);
 }
 
 } // namespace Veltmoor
