@@ -1,5 +1,5 @@
 // The shop in the running game, pressed through as a player would: the window opens from the main
-// screen, a life is bought with crystals (once: the second press finds too few), crystals come for a
+// screen (whose button shines while a crystal pack is affordable), a life is bought with crystals (once: the second press finds too few), crystals come for a
 // watched advertisement, the "+" by the lives opens the window at the lives, the privacy link goes to the
 // URL opener, and the purchase record counts each pack across a restart.
 #include "content/screens/SecondChance.h"
@@ -63,7 +63,11 @@ TEST(ShopRun, PacksAreBoughtThroughTheWindowAndCountedAcrossARestart)
         Launch run(saves.Path(), &sdk);
         UntilIdle(run, sdk);
         CurrenciesVault& vault = run.Game().Context().Container()->Resolve<CurrenciesVault>();
+        const std::string shine = std::string(Shop::OpenPath) + "/Shine/Streak";
+        EXPECT_FALSE(Shown(run, shine));
         vault.AddCurrency(CurrencyType::Crystals, 10);
+        run.Frames(1);
+        EXPECT_TRUE(Shown(run, shine)) << "the shop's button shines while a crystal pack is affordable";
         ASSERT_FALSE(Shown(run, Shop::CurrencyTabPath));
         ASSERT_TRUE(run.Press(Shop::OpenPath));
         run.Frames(10);
@@ -72,6 +76,7 @@ TEST(ShopRun, PacksAreBoughtThroughTheWindowAndCountedAcrossARestart)
         ASSERT_TRUE(run.Press(packs + "Lives/LifeSmall"));
         EXPECT_EQ(vault.GetCurrency(CurrencyType::Life), 1);
         EXPECT_EQ(vault.GetCurrency(CurrencyType::Crystals), 0);
+        EXPECT_FALSE(Shown(run, shine));
         ASSERT_TRUE(run.Press(packs + "Lives/LifeSmall"));
         EXPECT_EQ(vault.GetCurrency(CurrencyType::Life), 1) << "the purse no longer covers the price";
 
