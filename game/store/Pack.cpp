@@ -34,7 +34,8 @@ std::string Pack::PriceText(const PackSettings::PurchaseData& price)
 {
     if (price.purchaseCurrency == PurchaseCurrency::Ads) return "";
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text), price.count);
+    // Fixed, never scientific: a price of 100000 reads so, not "1e+05".
+    const auto written = std::to_chars(text, text + sizeof(text), price.count, std::chars_format::fixed);
     return written.ec == std::errc{} ? std::string(text, written.ptr) : "?";
 }
 

@@ -36,7 +36,8 @@ TEST(PackTile, WritesThePriceAndTheContent)
     } prices[] = {{PurchaseCurrency::Ads, 30, ""},
                   {PurchaseCurrency::Crystals, 25, "25"},
                   {PurchaseCurrency::Crystals, 2.5f, "2.5"},
-                  {PurchaseCurrency::Crystals, 0.1f, "0.1"}};
+                  {PurchaseCurrency::Crystals, 0.1f, "0.1"},
+                  {PurchaseCurrency::Crystals, 100000, "100000"}};
     for (const auto& p : prices)
         EXPECT_EQ(Pack::PriceText({p.currency, "", p.price}), p.shown) << p.price;
     EXPECT_EQ(Pack::ReceivedText({ReceivedProduct::Life, "", 3}), "x3");
