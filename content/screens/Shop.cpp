@@ -14,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/PointerArea.h"
 #include "platform/ui/RectTransform.h"
@@ -128,7 +129,7 @@ Pack& Tile(UiFactory& ui, RectTransform& section, PackId id, float y, const char
                                               &Heart(ui, w, {0, -6}, 200)};
 
     UiText& name = LocalisedLabel(ui, rect, "Name", nameId, TextRole::Body);
-    name.GetRectTransform().Place(left, left, left, {370, 70}, {320, 70});
+    name.GetRectTransform().Place(left, left, left, {370, 70}, {300, 70});
     name.SetAlignment(Alignment::MiddleLeft);
     name.SetColor(style.textSecondary);
     UiText& amount = ui.Label(rect, "Amount", "", TextRole::Title);
@@ -137,15 +138,15 @@ Pack& Tile(UiFactory& ui, RectTransform& section, PackId id, float y, const char
     amount.SetColor(lives ? Color::White() : Color::Hex(0xC8F1FF));
     amount.SetRaycastTarget(false);
 
-    UiImage& pill = Shape(ui, rect, "Price", {0, 0}, {280, 120}, style.primary, false, 60);
-    pill.GetRectTransform().Place(right, right, right, {-40, -60}, {280, 120});
+    UiImage& pill = Shape(ui, rect, "Price", {0, 0}, {300, 120}, style.primary, false, 60);
+    pill.GetRectTransform().Place(right, right, right, {-40, -60}, {300, 120});
     pill.SetGradientBottom(style.primary.Shade(0.8f));
     pill.SetBorder(style.borderWidth, style.primary.Shade(style.borderShade));
     RectTransform& p = pill.GetRectTransform();
-    GameObject& ad = AdBadge(ui, p, {-80, 0}, 76);
-    GameObject& gem = Gem(ui, p, {-82, 0}, 84);
+    GameObject& ad = AdBadge(ui, p, {-100, 0}, 70);
+    GameObject& gem = Gem(ui, p, {-100, 0}, 84);
     UiText& price = ui.Label(p, "Amount", "", TextRole::Button);
-    price.GetRectTransform().Place(centre, centre, centre, {40, 0}, {170, 100});
+    price.GetRectTransform().Place(centre, centre, centre, {42, 0}, {190, 100});
     price.SetAlignment(Alignment::MiddleCenter);
     price.SetBestFit(true, 30, 56);
     price.SetRaycastTarget(false);
@@ -153,11 +154,11 @@ Pack& Tile(UiFactory& ui, RectTransform& section, PackId id, float y, const char
     RectTransform& freeGroup = ui.Element(rect, "Free");
     freeGroup.Stretch();
     UiText& free = LocalisedLabel(ui, freeGroup, "Label", "free", TextRole::Button);
-    free.GetRectTransform().Place(right, right, centre, {-130, -60}, {156, 100});
+    free.GetRectTransform().Place(right, right, centre, {-150, -60}, {180, 100});
     free.SetAlignment(Alignment::MiddleCenter);
-    free.SetBestFit(true, 18, 44);
+    free.SetBestFit(true, 28, 40);
     UiText& watch = LocalisedLabel(ui, freeGroup, "Watch", "shop_watch_ad", TextRole::Small);
-    watch.GetRectTransform().Place(right, right, centre, {-180, 50}, {300, 50});
+    watch.GetRectTransform().Place(right, right, centre, {-190, 50}, {290, 50});
     watch.SetAlignment(Alignment::MiddleCenter);
     watch.SetColor(style.textSecondary);
 
@@ -263,6 +264,7 @@ void Shop::Build(Scene& scene, RectTransform& section, MainMenuTween* header, Re
     RectTransform& canvas = ui.OverlayCanvas(CanvasName, 29).GetRectTransform();
     RectTransform& window = ui.Element(canvas, "Shop Window");
     window.Stretch();
+    window.GetGameObject().AddComponent<CanvasGroup>();
     // Below the band of the currency pills, which stay in view over the open shop.
     RectTransform& backdrop = ui.Element(window, "Backdrop");
     backdrop.Place({0, 0}, {1, 1}, top, {0, -pillBand}, {0, -pillBand});

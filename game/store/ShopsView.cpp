@@ -3,9 +3,13 @@
 #include "game/presentation/MainMenuTween.h"
 #include "game/store/ShopView.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiTweens.h"
 
 namespace Veltmoor
 {
@@ -37,6 +41,7 @@ void ShopsView::ChangeShopSection(ShopView& section)
     {
         if (parts.mainMenuTween) parts.mainMenuTween->HideUpSection(false);
         if (parts.shopWindow) parts.shopWindow->SetActive(true);
+        FadeIn();
         onOpened.Invoke();
     }
     if (lastOpenedShop) DeactivateOpenedShop();
@@ -46,6 +51,18 @@ void ShopsView::ChangeShopSection(ShopView& section)
     if (parts.line) parts.line->SetColor(section.LineColor());
     if (parts.background) parts.background->SetColor(section.BackgroundColor());
     ChangeSelectedArrow();
+}
+
+void ShopsView::FadeIn()
+{
+    auto* group = parts.shopWindow ? parts.shopWindow->GetComponent<Platform::CanvasGroup>() : nullptr;
+    auto* tweens = GetScene().GetSystem<Platform::TweenManager>();
+    if (!group || !tweens) return;
+    tweens->KillTarget(group);
+    group->SetAlpha(0);
+    Platform::UiTweens::Fade(*tweens, *group, 1, fadeSeconds)
+        .SetEase(Platform::Ease::OutQuad)
+        .SetUpdate(true);
 }
 
 void ShopsView::ChangeSelectedArrow()

@@ -54,8 +54,13 @@ public:
     Platform::Event<>& OnClosed() { return onClosed; }
 
 private:
+    /// The window fades in when it has a canvas group; it goes at once, so the main screen is back under
+    /// the finger right away.
+    void FadeIn();
     void ChangeSelectedArrow();
     void DeactivateOpenedShop();
+
+    static constexpr float fadeSeconds = 0.2f; // real time
 
     Parts parts;
     ShopView* lastOpenedShop = nullptr;
