@@ -15,6 +15,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -135,8 +137,11 @@ void Customer::BuyViaGameCurrency(const GameCurrencyPurchaseEvent& purchase)
         return;
     }
     if (data.Purchase().count > static_cast<float>(currenciesVault.GetCurrency(*price))) return;
+    // Truncated toward zero; held within int, since a full purse's balance rounds up as a float.
+    const int charge =
+        static_cast<int>(std::min<double>(data.Purchase().count, std::numeric_limits<int>::max()));
     ConfirmPurchase(data.id, *received, data.Received().count);
-    AddCurrency(*price, -static_cast<int>(data.Purchase().count));
+    AddCurrency(*price, -charge);
     if (purchase.Success()) purchase.Success()();
 }
 

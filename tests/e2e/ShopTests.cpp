@@ -1,7 +1,8 @@
 // The shop in the running game, pressed through as a player would: the window opens from the main
-// screen (whose button shines while a crystal pack is affordable), a life is bought with crystals (once: the second press finds too few), crystals come for a
-// watched advertisement, the "+" by the lives opens the window at the lives, the privacy link goes to the
-// URL opener, and the purchase record counts each pack across a restart.
+// screen (whose button shines while a crystal pack is affordable), a life is bought with crystals (once: the
+// second press finds too few), crystals come for a watched advertisement, the "+" by the lives opens the
+// window at the lives, the privacy link goes to the URL opener, and the purchase record counts each pack
+// across a restart.
 #include "content/screens/SecondChance.h"
 #include "content/screens/Shop.h"
 #include "content/screens/StartArea.h"
