@@ -15,6 +15,7 @@
 #include "platform/device/SdlVibrator.h"
 #include "platform/device/SystemBootClock.h"
 #include "platform/device/SystemLanguage.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DesktopRewardedAds.h"
 #include "platform/sdk/FileAnalytics.h"
@@ -158,13 +159,15 @@ int RunGame(const Options& options, InputScript* script)
     adSettings.mode = options.adsMode;
     adSettings.autoClose = options.headless; // nobody is there to press close
     DesktopRewardedAds ads(adSettings);      // outlives the engine's scene, whose overlay reads it
+    std::optional<UrlOpener> browser;        // no browser for a headless run
+    if (!options.headless) browser.emplace();
     Engine engine(def);
     try
     {
         const SystemLanguage language(options.language);
         GameScene game(engine,
                        PlatformServices{*folder, preferences, analytics, bootClock, language.Get(),
-                                        vibrator.get(), notifications.get()},
+                                        vibrator.get(), notifications.get(), browser ? &*browser : nullptr},
                        ShippedDataRoot(), &ads);
         // Due notifications are shown while the game runs too (an earlier run's, or tomorrow's in a long
         // one).

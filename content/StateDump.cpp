@@ -25,6 +25,7 @@
 #include "game/player/Player.h"
 #include "game/player/SecondTurretHolder.h"
 #include "game/services/Localization.h"
+#include "game/store/PackPurchases.h"
 #include "game/store/Roulette.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Notifications.h"
@@ -239,6 +240,11 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
                         {"haptic", switches.IsHapticOn()}};
     dump["notificationsScheduled"] = services->Resolve<Platform::Notifications>().Pending().size();
     dump["roulette"] = {{"lastMultiplier", services->Resolve<Roulette>().Multiplier()}};
+    // Every pack bought at least once, by its id, with the times it was bought.
+    json packsBought = json::object();
+    for (const PackPurchaseData& pack : services->Resolve<PackPurchases>().Data().Packs())
+        packsBought[pack.Id()] = pack.Count();
+    dump["packsBought"] = std::move(packsBought);
     return dump;
 }
 

@@ -36,7 +36,7 @@ namespace
 // Reference units (1080 × 1920). The row hangs under the level pill, clear of the corner buttons at the
 // sides and of "slide to play" below it.
 constexpr float rowTop = 545, buttonSize = 128, buttonStep = 140;
-constexpr float cardMargin = 40, tileWidth = 300, tileHeight = 440, tileGap = 26;
+constexpr float cardMargin = 40, pillBand = 150, tileWidth = 300, tileHeight = 440, tileGap = 26;
 constexpr Vector2 centre{0.5f, 0.5f}, top{0.5f, 1}, bottom{0.5f, 0};
 constexpr int Tiles = Boosters::Tiles;
 const UiStyle style;
@@ -167,7 +167,8 @@ ShopBoostersView& ShopWindow(UiFactory& ui, Scene& scene)
     ui.TapArea(dim.GetRectTransform(), "Tap Blocker").GetRectTransform().Stretch();
     UiImage& card = ui.Panel(root, "Card");
     RectTransform& c = card.GetRectTransform();
-    c.Stretch(cardMargin);
+    // Below the band of the currency pills, which stay in view over every window.
+    c.Place({0, 0}, {1, 1}, top, {0, -pillBand}, {-2 * cardMargin, -(pillBand + cardMargin)});
 
     UiText& header = ui.Label(c, "Header", "", TextRole::Title);
     header.GetRectTransform().Place(top, top, top, {0, -140}, {860, 120});

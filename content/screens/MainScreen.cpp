@@ -6,10 +6,16 @@
 #include "content/screens/LanguageSwitch.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PlayHud.h"
+#include "content/screens/Shop.h"
 #include "content/screens/SkinShops.h"
 #include "content/screens/Upgrades.h"
 #include "content/screens/WinConfetti.h"
+#include "game/economy/CurrenciesVaultView.h"
+#include "game/level/flow/CurrenciesTween.h"
+#include "game/store/ShopsView.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 
 namespace Veltmoor::Screens
@@ -26,6 +32,9 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     LanguageSwitch::Build(scene, *menu.upSection);
     SkinShops::Build(scene, *menu.upSection);
     Boosters::Build(scene, canvas);
+    Platform::RectTransform& pills = Platform::RectTransform::Of(purse.view->GetGameObject());
+    ShopsView& shops = Shop::Build(scene, *menu.upSection, menu.tween, pills);
+    purse.tween->ConnectShop(shops.OnOpened(), shops.OnClosed());
     GoldHolderView& gold = GoldCounter::Build(scene, purse.view, purse.tween);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);

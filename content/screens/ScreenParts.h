@@ -21,6 +21,9 @@ Platform::UiImage& Shape(Platform::UiFactory& ui, Platform::RectTransform& paren
                          Platform::Vector2 at, Platform::Vector2 size, Platform::Color color,
                          bool ellipse = false, float radius = 0);
 
+/// A light streak that sweeps `button` while something on it can be bought; hidden until a shine runs it.
+Platform::RectTransform& Streak(Platform::UiFactory& ui, Platform::RectTransform& button);
+
 /// A label that shows the localised text of `id` and takes no presses.
 Platform::UiText& LocalisedLabel(Platform::UiFactory& ui, Platform::RectTransform& parent, const char* name,
                                  const char* id, Platform::TextRole role);

@@ -135,7 +135,6 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     gem.GetGameObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
     UiText& price = Text(ui, buy.face->GetRectTransform(), "Price", nullptr, TextRole::Button,
                          {buttonWidth / 2 - 58, 0}, {80, 80});
-    price.SetText("10");
     price.SetColor(Color::Hex(0xC8F1FF));
 
     // Refusing is a plain text link, quieter than the offers.
@@ -196,6 +195,7 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     parts.buyLife = buy.button;
     parts.refuseButtons = {&refuseButton};
     parts.lifeCount = &count;
+    parts.lifePrice = &price;
     view.SetParts(std::move(parts));
 }
 

@@ -17,7 +17,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/PointerArea.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
@@ -59,24 +58,6 @@ GameObject& Frame(UiFactory& ui, RectTransform& tile)
     frame.SetBorder(8, style.gold);
     frame.SetRaycastTarget(false);
     return rect.GetGameObject();
-}
-
-// A light streak that sweeps the button while something on it can be bought.
-RectTransform& Streak(UiFactory& ui, RectTransform& button)
-{
-    RectTransform& shine = ui.Element(button, "Shine");
-    shine.Stretch(6);
-    shine.GetGameObject().AddComponent<RectMask>();
-    RectTransform& streak = ui.Element(shine, "Streak");
-    // Tilted so that its up, the way it runs, points right: it crosses from the left edge.
-    streak.Place({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 30});
-    streak.GetTransform().SetLocalEulerAngles({0, 0, -65});
-    UiImage& image = streak.GetGameObject().AddComponent<UiImage>();
-    image.SetColor(Color(1, 1, 1, 0.28f));
-    image.SetCornerRadius(14);
-    image.SetRaycastTarget(false);
-    streak.GetGameObject().SetActive(false);
-    return streak;
 }
 
 // A red dot in the top right corner: something new waits here.

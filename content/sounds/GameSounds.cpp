@@ -410,6 +410,17 @@ SoundRecipe Purchase(float step)
                            6000, 61)},
                  0.55f);
 }
+// A shop pack granted or paid: a glassy chime, a major triad rolled upwards with a sparkle on top, lighter
+// than the upgrade's purchase, since one crystal purchase plays it twice (the grant, then the charge).
+SoundRecipe ShopBuy()
+{
+    const Envelope bell{0.002f, 0.09f, 0.35f, 0.22f};
+    return Sound(
+        {Arp(Part(Waveform::Sine, Midi(84), 0, 0.34f, 0.5f, bell), {0, 4, 7}, 0.045f),
+         Arp(Part(Waveform::Triangle, Midi(96), 0.02f, 0.3f, 0.18f, bell, 6000), {0, 4, 7}, 0.045f),
+         Filtered(Part(Waveform::Noise, 0, 0.08f, 0.2f, 0.08f, {0.01f, 0.04f, 0.3f, 0.1f}), 14000, 8000, 71)},
+        0.45f);
+}
 // The game stops: two soft notes falling a fifth, muffled, like a tape slowing down.
 SoundRecipe PauseIn()
 {
@@ -634,6 +645,7 @@ SoundSet GameSounds::All()
             {"purchase_1", Purchase(0)},
             {"purchase_2", Purchase(2)},
             {"purchase_3", Purchase(4)},
+            {"shop_buy", ShopBuy()},
             {"pause", PauseIn()},
             {"resume", PauseOut()},
             {"switch_on", Switch(79)},

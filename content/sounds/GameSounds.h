@@ -20,9 +20,9 @@ public:
     /// "confetti", "lose", "boss_roar", "explosion", "boss_shot", "freeze", "laser"; the zombies'
     /// "zombie_jump_1..2", "ground_hit_1..3", "zombie_appear_1..2", "zombie_clap_1..2", "zombie_dead_1..2",
     /// "zombie_laugh_1..2", "last_zombie"; the bonus box's "box_break_1..2"; the rising series of upgrade
-    /// purchases "purchase_1..3"; the pause's "pause" and "resume", the settings' "switch_on" and
-    /// "switch_off", the tutorial's "hint", the booster shop's "booster_buy", the roulette's "roulette_spin";
-    /// and the two music loops.
+    /// purchases "purchase_1..3"; the shop's "shop_buy"; the pause's "pause" and "resume", the settings'
+    /// "switch_on" and "switch_off", the tutorial's "hint", the booster shop's "booster_buy", the roulette's
+    /// "roulette_spin"; and the two music loops.
     static Platform::SoundSet All();
 
     /// Four bars in A minor at 112 beats per minute: pulsing bass, a slow pad, soft drums and a plucked

@@ -3,7 +3,7 @@
 // preference store, analytics and the boot clock, and the language asked for at start (the command line's
 // or the system's); the vibrator and the local notifications when the app has them (without, the scene
 // records what it asks of them and nothing reaches the device). The app creates them once; they outlive
-// every scene.
+// every scene. Without a URL opener, addresses the game asks to open are only logged.
 #include "platform/device/Language.h"
 
 namespace Veltmoor
@@ -15,6 +15,7 @@ class Analytics;
 class BootClock;
 class DataFolder;
 class Notifications;
+class UrlOpener;
 class PreferenceStore;
 class Vibrator;
 } // namespace Platform
@@ -28,6 +29,7 @@ struct PlatformServices
     Platform::Language language = Platform::Language::English;
     Platform::Vibrator* vibrator = nullptr;
     Platform::Notifications* notifications = nullptr;
+    Platform::UrlOpener* urlOpener = nullptr;
 };
 
 } // namespace Veltmoor

@@ -1,5 +1,6 @@
 #include "game/foundation/PlatformServicesInstaller.h"
 
+#include "platform/core/Log.h"
 #include "platform/device/BootClock.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PreferenceStore.h"
@@ -23,6 +24,16 @@ void PlatformServicesInstaller::Install(Platform::Container& container)
     Platform::Notifications* notifications = services.notifications;
     if (!notifications) notifications = &recordingNotifications.emplace();
     container.BindInstance<Platform::Notifications>(*notifications);
+    Platform::UrlOpener* urlOpener = services.urlOpener;
+    // A run without a browser (headless, tests) still checks the address and says what it would open.
+    if (!urlOpener)
+        urlOpener = &loggingUrlOpener.emplace(
+            [](const std::string& url, std::string&)
+            {
+                Platform::Log::Info("no browser in this run, not opening ", url);
+                return true;
+            });
+    container.BindInstance<Platform::UrlOpener>(*urlOpener);
     if (auto* engineRandom = scene.GetSystem<Platform::Random>())
     {
         random.emplace(*engineRandom);

@@ -6,6 +6,7 @@
 #include "game/foundation/PlatformServices.h"
 #include "platform/device/RecordingNotifications.h"
 #include "platform/device/RecordingVibrator.h"
+#include "platform/device/UrlOpener.h"
 
 #include <optional>
 
@@ -35,6 +36,7 @@ private:
     // Stand-ins for the device services the app did not lend.
     std::optional<Platform::RecordingVibrator> recordingVibrator;
     std::optional<Platform::RecordingNotifications> recordingNotifications;
+    std::optional<Platform::UrlOpener> loggingUrlOpener;
 };
 
 } // namespace Veltmoor

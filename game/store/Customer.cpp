@@ -6,14 +6,21 @@
 #include "game/foundation/BonusType.h"
 #include "game/foundation/CurrencyType.h"
 #include "game/foundation/EventsBus.h"
+#include "game/foundation/IAds.h"
+#include "game/foundation/events/AdsPurchaseEvent.h"
 #include "game/foundation/events/BoosterGameCurrencyPurchaseEvent.h"
 #include "game/foundation/events/GameCurrencyPurchaseEvent.h"
 #include "game/foundation/events/PlaySoundEvent.h"
 #include "game/store/CustomerSettings.h"
+#include "game/store/PackPurchases.h"
 #include "game/store/PackSettings.h"
 #include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdk/Analytics.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -55,17 +62,35 @@ std::optional<BonusType> AsBooster(ReceivedProduct product)
         if (bonus == kind) return bonus;
     return std::nullopt;
 }
+bool IsKnown(PurchaseCurrency price)
+{
+    return price == PurchaseCurrency::Ads || price == PurchaseCurrency::Crystals;
+}
 } // namespace
 
 Customer::Customer(CurrenciesVault& currenciesVault, Boosters& boosters, const CustomerSettings& settings,
-                   Platform::Analytics& analytics)
-    : currenciesVault(currenciesVault), boosters(boosters), settings(settings), analytics(analytics)
+                   Platform::Analytics& analytics, IAds& ads, PackPurchases& purchases,
+                   Platform::Scene& scene)
+    : currenciesVault(currenciesVault), boosters(boosters), settings(settings), analytics(analytics),
+      ads(ads), purchases(purchases), scene(scene)
 {
+    adsOwner = Platform::Handle<Platform::GameObject>(scene.CreateObject("Customer"));
     if (EventsBus* bus = EventsBus::Instance())
     {
+        viaAds = bus->Subscribe<&Customer::BuyViaAds>(this);
         gameCurrency = bus->Subscribe<&Customer::BuyViaGameCurrency>(this);
         booster = bus->Subscribe<&Customer::AddBooster>(this);
     }
+}
+
+void Customer::Dispose()
+{
+    viaAds.Disconnect();
+    gameCurrency.Disconnect();
+    booster.Disconnect();
+    self.reset();
+    if (Platform::GameObject* owner = adsOwner.Get()) scene.Destroy(*owner);
+    adsOwner.Reset();
 }
 
 void Customer::AddCurrency(CurrencyType currencyType, int count)
@@ -77,7 +102,41 @@ void Customer::AddCurrency(CurrencyType currencyType, int count)
 void Customer::ConfirmPurchase(std::string_view id, CurrencyType currencyType, int count)
 {
     AddCurrency(currencyType, count);
+    purchases.Add(id);
     analytics.DesignEvent("purchase:" + std::string(id) + ":bought");
+}
+
+void Customer::BuyViaAds(const AdsPurchaseEvent& purchase)
+{
+    const PackSettings* pack = purchase.Pack();
+    Platform::GameObject* owner = adsOwner.Get();
+    if (!pack || !owner) return;
+    const PackSettings::PackData& data = pack->Pack();
+    const std::optional<CurrencyType> received = AsCurrency(data.Received().receivedProductType);
+    // A pack that gives no currency, or is priced in something unknown, is a mistake in its settings: no
+    // advertisement is shown for it, since watching one would end in nothing.
+    if (!received || !IsKnown(data.Purchase().purchaseCurrency))
+    {
+        Platform::Log::Error("pack \"" + data.id +
+                             "\" is not a currency pack to be had for an advertisement");
+        return;
+    }
+    const std::string_view adsId = *received == CurrencyType::Crystals ? std::string_view(settings.AdGemsId())
+                                   : *received == CurrencyType::Life   ? std::string_view(settings.AdLifeId())
+                                                                       : std::string_view();
+    // The pack may be gone by the answer; only what the grant needs is kept.
+    ads.LoadRewardAd(
+        *owner,
+        [alive = std::weak_ptr<Customer*>(self), id = data.id, currency = *received,
+         count = data.Received().count, success = purchase.Success()](bool rewarded)
+        {
+            const std::shared_ptr<Customer*> customer = alive.lock();
+            if (!rewarded || !customer) return;
+            (*customer)->AddCurrency(currency, count);
+            (*customer)->purchases.Add(id);
+            if (success) success();
+        },
+        adsId);
 }
 
 void Customer::BuyViaGameCurrency(const GameCurrencyPurchaseEvent& purchase)
@@ -95,8 +154,11 @@ void Customer::BuyViaGameCurrency(const GameCurrencyPurchaseEvent& purchase)
         return;
     }
     if (data.Purchase().count > static_cast<float>(currenciesVault.GetCurrency(*price))) return;
+    // Truncated toward zero; held within int, since a full purse's balance rounds up as a float.
+    const int charge =
+        static_cast<int>(std::min<double>(data.Purchase().count, std::numeric_limits<int>::max()));
     ConfirmPurchase(data.id, *received, data.Received().count);
-    AddCurrency(*price, -static_cast<int>(data.Purchase().count));
+    AddCurrency(*price, -charge);
     if (purchase.Success()) purchase.Success()();
 }
 

@@ -12,6 +12,7 @@ CustomerSettings CustomerSettings::Read(const SettingsReader& reader)
     s.adLifeId = reader.GetString("adLifeId");
     s.adGemsId = reader.GetString("adGemsId");
     s.buyClipName = reader.GetString("buyClip");
+    s.saveLoadSettings = reader.GetSaveLoadSettings("saveLoadSettings");
     return s;
 }
 

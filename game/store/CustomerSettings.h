@@ -1,5 +1,8 @@
 #pragma once
-// Settings asset of the customer: the advertisement placements of the free packs and the sound of a grant.
+// Settings asset of the customer: the advertisement placements of the free packs, the sound of a grant and
+// the file of the purchase record.
+#include "game/foundation/SaveLoadSettings.h"
+
 #include <string>
 
 namespace Veltmoor
@@ -26,10 +29,12 @@ public:
     const std::string& AdLifeId() const { return adLifeId; }
     const std::string& AdGemsId() const { return adGemsId; }
     const Platform::AudioClip* BuyClip() const { return buyClip; }
+    const ::Veltmoor::SaveLoadSettings& SaveLoadSettings() const { return saveLoadSettings; }
 
 private:
     std::string adLifeId, adGemsId, buyClipName;
     const Platform::AudioClip* buyClip = nullptr;
+    ::Veltmoor::SaveLoadSettings saveLoadSettings;
 };
 
 } // namespace Veltmoor

@@ -2,6 +2,7 @@
 
 #include "game/foundation/SettingsReader.h"
 #include "game/store/AdsPurchase.h"
+#include "game/store/BoosterAdsPurchase.h"
 #include "game/store/BoosterGameCurrencyPurchase.h"
 #include "game/store/GameCurrencyPurchase.h"
 
@@ -16,6 +17,7 @@ namespace
 const AdsPurchase adsPurchase;
 const GameCurrencyPurchase gameCurrencyPurchase;
 const BoosterGameCurrencyPurchase boosterGameCurrencyPurchase;
+const BoosterAdsPurchase boosterAdsPurchase;
 } // namespace
 
 PackSettings PackSettings::Read(const SettingsReader& reader)
@@ -28,10 +30,12 @@ PackSettings PackSettings::Read(const SettingsReader& reader)
         s.purchase = &gameCurrencyPurchase;
     else if (kind == "BoosterGameCurrencyPurchase")
         s.purchase = &boosterGameCurrencyPurchase;
+    else if (kind == "BoosterAdsPurchase")
+        s.purchase = &boosterAdsPurchase;
     else
         reader.Fail("purchase", "is \"" + kind +
-                                    "\"; packs are bought with AdsPurchase, GameCurrencyPurchase or "
-                                    "BoosterGameCurrencyPurchase");
+                                    "\"; packs are bought with AdsPurchase, GameCurrencyPurchase, "
+                                    "BoosterGameCurrencyPurchase or BoosterAdsPurchase");
     s.packId = reader.GetNamed<::Veltmoor::PackId>("packId", PackIdNames);
     const SettingsReader data = reader.Child("packData");
     s.packData.id = data.GetString("id");
@@ -49,6 +53,16 @@ PackSettings PackSettings::Read(const SettingsReader& reader)
     if (!std::isfinite(s.packData.purchaseData.count) || s.packData.purchaseData.count < 0)
         price.Fail("count", "must be a price of 0 or more");
     return s;
+}
+
+PackSettings::PackSettings(const IPurchase& purchase, ::Veltmoor::PackId packId, PackData packData)
+    : purchase(&purchase), packId(packId), packData(std::move(packData))
+{
+}
+
+void PackSettings::Initialize(PackData data)
+{
+    packData = std::move(data);
 }
 
 } // namespace Veltmoor

@@ -37,8 +37,13 @@ public:
         const PurchaseData& Purchase() const { return purchaseData; }
     };
 
+    PackSettings() = default;
+    /// A pack made in code; `purchase` must outlive it.
+    PackSettings(const IPurchase& purchase, ::Veltmoor::PackId packId, PackData packData);
     /// Reads one pack definition; throws ConfigurationError naming the field that is missing or wrong.
     static PackSettings Read(const SettingsReader& reader);
+    /// Replaces the content and the price wholesale (a row of the pack worksheet).
+    void Initialize(PackData data);
 
     const IPurchase& Purchase() const { return *purchase; }
     ::Veltmoor::PackId PackId() const { return packId; }

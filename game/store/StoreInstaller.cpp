@@ -3,6 +3,7 @@
 #include "game/foundation/ConfigurationError.h"
 #include "game/store/Ads.h"
 #include "game/store/Customer.h"
+#include "game/store/PackPurchases.h"
 #include "game/store/Roulette.h"
 #include "platform/di/Container.h"
 
@@ -17,6 +18,7 @@ void StoreInstaller::Install(Platform::Container& container)
     ads->Use(sdk, analytics, adsSettings->RewardedAdUnitId());
     container.BindInstance(*adsSettings);
     container.BindInstance<IAds>(*ads);
+    container.Bind<PackPurchases>();
     container.Bind<Customer>().ToInterfaces<>();
     container.Bind<Roulette>();
 }

@@ -107,9 +107,14 @@ void SecondChance::UseLife()
     currenciesVault.AddCurrency(CurrencyType::Life, -1);
 }
 
+const PackSettings& SecondChance::LifePack() const
+{
+    return packs.Get(settings.LifePack());
+}
+
 void SecondChance::BuyLife()
 {
-    const PackSettings& pack = packs.Get(settings.LifePack());
+    const PackSettings& pack = LifePack();
     pack.Purchase().SendEvent(pack, PurchaseEvent::Callback::Bind<&SecondChance::OnBuyLifeSuccess>(this), {});
 }
 

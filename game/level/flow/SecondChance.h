@@ -21,6 +21,7 @@ namespace Veltmoor
 class CurrenciesVault;
 class GameTimeScale;
 class Level;
+class PackSettings;
 class PacksSettings;
 class RandomSource;
 class SecondChanceSettings;
@@ -56,6 +57,8 @@ public:
     void Refuse();
     /// Spends one life (the window offers it only when there is one).
     void UseLife();
+    /// The pack the buy-life option sells (a ConfigurationError when the packs have none of its id).
+    const PackSettings& LifePack() const;
     /// Buys the life pack through its purchase route; OnLifeBought when it went through.
     void BuyLife();
     /// One of the zombies' laughs, picked at random.

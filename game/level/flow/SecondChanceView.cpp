@@ -5,6 +5,7 @@
 #include "game/level/flow/ScoreCounterTween.h"
 #include "game/level/flow/SecondChance.h"
 #include "game/level/flow/SecondChanceSettings.h"
+#include "game/store/Pack.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -50,6 +51,9 @@ void SecondChanceView::ShowWindow()
     if (parts.existLifePopup) parts.existLifePopup->SetActive(hasLife);
     if (parts.notExistLifePopup) parts.notExistLifePopup->SetActive(!hasLife);
     RefreshLifeCount();
+    // The pack's own price, as the shop shows it: the worksheet may have changed it.
+    if (parts.lifePrice)
+        parts.lifePrice->SetText(Pack::PriceText(secondChance->LifePack().Pack().Purchase()));
     if (parts.animator) parts.animator->SetTrigger(secondChance->Settings().View().LoseAdsLifeTrigger());
 }
 

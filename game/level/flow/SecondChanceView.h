@@ -49,6 +49,7 @@ public:
         Platform::Button* buyLife = nullptr;
         std::vector<Platform::Button*> refuseButtons;
         Platform::UiText* lifeCount = nullptr;
+        Platform::UiText* lifePrice = nullptr; // the life pack's price on the buy option
     };
     /// Editor references; binds the buttons.
     void SetParts(Parts parts);

@@ -9,6 +9,7 @@
 #include "game/economy/boosters/ISmallCannons.h"
 #include "game/foundation/CurrencyType.h"
 #include "game/foundation/EventsBus.h"
+#include "game/foundation/IAds.h"
 #include "game/foundation/SettingsFolder.h"
 #include "game/foundation/SettingsReader.h"
 #include "game/foundation/SingletonHome.h"
@@ -19,6 +20,7 @@
 #include "game/store/Customer.h"
 #include "game/store/CustomerSettings.h"
 #include "game/store/IPurchase.h"
+#include "game/store/PackPurchases.h"
 #include "game/store/PackSettings.h"
 #include "game/store/PacksSettings.h"
 #include "platform/audio/ClipLibrary.h"
@@ -44,6 +46,16 @@ struct NoBonusesOwned final : ISmallCannons, ISecondTurretHolder
     bool HasTurret() const override { return false; }
 };
 
+/// Booster packs are never bought with an advertisement.
+struct NoAds final : IAds
+{
+    void LoadRewardAd(const Platform::Object&, RewardAction action, std::string_view) override
+    {
+        if (action) action(false);
+    }
+    bool IsShowing() const override { return false; }
+};
+
 PackSettings Pack(const std::string& received, const std::string& currency, const std::string& price)
 {
     return PackSettings::Read(SettingsReader::FromText(
@@ -67,7 +79,9 @@ protected:
         level = std::make_unique<Level>(levelSettings, rows, temp.Folder(), analytics, scene);
         vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
         boosters = std::make_unique<Boosters>(boostersSettings, *level, none, none, temp.Folder());
-        customer = std::make_unique<Customer>(*vault, *boosters, customerSettings, analytics);
+        purchases = std::make_unique<PackPurchases>(customerSettings, temp.Folder());
+        customer = std::make_unique<Customer>(*vault, *boosters, customerSettings, analytics, ads, *purchases,
+                                              scene);
         sounds = EventsBus::Instance()->Subscribe<&BoosterPurchaseTest::Sound>(this);
         added = boosters->OnBoostersUpdated().Connect<&BoosterPurchaseTest::Added>(this);
     }
@@ -96,11 +110,15 @@ protected:
     CurrenciesVaultSettings vaultSettings{SaveLoadSettings("Currencies")};
     BoostersSettings boostersSettings{SaveLoadSettings("Boosters"), 1};
     CustomerSettings customerSettings = CustomerSettings::Read(
-        SettingsReader::FromText(R"({"adLifeId": "a", "adGemsId": "b", "buyClip": "buy"})", "c.json"));
+        SettingsReader::FromText(R"({"adLifeId": "a", "adGemsId": "b", "buyClip": "buy",
+            "saveLoadSettings": {"fileName": "Packs", "extensionType": 0}})",
+                                 "c.json"));
     NoBonusesOwned none;
+    NoAds ads;
     std::unique_ptr<Level> level;
     std::unique_ptr<CurrenciesVault> vault;
     std::unique_ptr<Boosters> boosters;
+    std::unique_ptr<PackPurchases> purchases;
     std::unique_ptr<Customer> customer;
     Platform::Connection sounds, added;
     std::vector<std::string> order;

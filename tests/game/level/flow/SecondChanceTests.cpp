@@ -18,6 +18,7 @@
 #include "game/level/flow/SecondChanceSettings.h"
 #include "game/store/Customer.h"
 #include "game/store/CustomerSettings.h"
+#include "game/store/PackPurchases.h"
 #include "game/store/PacksSettings.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/SoundRecipe.h"
@@ -92,8 +93,9 @@ protected:
     SecondChanceSettings settings =
         SecondChanceSettings::Read(SettingsReader::FromText(SettingsJson, "s.json"));
     PacksSettings packs = PacksSettings::Read(SettingsReader::FromText(PacksJson, "p.json"));
-    CustomerSettings customerSettings = CustomerSettings::Read(
-        SettingsReader::FromText(R"({"adLifeId": "a", "adGemsId": "b", "buyClip": "buy"})", "c.json"));
+    CustomerSettings customerSettings = CustomerSettings::Read(SettingsReader::FromText(
+        R"({"adLifeId": "a", "adGemsId": "b", "buyClip": "buy", "saveLoadSettings": {"fileName": "Packs", "extensionType": 0}})",
+        "c.json"));
     SeededRandom random{3};
     Testing::SecondChanceNeeds needs{scene, temp.Folder()};
     TutorialProgress* tutorial = &needs.tutorial;
@@ -102,6 +104,7 @@ protected:
     BoostersSettings boostersSettings{SaveLoadSettings("Boosters"), 1};
     NoBonusesOwned noBonuses;
     std::unique_ptr<Boosters> boosters;
+    std::unique_ptr<PackPurchases> purchases;
     std::unique_ptr<Customer> customer;
     std::unique_ptr<SecondChance> chance;
     Counts counts;
@@ -119,7 +122,9 @@ protected:
         level = std::make_unique<Level>(levelSettings, rows, temp.Folder(), analytics, scene);
         vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
         boosters = std::make_unique<Boosters>(boostersSettings, *level, noBonuses, noBonuses, temp.Folder());
-        customer = std::make_unique<Customer>(*vault, *boosters, customerSettings, analytics);
+        purchases = std::make_unique<PackPurchases>(customerSettings, temp.Folder());
+        customer = std::make_unique<Customer>(*vault, *boosters, customerSettings, analytics, needs.ads,
+                                              *purchases, scene);
         chance = std::make_unique<SecondChance>(*level, settings, *vault, packs, random, needs.timeScale,
                                                 needs.tutorial);
         connections.push_back(chance->OnTryingGiveChance().Connect<&Counts::Offered>(&counts));
