@@ -5,6 +5,7 @@
 #include "content/screens/AchievementDone.h"
 #include "content/screens/GoldCounter.h"
 #include "content/screens/LevelEnd.h"
+#include "content/screens/OfflineRevenue.h"
 #include "content/screens/SecondChance.h"
 #include "content/screens/ShownScreen.h"
 #include "content/screens/StartArea.h"
@@ -110,6 +111,8 @@ void Bot::Act(Engine& engine, GameScene& game)
     switch (screen)
     {
     case Screens::Screen::Start:
+        // The pay for time away waits on its card over the start screen: taken plainly.
+        if (Tap(engine, Screens::OfflineRevenue::TakePath)) break;
         if (!Shop(engine, *services)) Tap(engine, Screens::StartArea::TouchPath);
         break;
     case Screens::Screen::Win:

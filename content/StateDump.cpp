@@ -10,6 +10,7 @@
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/GoldHolder.h"
 #include "game/economy/Upgrades.h"
+#include "game/economy/offline/OfflineTimer.h"
 #include "game/enemies/Boss.h"
 #include "game/enemies/BossAttack.h"
 #include "game/enemies/ZombieAttack.h"
@@ -231,6 +232,9 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
                         {"sounds", switches.IsSoundsOn()},
                         {"haptic", switches.IsHapticOn()}};
     dump["notificationsScheduled"] = services->Resolve<Platform::Notifications>().Pending().size();
+    // Time away not yet paid for, and the gold of the offer on screen (0 when none is).
+    if (const auto* offline = engine.GetScene().FindObjectOfType<OfflineTimer>())
+        dump["offline"] = {{"pendingSeconds", offline->PendingSeconds()}, {"offeredGold", offline->OfferedRevenue()}};
     return dump;
 }
 
