@@ -68,7 +68,8 @@ struct DueNotifications
 // seconds, so a run that is killed loses little of it.
 void SaveClock(const RecordedBootClock& clock)
 {
-    if (const Status saved = clock.Save(); !saved) Log::Warning("the boot clock was not saved: ", saved.Error());
+    if (const Status saved = clock.Save(); !saved)
+        Log::Warning("the boot clock was not saved: ", saved.Error());
 }
 
 struct ClockKeeper
@@ -205,8 +206,8 @@ int RunGame(const Options& options, InputScript* script)
     def.seed = options.seed;
     DesktopAdSettings adSettings;
     adSettings.mode = options.adsMode;
-    adSettings.autoClose = options.headless; // nobody is there to press close
-    DesktopRewardedAds ads(adSettings);      // outlives the engine's scene, whose overlay reads it
+    adSettings.autoClose = options.headless;      // nobody is there to press close
+    DesktopRewardedAds ads(adSettings);           // outlives the engine's scene, whose overlay reads it
     const ClockAtExit clockAtExit(recordedClock); // goes after the engine, whose scene quits first
     Engine engine(def);
     try

@@ -234,7 +234,8 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["notificationsScheduled"] = services->Resolve<Platform::Notifications>().Pending().size();
     // Time away not yet paid for, and the gold of the offer on screen (0 when none is).
     if (const auto* offline = engine.GetScene().FindObjectOfType<OfflineTimer>())
-        dump["offline"] = {{"pendingSeconds", offline->PendingSeconds()}, {"offeredGold", offline->OfferedRevenue()}};
+        dump["offline"] = {{"pendingSeconds", offline->PendingSeconds()},
+                           {"offeredGold", offline->OfferedRevenue()}};
     return dump;
 }
 

@@ -97,7 +97,8 @@ void BuildCard(GameObject& root)
     doubling.label->GetRectTransform().Place({0, 0}, {1, 1}, middle, {36, 0}, {-104, -20});
     RectTransform& face = doubling.face->GetRectTransform();
     UiImage& badge = Shape(ui, face, "Play", {-122, 0}, {68, 68}, Color::Hex(0xFFFFFF, 0.95f), true);
-    UiText& triangle = Text(ui, badge.GetRectTransform(), "Glyph", nullptr, TextRole::Button, {4, 0}, {68, 68});
+    UiText& triangle =
+        Text(ui, badge.GetRectTransform(), "Glyph", nullptr, TextRole::Button, {4, 0}, {68, 68});
     triangle.SetText("▶");
     triangle.SetColor(Color::Hex(0x2E9E57));
     UiFactory::ButtonParts take =

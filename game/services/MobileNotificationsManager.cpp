@@ -61,10 +61,10 @@ void MobileNotificationsManager::ScheduleNotifications()
     notifications->Schedule(MessageOf(absence[static_cast<std::size_t>(pick)]), "",
                             Platform::NotificationTime::After(AbsenceDelaySeconds), ChannelId);
     if (offlineTimer && offlineTimer->OfflineFunctionUnlocked())
-        notifications->Schedule(MessageOf(settings->OfflineRevenueNotification()), "",
-                                Platform::NotificationTime::After(
-                                    static_cast<std::int64_t>(offlineTimer->MaxOfflineMin()) * 60),
-                                ChannelId);
+        notifications->Schedule(
+            MessageOf(settings->OfflineRevenueNotification()), "",
+            Platform::NotificationTime::After(static_cast<std::int64_t>(offlineTimer->MaxOfflineMin()) * 60),
+            ChannelId);
     scheduled = true;
 }
 

@@ -17,7 +17,8 @@ MobileNotificationsManagerSettings MobileNotificationsManagerSettings::Read(cons
     if (s.absenceNotifications.empty()) reader.Fail("absenceNotifications", "needs at least one message");
     const SettingsReader offline = reader.Child("offlineRevenueNotification");
     s.offlineRevenueNotification = {offline.GetString("descriptionId"), offline.GetString("smileCode")};
-    if (s.offlineRevenueNotification.descriptionId.empty()) offline.Fail("descriptionId", "must not be empty");
+    if (s.offlineRevenueNotification.descriptionId.empty())
+        offline.Fail("descriptionId", "must not be empty");
     return s;
 }
 

@@ -31,7 +31,10 @@ public:
     }
 
     const NotificationData& OfflineRevenueNotification() const { return offlineRevenueNotification; }
-    void SetOfflineRevenueNotification(NotificationData message) { offlineRevenueNotification = std::move(message); }
+    void SetOfflineRevenueNotification(NotificationData message)
+    {
+        offlineRevenueNotification = std::move(message);
+    }
 
 private:
     std::vector<NotificationData> absenceNotifications;

@@ -34,7 +34,8 @@ RecordedBootClock::RecordedBootClock(const DataFolder& folder, std::int64_t ahea
         if (text && ec == std::errc() && ptr == end && saved >= 0)
             nowMs_ = saved;
         else if (warning)
-            *warning = std::string(FileName) + (text ? " does not hold a reading: starting from 0" : ": " + error);
+            *warning =
+                std::string(FileName) + (text ? " does not hold a reading: starting from 0" : ": " + error);
     }
     nowMs_ = SaturatedAdd(nowMs_, aheadMs > 0 ? aheadMs : 0);
 }

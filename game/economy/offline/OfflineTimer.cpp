@@ -70,7 +70,7 @@ bool OfflineTimer::PointerWentDown() const
     if (!input) return false;
     const auto& fingers = input->Fingers();
     return std::any_of(fingers.begin(), fingers.end(),
-                       [](const Platform::Finger& finger) { return finger.phase == Platform::FingerPhase::Began; });
+                       [](const Platform::Finger& finger) { return finger.downThisFrame; });
 }
 
 void OfflineTimer::Update()

@@ -9,8 +9,8 @@
 // leaving still saves the moment. Taking it saves the moment again, so the next offer counts from there.
 // Amounts are worked out in 64 bits and saturate into the purse's range; a boot clock behind the saved
 // moment (the machine restarted) pays nothing.
-#include "game/services/IOfflineTimer.h"
 #include "game/economy/offline/OfflineTimerData.h"
+#include "game/services/IOfflineTimer.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Injector.h"

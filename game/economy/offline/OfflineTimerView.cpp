@@ -15,9 +15,10 @@ namespace Veltmoor
 void OfflineTimerView::SetParts(Parts newParts)
 {
     parts = std::move(newParts);
-    revenueGot = parts.offlineTimer
-                     ? parts.offlineTimer->OnOfflineRevenueGot().Connect<&OfflineTimerView::ShowRevenueInfo>(this)
-                     : Platform::Connection{};
+    revenueGot =
+        parts.offlineTimer
+            ? parts.offlineTimer->OnOfflineRevenueGot().Connect<&OfflineTimerView::ShowRevenueInfo>(this)
+            : Platform::Connection{};
 }
 
 void OfflineTimerView::OnInject(Platform::Injector& injector)
@@ -62,9 +63,16 @@ void OfflineTimerView::GetDoublingOfflineRevenueByAd()
         return;
     }
     if (ads->IsShowing()) return;
-    // The panel owns the answer: once it is gone the advertising service drops it.
+    // The panel owns the answer: once it is gone the advertising service drops it. The answer is still
+    // checked against the panel shown, since an answer that arrives in the frame the panel was taken (its
+    // destruction waits for the frame's end), or a service that does not drop it, would pay the next offer.
     ads->LoadRewardAd(
-        *info, [this](bool success) { GetDoublingOfflineRevenue(success); }, parts.offlineTimer->AdsId());
+        *info,
+        [this, askedFor = Platform::Handle<OfflineRevenueInfo>(info)](bool success)
+        {
+            if (askedFor.Get() && askedFor.Get() == CurrentRevenueInfo()) GetDoublingOfflineRevenue(success);
+        },
+        parts.offlineTimer->AdsId());
 }
 
 void OfflineTimerView::GetDoublingOfflineRevenue(bool success)

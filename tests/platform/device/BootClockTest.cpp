@@ -85,7 +85,8 @@ TEST(RecordedBootClockTest, ContinuesFromTheSavedReadingAcrossRuns)
     EXPECT_NEAR(static_cast<double>(saved), 10'000.0, 1.0);
     EXPECT_EQ(RecordedBootClock(folder, 3'600'000).ElapsedRealtimeMs(), saved + 3'600'000);
     EXPECT_EQ(RecordedBootClock(folder, -3'600'000).ElapsedRealtimeMs(), saved);
-    EXPECT_EQ(RecordedBootClock(folder).ElapsedRealtimeMs(), saved) << "starting ahead saves nothing by itself";
+    EXPECT_EQ(RecordedBootClock(folder).ElapsedRealtimeMs(), saved)
+        << "starting ahead saves nothing by itself";
 }
 
 TEST(RecordedBootClockTest, AReadingThatCannotBeUsedStartsFromZeroAndSaysSo)
