@@ -1,6 +1,7 @@
 #include "platform/device/RecordedBootClock.h"
 
-#include <charconv>
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,6 +12,7 @@ namespace Veltmoor::Platform
 namespace
 {
 constexpr std::int64_t MaxMs = std::numeric_limits<std::int64_t>::max();
+constexpr const char* Member = "elapsedRealtimeMs";
 
 std::int64_t SaturatedAdd(std::int64_t a, std::int64_t b)
 {
@@ -25,17 +27,14 @@ RecordedBootClock::RecordedBootClock(const DataFolder& folder, std::int64_t ahea
     {
         std::string error;
         const auto text = folder_.ReadAllText(FileName, &error);
-        std::int64_t saved = 0;
-        const char* begin = text ? text->data() : nullptr;
-        const char* end = text ? text->data() + text->size() : nullptr;
-        while (end && end != begin && (end[-1] == '\n' || end[-1] == ' '))
-            --end;
-        const auto [ptr, ec] = text ? std::from_chars(begin, end, saved) : std::from_chars_result{};
-        if (text && ec == std::errc() && ptr == end && saved >= 0)
-            nowMs_ = saved;
+        const nlohmann::json saved = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        const auto reading = saved.is_object() ? saved.find(Member) : saved.end();
+        if (text && reading != saved.end() && reading->is_number_integer() &&
+            reading->get<std::int64_t>() >= 0)
+            nowMs_ = reading->get<std::int64_t>();
         else if (warning)
             *warning =
-                std::string(FileName) + (text ? " does not hold a reading: starting from 0" : ": " + error);
+                std::string(FileName) + (text ? " holds no reading: the clock starts from 0" : ": " + error);
     }
     nowMs_ = SaturatedAdd(nowMs_, aheadMs > 0 ? aheadMs : 0);
 }
@@ -57,7 +56,7 @@ void RecordedBootClock::Advance(double seconds)
 
 Status RecordedBootClock::Save() const
 {
-    return folder_.WriteAllText(FileName, std::to_string(nowMs_) + "\n");
+    return folder_.WriteAllText(FileName, nlohmann::json{{Member, nowMs_}}.dump() + "\n");
 }
 
 } // namespace Veltmoor::Platform

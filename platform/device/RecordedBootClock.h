@@ -15,8 +15,8 @@ namespace Veltmoor::Platform
 class RecordedBootClock final : public BootClock
 {
 public:
-    /// The file in the data folder that holds the reading, in whole milliseconds as decimal text.
-    static constexpr const char* FileName = "BootClock.txt";
+    /// The file in the data folder that holds the reading: {"elapsedRealtimeMs": whole milliseconds}.
+    static constexpr const char* FileName = "BootClock.json";
 
     /// Starts at the saved reading plus `aheadMs` (negative amounts count as 0: the clock never goes back).
     /// A missing or unreadable file starts from 0 and `warning` (when given) says why for the latter. The

@@ -93,7 +93,10 @@ TEST(RecordedBootClockTest, AReadingThatCannotBeUsedStartsFromZeroAndSaysSo)
 {
     Testing::TempDir temp;
     const DataFolder folder = *DataFolder::Open(temp.Path());
-    for (const char* text : {"", "soon", "-20", "12abc", "99999999999999999999999"})
+    for (const char* text :
+         {"", "soon", "12", R"({"elapsedRealtimeMs": -20})", R"({"elapsedRealtimeMs": "12"})",
+          R"({"elapsedRealtimeMs": 1.5})", R"({"elapsedRealtimeMs": 99999999999999999999999})",
+          R"({"elapsedRealtimeMs": 12)"})
     {
         ASSERT_TRUE(folder.WriteAllText(RecordedBootClock::FileName, text));
         std::string warning;
