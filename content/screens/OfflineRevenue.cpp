@@ -72,7 +72,6 @@ void BuildCard(GameObject& root)
     UiImage& panel = ui.Panel(veil, "Card");
     RectTransform& card = panel.GetRectTransform();
     card.Place(middle, middle, middle, {0, 40}, {cardWidth, cardHeight});
-    panel.SetColor(Color::Hex(0x20263F)); // opaque: the start prompt under it must not show through
 
     Text(ui, card, "Title", "offline_revenue_title", TextRole::Title, {0, 290}, {740, 110})
         .SetColor(ui.Style().gold);
@@ -104,7 +103,8 @@ void BuildCard(GameObject& root)
     UiFactory::ButtonParts take =
         CardButton(ui, card, "Take", "offline_revenue_take", ButtonKind::Secondary, {-180, -200}, 340);
 
-    root.AddComponent<OfflineRevenueInfo>().SetParts({&value, take.button, doubling.button});
+    root.AddComponent<OfflineRevenueInfo>().SetParts(
+        {&value, take.button, doubling.button, &card.GetGameObject().GetTransform()});
 }
 } // namespace
 

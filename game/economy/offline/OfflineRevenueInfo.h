@@ -11,6 +11,7 @@ namespace Veltmoor
 namespace Platform
 {
 class Button;
+class Transform;
 class UiText;
 } // namespace Platform
 
@@ -22,12 +23,16 @@ public:
         Platform::UiText* revenueText = nullptr;
         Platform::Button* getRevenue = nullptr;
         Platform::Button* doublingRevenue = nullptr;
+        Platform::Transform* card = nullptr; // grows in when the panel appears
     };
+    static constexpr float ShowSeconds = 0.3f;
+    static constexpr float HiddenScale = 0.85f;
     /// Given by the template; wires the two buttons.
     void SetParts(const Parts& parts);
 
     /// Shows `revenue` in its short form (1.50K).
     void Initialize(int revenue);
+    void Start() override;
     void GetRevenue() { onGetting.Invoke(); }
     void DoubleRevenue() { onDoubling.Invoke(); }
 
