@@ -6,6 +6,7 @@
 #include "content/screens/Boosters.h"
 #include "content/screens/GoldCounter.h"
 #include "content/screens/LevelEnd.h"
+#include "content/screens/OfflineRevenue.h"
 #include "content/screens/SecondChance.h"
 #include "content/screens/ShownScreen.h"
 #include "content/screens/StartArea.h"
@@ -118,6 +119,8 @@ void Bot::Act(Engine& engine, GameScene& game)
     switch (screen)
     {
     case Screens::Screen::Start:
+        // The pay for time away waits on its card over the start screen: taken plainly.
+        if (Tap(engine, Screens::OfflineRevenue::TakePath)) break;
         if (!ShopBoosters(engine, *services) && !Shop(engine, *services))
             Tap(engine, Screens::StartArea::TouchPath);
         break;

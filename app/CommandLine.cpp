@@ -3,6 +3,7 @@
 #include "platform/device/Language.h"
 
 #include <charconv>
+#include <string>
 #include <system_error>
 
 namespace Veltmoor::App
@@ -32,6 +33,9 @@ std::string Usage()
            "  --language CODE      use this language instead of the system's (en, ru)\n"
            "  --ads MODE           advertisement stand-in: complete, close-early, fail-load, fail-show, "
            "unavailable\n"
+           "  --advance-clock SECONDS\n"
+           "                       start the boot clock SECONDS past its reading, as after that long away\n"
+           "                       (headless runs keep their clock in the data folder)\n"
            "  --help               show this help\n";
 }
 
@@ -96,6 +100,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
                 return {std::nullopt,
                         "--ads needs one of complete, close-early, fail-load, fail-show, unavailable"};
             o.adsMode = *mode;
+        }
+        else if (a == "--advance-clock")
+        {
+            if (!value(v) || !ParseNumber(v, o.advanceClockSeconds) || o.advanceClockSeconds < 0 ||
+                o.advanceClockSeconds > MaxAdvanceClockSeconds)
+                return {std::nullopt, "--advance-clock needs a whole number of seconds from 0 to " +
+                                          std::to_string(MaxAdvanceClockSeconds)};
         }
         else
             return {std::nullopt, "unknown option '" + a + "'"};

@@ -11,6 +11,9 @@
 namespace Veltmoor::App
 {
 
+/// The longest absence --advance-clock takes: a hundred years, far past every cap the game pays for.
+constexpr std::int64_t MaxAdvanceClockSeconds = 100LL * 365 * 24 * 60 * 60;
+
 struct Options
 {
     bool headless = false;
@@ -24,6 +27,8 @@ struct Options
     bool bot = false;       // the bot plays (see Bot); never with a script
     std::string dumpState;  // empty: no state dump at exit
     Platform::AdMode adsMode = Platform::AdMode::Complete;
+    /// Seconds the boot clock starts past its reading, as if the player had been away that long.
+    std::int64_t advanceClockSeconds = 0;
     bool help = false;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/device/DesktopNotifications.h"
 #include "platform/device/NotifySendPresenter.h"
 #include "platform/device/PreferenceStore.h"
+#include "platform/device/RecordedBootClock.h"
 #include "platform/device/RecordingNotifications.h"
 #include "platform/device/RecordingVibrator.h"
 #include "platform/device/SdlVibrator.h"
@@ -62,6 +63,41 @@ struct DueNotifications
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count());
     }
+};
+
+// A headless run's boot clock moves with the engine's real frame time and is written back every few
+// seconds, so a run that is killed loses little of it.
+void SaveClock(const RecordedBootClock& clock)
+{
+    if (const Status saved = clock.Save(); !saved)
+        Log::Warning("the boot clock was not saved: ", saved.Error());
+}
+
+struct ClockKeeper
+{
+    static constexpr int SaveEverySeconds = 5;
+    Engine* engine;
+    RecordedBootClock* clock;
+    int seconds = 0;
+    void Tick() { clock->Advance(engine->GetTime().UnscaledDeltaTime()); }
+    void Second()
+    {
+        if (++seconds % SaveEverySeconds == 0) SaveClock(*clock);
+    }
+};
+
+// Writes the clock back once the game has had its quit (which saves the moments it keeps), however the
+// run ends.
+struct ClockAtExit
+{
+    explicit ClockAtExit(RecordedBootClock* clock) : clock(clock) {}
+    ClockAtExit(const ClockAtExit&) = delete;
+    ClockAtExit& operator=(const ClockAtExit&) = delete;
+    ~ClockAtExit()
+    {
+        if (clock) SaveClock(*clock);
+    }
+    RecordedBootClock* clock;
 };
 
 const char* SignalName(int signal)
@@ -132,7 +168,21 @@ int RunGame(const Options& options, InputScript* script)
     }
     PreferenceStore preferences(*folder);
     FileAnalytics analytics(*folder);
-    SystemBootClock bootClock;
+    // A headless run has no machine whose boot it could count from: it keeps a clock of its own in the data
+    // folder, so runs on one folder follow each other without time away unless --advance-clock adds some.
+    const std::int64_t aheadMs = options.advanceClockSeconds * 1000;
+    std::unique_ptr<BootClock> bootClock;
+    RecordedBootClock* recordedClock = nullptr;
+    if (options.headless)
+    {
+        std::string warning;
+        auto recorded = std::make_unique<RecordedBootClock>(*folder, aheadMs, &warning);
+        if (!warning.empty()) Log::Warning(warning);
+        recordedClock = recorded.get();
+        bootClock = std::move(recorded);
+    }
+    else
+        bootClock = std::make_unique<SystemBootClock>(aheadMs);
     // A headless run reaches no device: what the game asks of the motor and the notification service is
     // only recorded (the state dump reads it).
     std::unique_ptr<Vibrator> vibrator;
@@ -157,16 +207,17 @@ int RunGame(const Options& options, InputScript* script)
     def.seed = options.seed;
     DesktopAdSettings adSettings;
     adSettings.mode = options.adsMode;
-    adSettings.autoClose = options.headless; // nobody is there to press close
-    DesktopRewardedAds ads(adSettings);      // outlives the engine's scene, whose overlay reads it
-    std::optional<UrlOpener> browser;        // no browser for a headless run
+    adSettings.autoClose = options.headless;      // nobody is there to press close
+    DesktopRewardedAds ads(adSettings);           // outlives the engine's scene, whose overlay reads it
+    const ClockAtExit clockAtExit(recordedClock); // goes after the engine, whose scene quits first
+    std::optional<UrlOpener> browser;             // no browser for a headless run
     if (!options.headless) browser.emplace();
     Engine engine(def);
     try
     {
         const SystemLanguage language(options.language);
         GameScene game(engine,
-                       PlatformServices{*folder, preferences, analytics, bootClock, language.Get(),
+                       PlatformServices{*folder, preferences, analytics, *bootClock, language.Get(),
                                         vibrator.get(), notifications.get(), browser ? &*browser : nullptr},
                        ShippedDataRoot(), &ads);
         // Due notifications are shown while the game runs too (an earlier run's, or tomorrow's in a long
@@ -174,6 +225,13 @@ int RunGame(const Options& options, InputScript* script)
         DueNotifications due{desktopNotifications};
         Connection poll;
         if (desktopNotifications) poll = engine.OnSecond().Connect<&DueNotifications::Show>(&due);
+        ClockKeeper keeper{&engine, recordedClock};
+        Connection clockTick, clockSecond;
+        if (recordedClock)
+        {
+            clockTick = engine.OnTick().Connect<&ClockKeeper::Tick>(&keeper);
+            clockSecond = engine.OnSecond().Connect<&ClockKeeper::Second>(&keeper);
+        }
         game.Load();
         std::optional<Bot> bot; // goes before the scene it watches
         if (options.bot) bot.emplace();

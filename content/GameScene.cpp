@@ -11,6 +11,7 @@
 #include "content/physics/PhysicsLayers.h"
 #include "content/screens/AchievementDone.h"
 #include "content/screens/Advertisement.h"
+#include "content/screens/OfflineRevenue.h"
 #include "content/screens/SkinShops.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/BonusBox.h"
@@ -56,6 +57,7 @@
 #include "game/economy/GoldHolderSOInstaller.h"
 #include "game/economy/boosters/BoostersInstaller.h"
 #include "game/economy/boosters/BoostersSOInstaller.h"
+#include "game/economy/offline/OfflineTimerSOInstaller.h"
 #include "game/enemies/ArenaSOInstaller.h"
 #include "game/enemies/EnemiesInstaller.h"
 #include "game/enemies/EnemiesSOInstaller.h"
@@ -112,6 +114,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::NiceWord::Register(engine.GetScene());
     Screens::AchievementDone::Register(engine.GetScene());
     Screens::SkinShops::Register(engine.GetScene());
+    Screens::OfflineRevenue::Register(engine.GetScene());
     Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
     Templates::HealthBar::Register(engine.GetScene());
     Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
@@ -190,6 +193,8 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(
         std::make_unique<ServicesSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     set.push_back(std::make_unique<EconomyInstaller>());
+    set.push_back(std::make_unique<OfflineTimerSOInstaller>(SettingsFolder(dataRoot / "settings"),
+                                                            engine.Audio().Clips()));
     set.push_back(
         std::make_unique<BoostersSOInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     set.push_back(std::make_unique<BoostersInstaller>());

@@ -12,6 +12,7 @@
 #include "content/screens/BossAnnouncement.h"
 #include "content/screens/LevelEnd.h"
 #include "content/screens/MainScreen.h"
+#include "content/screens/OfflineRevenue.h"
 #include "content/screens/Pause.h"
 #include "content/screens/PlayHud.h"
 #include "content/screens/RoulettePanel.h"
@@ -24,7 +25,9 @@
 #include "game/achievements/NiceWordsPool.h"
 #include "game/bonuses/SmallCannonsRewardView.h"
 #include "game/cosmetics/Backgrounds.h"
+#include "game/economy/offline/OfflineTimer.h"
 #include "game/level/flow/LevelProgressTween.h"
+#include "game/level/flow/LevelStarterView.h"
 #include "game/level/flow/LoseGameView.h"
 #include "game/level/flow/PauseView.h"
 #include "game/level/flow/PlayWinElementsTween.h"
@@ -138,8 +141,8 @@ void GameSceneObjects::Build(Scene& scene)
     const Screens::PlayHud::Widgets& hud = widgets.hud;
     auto& playElements = scene.CreateObject("Play Elements").AddComponent<PlayWinElementsTween>();
     playElements.SetParts(player.GetTransform(), ground.GetTransform());
-    Screens::StartArea::Build(scene, {widgets.mainMenu}, {hud.levelProgress, hud.scoreCounter},
-                              {widgets.upgrades});
+    LevelStarterView& starter = Screens::StartArea::Build(
+        scene, {widgets.mainMenu}, {hud.levelProgress, hud.scoreCounter}, {widgets.upgrades});
     LevelBlackscreenView& blackScreen = Screens::BlackScreen::Build(scene);
     const Screens::LevelEnd::Views ends =
         Screens::LevelEnd::Build(scene, widgets, playElements, blackScreen, &cannonsReward);
@@ -159,6 +162,11 @@ void GameSceneObjects::Build(Scene& scene)
     Screens::Tutorial::Build(scene, *widgets.upgrades, ends.win, Clip(scene, "hint"));
     Screens::BossAnnouncement::Build(scene);
     BossGoldShower::Build(scene);
+    // The first touch after idling on the main screen brings the offer of pay for time away, not a level.
+    OfflineTimer& offlineTimer = Screens::OfflineRevenue::Build(scene);
+    starter.SetStartBlocked([&offlineTimer] { return offlineTimer.IsIdle(); });
+    if (auto* notifications = scene.FindObjectOfType<MobileNotificationsManager>(true))
+        notifications->SetOfflineTimer(&offlineTimer);
 }
 
 } // namespace Veltmoor

@@ -12,6 +12,7 @@
 #include "game/economy/Upgrades.h"
 #include "game/economy/boosters/BoosterShopSettings.h"
 #include "game/economy/boosters/Boosters.h"
+#include "game/economy/offline/OfflineTimer.h"
 #include "game/enemies/Boss.h"
 #include "game/enemies/BossAttack.h"
 #include "game/enemies/ZombieAttack.h"
@@ -239,6 +240,10 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
                         {"sounds", switches.IsSoundsOn()},
                         {"haptic", switches.IsHapticOn()}};
     dump["notificationsScheduled"] = services->Resolve<Platform::Notifications>().Pending().size();
+    // Time away not yet paid for, and the gold of the offer on screen (0 when none is).
+    if (const auto* offline = engine.GetScene().FindObjectOfType<OfflineTimer>())
+        dump["offline"] = {{"pendingSeconds", offline->PendingSeconds()},
+                           {"offeredGold", offline->OfferedRevenue()}};
     dump["roulette"] = {{"lastMultiplier", services->Resolve<Roulette>().Multiplier()}};
     // Every pack bought at least once, by its id, with the times it was bought.
     json packsBought = json::object();

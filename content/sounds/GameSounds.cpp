@@ -498,6 +498,27 @@ SoundRecipe RouletteSpin()
     parts.push_back(Part(Waveform::Triangle, Midi(72), at, 0.55f, 0.15f, {0.005f, 0.2f, 0.3f, 0.25f}, 2500));
     return Sound(std::move(parts), 0.5f);
 }
+
+// The pay for time away is taken: a handful of coins pours into the purse (quick bright pings that fall
+// and slow down), closing on a warm major chord, so it reads as a gift rather than a level's win.
+SoundRecipe OfflineGold()
+{
+    const Envelope ping{0.002f, 0.05f, 0.35f, 0.1f};
+    std::vector<SynthPart> parts;
+    const float notes[] = {96, 93, 95, 91, 93, 89, 91, 88, 89, 86};
+    float start = 0;
+    for (int i = 0; i < 10; ++i)
+    {
+        SynthPart coin = Part(Waveform::Square, Midi(notes[i]), start, 0.12f, 0.16f, ping, 6500);
+        coin.duty = 0.2f;
+        parts.push_back(coin);
+        start += 0.035f + 0.006f * static_cast<float>(i);
+    }
+    const Envelope chord{0.03f, 0.25f, 0.5f, 0.4f};
+    for (float n : {60.0f, 64.0f, 67.0f, 72.0f})
+        parts.push_back(Part(Waveform::Triangle, Midi(n), 0.45f, 0.7f, 0.22f, chord));
+    return Sound(std::move(parts), 0.6f);
+}
 } // namespace
 
 SoundRecipe GameSounds::GraveyardLoop()
@@ -653,6 +674,7 @@ SoundSet GameSounds::All()
             {"hint", Hint()},
             {"booster_buy", BoosterBuy()},
             {"roulette_spin", RouletteSpin()},
+            {"offline_revenue", OfflineGold()},
             {NightMusic, NightLoop()},
             {GraveyardMusic, GraveyardLoop()}};
 }

@@ -1,6 +1,7 @@
 #include "game/services/MobileNotificationsManager.h"
 
 #include "game/foundation/RandomSource.h"
+#include "game/services/IOfflineTimer.h"
 #include "game/services/Localization.h"
 #include "game/services/SmileCode.h"
 #include "platform/device/Notifications.h"
@@ -59,6 +60,11 @@ void MobileNotificationsManager::ScheduleNotifications()
     const int pick = random->Range(0, static_cast<int>(absence.size()));
     notifications->Schedule(MessageOf(absence[static_cast<std::size_t>(pick)]), "",
                             Platform::NotificationTime::After(AbsenceDelaySeconds), ChannelId);
+    if (offlineTimer && offlineTimer->OfflineFunctionUnlocked())
+        notifications->Schedule(
+            MessageOf(settings->OfflineRevenueNotification()), "",
+            Platform::NotificationTime::After(static_cast<std::int64_t>(offlineTimer->MaxOfflineMin()) * 60),
+            ChannelId);
     scheduled = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Local notifications for the player's return: whenever the app goes to the background (or quits) a
 // message inviting the player back is scheduled a day ahead; whenever it comes back every pending one is
-// cancelled, so the player is never told about a game they are playing.
+// cancelled, so the player is never told about a game they are playing. Once the pay for time away is
+// open, leaving also schedules a message for the moment it stops growing.
 #include "game/services/MobileNotificationsManagerSettings.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Injector.h"
@@ -11,6 +12,7 @@
 namespace Veltmoor
 {
 
+class IOfflineTimer;
 class Localization;
 class RandomSource;
 
@@ -33,6 +35,9 @@ public:
         injector.Call(this, &MobileNotificationsManager::Construct);
     }
 
+    /// The pay for time away, when the scene has it; it must outlive this component.
+    void SetOfflineTimer(const IOfflineTimer* timer) { offlineTimer = timer; }
+
     /// Cancels what an earlier run left and registers the channel.
     void Start() override;
     void OnApplicationPause(bool paused) override;
@@ -48,6 +53,7 @@ private:
     Localization* localization = nullptr;
     Platform::Notifications* notifications = nullptr;
     RandomSource* random = nullptr;
+    const IOfflineTimer* offlineTimer = nullptr;
     bool scheduled = false;
 };
 

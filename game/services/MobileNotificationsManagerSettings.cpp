@@ -15,6 +15,10 @@ MobileNotificationsManagerSettings MobileNotificationsManagerSettings::Read(cons
         s.absenceNotifications.push_back(std::move(data));
     }
     if (s.absenceNotifications.empty()) reader.Fail("absenceNotifications", "needs at least one message");
+    const SettingsReader offline = reader.Child("offlineRevenueNotification");
+    s.offlineRevenueNotification = {offline.GetString("descriptionId"), offline.GetString("smileCode")};
+    if (s.offlineRevenueNotification.descriptionId.empty())
+        offline.Fail("descriptionId", "must not be empty");
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Settings asset of the return notifications: the messages that invite the player back a day after
-// leaving, one picked at random each time; each is a localisation key and an emoji written as escapes.
+// leaving, one picked at random each time, and the one for the pay for time away reaching its cap; each
+// is a localisation key and an emoji written as escapes.
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
         std::string smileCode;
     };
 
-    /// Throws ConfigurationError for no absence message or one without a key.
+    /// Throws ConfigurationError for no absence message, or a message without a key.
     static MobileNotificationsManagerSettings Read(const SettingsReader& reader);
 
     const std::vector<NotificationData>& AbsenceNotifications() const { return absenceNotifications; }
@@ -29,8 +30,15 @@ public:
         absenceNotifications = std::move(messages);
     }
 
+    const NotificationData& OfflineRevenueNotification() const { return offlineRevenueNotification; }
+    void SetOfflineRevenueNotification(NotificationData message)
+    {
+        offlineRevenueNotification = std::move(message);
+    }
+
 private:
     std::vector<NotificationData> absenceNotifications;
+    NotificationData offlineRevenueNotification;
 };
 
 } // namespace Veltmoor

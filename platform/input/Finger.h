@@ -20,9 +20,10 @@ struct Finger
     FingerPhase phase = FingerPhase::Began;
     Vector2 position; // game-viewport pixels, origin top-left, y down
     Vector2 startPosition;
-    Vector2 delta;       // movement since the previous frame
-    bool overUi = false; // over UI when it touched down: a press on UI never becomes a playfield finger
-                         // (Input::IsOverUiNow tells where it is now)
+    Vector2 delta;             // movement since the previous frame
+    bool overUi = false;       // over UI when it touched down: a press on UI never becomes a playfield finger
+                               // (Input::IsOverUiNow tells where it is now)
+    bool downThisFrame = true; // touched down this frame, though it may have lifted again (a quick tap)
 
     bool IsDown() const { return phase != FingerPhase::Ended && phase != FingerPhase::Canceled; }
 };

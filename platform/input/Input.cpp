@@ -22,6 +22,7 @@ void Input::EndFrame()
     {
         f.phase = FingerPhase::Stationary;
         f.delta = {};
+        f.downThisFrame = false;
     }
 }
 

@@ -29,7 +29,11 @@ TEST(CommandLine, BadOptionsPrintOneLineAndUsageAndExitWith2)
           Case{"--ads sometimes", "--ads needs one of"}, Case{"--language xx", "--language needs"},
           Case{"--script", "--script needs"}, Case{"--dump-state ''", "--dump-state needs"},
           Case{"--bot --script x.jsonl", "--bot and --script both play"},
-          Case{"--script x.jsonl --bot", "--bot and --script both play"}})
+          Case{"--script x.jsonl --bot", "--bot and --script both play"},
+          Case{"--advance-clock", "--advance-clock needs"},
+          Case{"--advance-clock -60", "--advance-clock needs"},
+          Case{"--advance-clock 1h", "--advance-clock needs"},
+          Case{"--advance-clock 99999999999999", "--advance-clock needs"}})
     {
         const GameRun r = RunGame(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
@@ -43,6 +47,7 @@ TEST(CommandLine, HelpExitsCleanly)
     const GameRun r = RunGame("--help");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("--headless"), std::string::npos);
+    EXPECT_NE(r.output.find("--advance-clock SECONDS"), std::string::npos);
 }
 
 TEST(CommandLine, AScreenshotThatCannotBeWrittenFailsTheRun)

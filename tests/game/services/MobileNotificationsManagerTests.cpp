@@ -3,6 +3,7 @@
 #include "game/balance/LocalizationProvider.h"
 #include "game/foundation/SeededRandom.h"
 #include "game/foundation/SingletonHome.h"
+#include "game/services/IOfflineTimer.h"
 #include "game/services/Localization.h"
 #include "game/services/LocalizationSettings.h"
 #include "platform/device/RecordingNotifications.h"
@@ -57,6 +58,47 @@ TEST(MobileNotificationsManager, LeavingSchedulesTheReturnMessageADayAheadAndCom
     manager.OnApplicationPause(true);
     manager.OnApplicationQuit();
     EXPECT_EQ(notifications.Pending().size(), 1u) << "quitting from the background schedules nothing twice";
+}
+
+struct StubOfflineTimer final : IOfflineTimer
+{
+    bool unlocked = false;
+    bool OfflineFunctionUnlocked() const override { return unlocked; }
+    int MaxOfflineMin() const override { return 30; }
+};
+
+TEST(MobileNotificationsManager, OnceThePayForTimeAwayIsOpenLeavingAlsoSaysWhenItStopsGrowing)
+{
+    Platform::Time time;
+    Platform::Scene scene{time};
+    SingletonHome home{scene};
+    Testing::TempDataFolder temp;
+    LocalizationProvider rows;
+    rows.Import(
+        {{"come_back", "Come back", "Возвращайтесь"}, {"gold_full", "Gold is full", "Золото готово"}});
+    LocalizationSettings localizationSettings{SaveLoadSettings("Localization")};
+    Localization localization(localizationSettings, rows, temp.Folder(), Platform::Language::English);
+    MobileNotificationsManagerSettings settings;
+    settings.SetAbsenceNotifications({{"come_back", ""}});
+    settings.SetOfflineRevenueNotification({"gold_full", R"(\ud83e\ude99)"});
+    Platform::RecordingNotifications notifications(Now);
+    SeededRandom random{1};
+    StubOfflineTimer offline;
+
+    auto& manager = scene.CreateObject("Notifications").AddComponent<MobileNotificationsManager>();
+    manager.Construct(settings, localization, notifications, random);
+    manager.SetOfflineTimer(&offline);
+    manager.Start();
+    manager.OnApplicationPause(true);
+    EXPECT_EQ(notifications.Pending().size(), 1u) << "locked on level 1";
+
+    offline.unlocked = true;
+    manager.OnApplicationPause(false);
+    manager.OnApplicationPause(true);
+    const std::vector<Platform::Notification> pending = notifications.Pending();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[1].title, "Gold is full \xF0\x9F\xAA\x99");
+    EXPECT_EQ(pending[1].fireTimeUnixSeconds, Now + 30 * 60);
 }
 
 } // namespace

@@ -59,6 +59,24 @@ TEST(Input, FingerPhasesAcrossFrames)
     EXPECT_TRUE(input.Fingers().empty());
 }
 
+// A tap that goes down and up between two frames still reads as a touch in the frame it happened, and
+// only there; a finger lifted after being held does not.
+TEST(Input, ATouchDownIsToldForItsFrameEvenWhenTheFingerLiftedAgain)
+{
+    Input input;
+    input.PointerDown(0, {10, 500});
+    input.PointerUp(0, {10, 500});
+    ASSERT_EQ(input.Fingers().size(), 1u);
+    EXPECT_EQ(input.Fingers()[0].phase, FingerPhase::Ended);
+    EXPECT_TRUE(input.Fingers()[0].downThisFrame);
+    input.EndFrame();
+    input.PointerDown(1, {20, 500});
+    input.EndFrame();
+    EXPECT_FALSE(input.Fingers()[0].downThisFrame);
+    input.PointerUp(1, {20, 500});
+    EXPECT_FALSE(input.Fingers()[0].downThisFrame);
+}
+
 TEST(Input, PressOnUiIsNotAPlayfieldFinger)
 {
     Input input;
