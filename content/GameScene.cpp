@@ -11,6 +11,7 @@
 #include "content/physics/PhysicsLayers.h"
 #include "content/screens/AchievementDone.h"
 #include "content/screens/Advertisement.h"
+#include "content/screens/RewardCase.h"
 #include "content/screens/SkinShops.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/BonusBox.h"
@@ -76,6 +77,7 @@
 #include "game/player/ShootingInstaller.h"
 #include "game/player/ShootingSOInstaller.h"
 #include "game/player/SimpleInvulnerability.h"
+#include "game/rewards/RewardsInstaller.h"
 #include "game/presentation/EffectsInstaller.h"
 #include "game/presentation/EffectsSOInstaller.h"
 #include "game/services/AnalyticsInitializer.h"
@@ -110,6 +112,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Templates::NiceWord::Register(engine.GetScene());
     Screens::AchievementDone::Register(engine.GetScene());
     Screens::SkinShops::Register(engine.GetScene());
+    Screens::RewardCase::Register(engine.GetScene());
     Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
     Templates::HealthBar::Register(engine.GetScene());
     Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
@@ -236,6 +239,7 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<Skin::SkinsSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                            engine.Render().Textures(), achievementAssets));
     set.push_back(std::make_unique<Skin::SkinsInstaller>(scene));
+    set.push_back(std::make_unique<RewardsInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     return set;
 }
 

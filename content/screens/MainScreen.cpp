@@ -5,8 +5,10 @@
 #include "content/screens/LanguageSwitch.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PlayHud.h"
+#include "content/screens/RewardCase.h"
 #include "content/screens/SkinShops.h"
 #include "content/screens/Upgrades.h"
+#include "content/screens/Vip.h"
 #include "content/screens/WinConfetti.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
@@ -24,6 +26,7 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     HideBeyondScreen& upgrades = Upgrades::Build(scene, canvas);
     LanguageSwitch::Build(scene, *menu.upSection);
     SkinShops::Build(scene, *menu.upSection);
+    Vip::Build(scene, *menu.upSection, RewardCase::Build(scene, *menu.upSection));
     GoldHolderView& gold = GoldCounter::Build(scene, &purse);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);

@@ -21,7 +21,8 @@ public:
     /// "zombie_jump_1..2", "ground_hit_1..3", "zombie_appear_1..2", "zombie_clap_1..2", "zombie_dead_1..2",
     /// "zombie_laugh_1..2", "last_zombie"; the bonus box's "box_break_1..2"; the rising series of upgrade
     /// purchases "purchase_1..3"; the pause's "pause" and "resume", the settings' "switch_on" and
-    /// "switch_off", the tutorial's "hint"; and the two music loops.
+    /// "switch_off", the tutorial's "hint"; the reward case's "case_drone", "case_open" and "case_click";
+    /// and the two music loops.
     static Platform::SoundSet All();
 
     /// Four bars in A minor at 112 beats per minute: pulsing bass, a slow pad, soft drums and a plucked

@@ -6,6 +6,7 @@
 #include "game/economy/GoldDrop.h"
 #include "game/economy/OfflineRevenue.h"
 #include "game/economy/Upgrades.h"
+#include "game/economy/boosters/Boosters.h"
 #include "platform/di/Container.h"
 
 namespace Veltmoor
@@ -19,6 +20,7 @@ void EconomyInstaller::Install(Platform::Container& container)
     container.Bind<Firepower>();
     container.Bind<GoldDrop>();
     container.Bind<OfflineRevenue>();
+    container.Bind<Boosters>();
 }
 
 } // namespace Veltmoor
