@@ -5,10 +5,12 @@
 #include "content/screens/AchievementDone.h"
 #include "content/screens/GoldCounter.h"
 #include "content/screens/LevelEnd.h"
+#include "content/screens/RewardCase.h"
 #include "content/screens/SecondChance.h"
 #include "content/screens/ShownScreen.h"
 #include "content/screens/StartArea.h"
 #include "content/screens/Upgrades.h"
+#include "content/screens/Vip.h"
 #include "game/bonuses/BonusView.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/UpgradeType.h"
@@ -26,6 +28,12 @@
 #include "game/level/flow/SecondChanceSettings.h"
 #include "game/level/flow/WinGameView.h"
 #include "game/player/Player.h"
+#include "game/rewards/DailySubscriptionCaseView.h"
+#include "game/rewards/RewardCaseHolderView.h"
+#include "game/rewards/RewardCaseView.h"
+#include "game/rewards/Subscription.h"
+#include "game/rewards/SubscriptionView.h"
+#include "game/store/RewardCaseHolder.h"
 #include "game/store/PacksSettings.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -110,7 +118,7 @@ void Bot::Act(Engine& engine, GameScene& game)
     switch (screen)
     {
     case Screens::Screen::Start:
-        if (!Shop(engine, *services)) Tap(engine, Screens::StartArea::TouchPath);
+        if (!Collect(engine, *services) && !Shop(engine, *services)) Tap(engine, Screens::StartArea::TouchPath);
         break;
     case Screens::Screen::Win:
         // An achievement's announcement covers the screen until it is closed.
@@ -265,6 +273,28 @@ void Bot::Lift(Input& input)
 {
     input.PointerUp(Finger, fingerAt);
     fingerDown = false;
+}
+
+bool Bot::Collect(Engine& engine, Container& services)
+{
+    using Screens::RewardCase;
+    // A case on screen: tapped open once it has landed, closed once its prize shows, waited on between.
+    const auto handle = [&](const CommonRewardCaseView& shown, const char* casePath, const char* closePath)
+    {
+        if (shown.CanOpen()) Tap(engine, casePath);
+        else if (shown.ButtonsUsable()) Tap(engine, closePath);
+        return true;
+    };
+    const auto* caseButton = engine.GetScene().FindObjectOfType<RewardCaseHolderView>();
+    if (caseButton && caseButton->CurrentCase())
+        return handle(*caseButton->CurrentCase(), RewardCase::CasePath, RewardCase::ClosePath);
+    const auto* vipButton = engine.GetScene().FindObjectOfType<SubscriptionView>();
+    if (vipButton && vipButton->CurrentCase())
+        return handle(*vipButton->CurrentCase(), RewardCase::DailyCasePath, RewardCase::DailyClosePath);
+    const RewardCaseHolder& holder = services.Resolve<RewardCaseHolder>();
+    if (holder.IsCaseAvailable() && holder.IsOpened() && Tap(engine, RewardCase::OpenPath)) return true;
+    return services.Resolve<Subscription>().DailySubscriptionBonus().IsTimerEnded() &&
+           Tap(engine, Screens::Vip::OpenPath);
 }
 
 bool Bot::Shop(Engine& engine, Container& services)

@@ -31,6 +31,7 @@
 #include "game/player/Player.h"
 #include "game/presentation/EnvironmentShaker.h"
 #include "game/presentation/MainMenuTween.h"
+#include "game/rewards/RewardTimersSaver.h"
 #include "game/services/AudioManager.h"
 #include "game/services/MobileNotificationsManager.h"
 #include "platform/audio/AudioSource.h"
@@ -157,6 +158,8 @@ void GameSceneObjects::Build(Scene& scene)
     Screens::Tutorial::Build(scene, *widgets.upgrades, ends.win, Clip(scene, "hint"));
     Screens::BossAnnouncement::Build(scene);
     BossGoldShower::Build(scene);
+    // The reward countdowns are saved when the app leaves, whatever screen is up.
+    scene.CreateObject("Reward Timers").AddComponent<RewardTimersSaver>();
 }
 
 } // namespace Veltmoor

@@ -95,6 +95,14 @@ void BuildCase(GameObject& root, bool daily)
     drone.SetTexture(find(RewardCaseLook::DroneName));
     drone.SetRaycastTarget(false);
 
+    if (daily)
+    {
+        UiText& title = LocalisedLabel(ui, screen, "Title", "vip_daily_title", TextRole::Title);
+        title.GetRectTransform().Place(centre, centre, centre, {0, 640}, {960, 120});
+        title.SetAlignment(Alignment::MiddleCenter);
+        title.SetBestFit(true, 56, 84);
+        title.SetColor(Color::Hex(0xFFCC33));
+    }
     UiText& hint = LocalisedLabel(ui, screen, "Hint", "reward_case_tap", TextRole::Title);
     hint.GetRectTransform().Place(centre, centre, centre, {0, -170}, {900, 110});
     hint.SetAlignment(Alignment::MiddleCenter);

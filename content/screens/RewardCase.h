@@ -21,6 +21,14 @@ public:
     static constexpr const char* CanvasName = "Reward Case Canvas";
     static constexpr const char* CaseName = "Reward Case";
     static constexpr const char* DailyCaseName = "Daily Case";
+    static constexpr const char* OpenPath =
+        "Main Screen/Main Menu/Up Section/Reward Case Slot/Reward Case Button/Open";
+    /// Inside a case on screen: the case (tapped to open it) and the lower buttons.
+    static constexpr const char* CasePath = "Reward Case Canvas/Reward Case/Case";
+    static constexpr const char* ClosePath = "Reward Case Canvas/Reward Case/Buttons/Close";
+    static constexpr const char* MorePath = "Reward Case Canvas/Reward Case/Buttons/More";
+    static constexpr const char* DailyCasePath = "Reward Case Canvas/Daily Case/Case";
+    static constexpr const char* DailyClosePath = "Reward Case Canvas/Daily Case/Buttons/Close";
 
     /// Registers both case templates; their pictures are painted on first use.
     static void Register(Platform::Scene& scene);

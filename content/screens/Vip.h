@@ -16,6 +16,8 @@ namespace Screens
 class Vip
 {
 public:
+    static constexpr const char* OpenPath = "Main Screen/Main Menu/Up Section/Vip Slot/Vip Button/Open";
+
     /// The button in `section` (the menu's top section, which leaves during play); its cases come on
     /// `overlay`.
     static void Build(Platform::Scene& scene, Platform::RectTransform& section, Platform::RectTransform& overlay);

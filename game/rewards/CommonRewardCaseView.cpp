@@ -83,6 +83,8 @@ void CommonRewardCaseView::Close()
     if (!buttonsUsable) return;
     PlaySound(parts.buttonClickClip);
     SetButtonsUsable(false);
+    // The prize has been seen: it leaves with the buttons rather than hang over the shrinking case.
+    parts.rewardPopup->SetActive(false);
     tweenConnection = parts.rewardCaseTween->OnShowingRewardEnded()
                           .Connect<&CommonRewardCaseView::HandleOnShowingRewardEnded>(this);
     parts.rewardCaseTween->HideButtons();

@@ -37,7 +37,13 @@ void DailySubscriptionCaseView::Close()
 
 void DailySubscriptionCaseView::More()
 {
-    Reopen(Platform::Event<>::Handler::Bind<&DailySubscriptionCaseView::ShowNext>(this));
+    Reopen(Platform::Event<>::Handler::Bind<&DailySubscriptionCaseView::Reopened>(this));
+}
+
+void DailySubscriptionCaseView::Reopened()
+{
+    PlaySound(parts.openedCaseClip);
+    ShowNext();
 }
 
 } // namespace Veltmoor

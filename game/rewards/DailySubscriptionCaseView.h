@@ -22,6 +22,7 @@ public:
 private:
     void ShowNext();
     void More();
+    void Reopened();
 
     std::vector<RewardCaseData> rewardCaseData;
     Platform::Connection opened;

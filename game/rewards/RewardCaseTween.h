@@ -36,7 +36,7 @@ public:
         Platform::Vector2 droneShown{0, 0}, droneAbove{0, 1400};
         Platform::Vector2 caseShown{0, 0}; ///< under the drone; above the screen with it at first
         Platform::Vector2 buttonsShown{0, 0}, buttonsBelow{0, -700}, buttonsRight{1300, 0};
-        Platform::Color blockPanelShowColor = Platform::Color(0.02f, 0.03f, 0.08f, 0.82f);
+        Platform::Color blockPanelShowColor = Platform::Color(0.03f, 0.04f, 0.1f, 0.9f);
         Platform::Color blockPanelHideColor = Platform::Color(0.02f, 0.03f, 0.08f, 0);
         float droneShowDuration = 0.7f, droneHideDuration = 0.5f;
         float blockPanelShowColorDuration = 0.3f, blockPanelHideColorDuration = 0.3f;
