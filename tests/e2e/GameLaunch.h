@@ -34,9 +34,12 @@ inline void SkipTutorial(const std::filesystem::path& saves)
 class Launch
 {
 public:
-    explicit Launch(const std::filesystem::path& saves, Platform::DesktopRewardedAds* ads = nullptr)
+    /// `clock`, when given, is the boot clock of this launch (shared by launches that a test moves it
+    /// between); it must outlive the launch.
+    explicit Launch(const std::filesystem::path& saves, Platform::DesktopRewardedAds* ads = nullptr,
+                    Platform::FakeBootClock* clock = nullptr)
         : folder(*Platform::DataFolder::Open(saves)), preferences(folder), engine(Def()),
-          game(engine, PlatformServices{folder, preferences, analytics, bootClock},
+          game(engine, PlatformServices{folder, preferences, analytics, clock ? *clock : bootClock},
                std::filesystem::path(VELTMOOR_SOURCE_DIR) / "data", ads)
     {
         game.Load();
