@@ -33,8 +33,8 @@
 #include "game/rewards/RewardCaseView.h"
 #include "game/rewards/Subscription.h"
 #include "game/rewards/SubscriptionView.h"
-#include "game/store/RewardCaseHolder.h"
 #include "game/store/PacksSettings.h"
+#include "game/store/RewardCaseHolder.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -118,7 +118,8 @@ void Bot::Act(Engine& engine, GameScene& game)
     switch (screen)
     {
     case Screens::Screen::Start:
-        if (!Collect(engine, *services) && !Shop(engine, *services)) Tap(engine, Screens::StartArea::TouchPath);
+        if (!Collect(engine, *services) && !Shop(engine, *services))
+            Tap(engine, Screens::StartArea::TouchPath);
         break;
     case Screens::Screen::Win:
         // An achievement's announcement covers the screen until it is closed.
@@ -281,8 +282,10 @@ bool Bot::Collect(Engine& engine, Container& services)
     // A case on screen: tapped open once it has landed, closed once its prize shows, waited on between.
     const auto handle = [&](const CommonRewardCaseView& shown, const char* casePath, const char* closePath)
     {
-        if (shown.CanOpen()) Tap(engine, casePath);
-        else if (shown.ButtonsUsable()) Tap(engine, closePath);
+        if (shown.CanOpen())
+            Tap(engine, casePath);
+        else if (shown.ButtonsUsable())
+            Tap(engine, closePath);
         return true;
     };
     const auto* caseButton = engine.GetScene().FindObjectOfType<RewardCaseHolderView>();

@@ -77,9 +77,9 @@
 #include "game/player/ShootingInstaller.h"
 #include "game/player/ShootingSOInstaller.h"
 #include "game/player/SimpleInvulnerability.h"
-#include "game/rewards/RewardsInstaller.h"
 #include "game/presentation/EffectsInstaller.h"
 #include "game/presentation/EffectsSOInstaller.h"
+#include "game/rewards/RewardsInstaller.h"
 #include "game/services/AnalyticsInitializer.h"
 #include "game/services/ServicesInstaller.h"
 #include "game/services/ServicesSOInstaller.h"
@@ -239,7 +239,8 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<Skin::SkinsSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                            engine.Render().Textures(), achievementAssets));
     set.push_back(std::make_unique<Skin::SkinsInstaller>(scene));
-    set.push_back(std::make_unique<RewardsInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
+    set.push_back(
+        std::make_unique<RewardsInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     return set;
 }
 

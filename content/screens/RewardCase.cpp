@@ -77,7 +77,8 @@ void BuildCase(GameObject& root, bool daily)
     block.SetColor(Color::Clear());
 
     // A soft light behind the case, so it stands out of the dark backdrop.
-    UiImage& halo = Picture(ui, screen, "Halo", {0, 140}, {760, 760}, textures ? textures->Glow() : NoTexture);
+    UiImage& halo =
+        Picture(ui, screen, "Halo", {0, 140}, {760, 760}, textures ? textures->Glow() : NoTexture);
     halo.SetColor(Color::Hex(0x56D8FF, 0.35f));
 
     RectTransform& caseRect = ui.Element(screen, "Case");
@@ -121,8 +122,8 @@ void BuildCase(GameObject& root, bool daily)
     buttons.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 220}, {1000, 150});
     UiFactory::ButtonParts close = ui.Button(buttons, "Close", "", ButtonKind::Primary);
     close.rect->Place(centre, centre, centre, {daily ? 0.0f : -230.0f, 0}, {420, 140});
-    close.label->GetGameObject().AddComponent<TextLocalization>().SetId(daily ? "reward_case_next" : "reward_case_take",
-                                                                        *close.label);
+    close.label->GetGameObject().AddComponent<TextLocalization>().SetId(
+        daily ? "reward_case_next" : "reward_case_take", *close.label);
     close.label->SetBestFit(true, 36, 52);
     CommonRewardCaseView::Parts parts;
     parts.downButtons.push_back(close.button);

@@ -20,7 +20,8 @@ public:
 
     /// The button in `section` (the menu's top section, which leaves during play); its cases come on
     /// `overlay`.
-    static void Build(Platform::Scene& scene, Platform::RectTransform& section, Platform::RectTransform& overlay);
+    static void Build(Platform::Scene& scene, Platform::RectTransform& section,
+                      Platform::RectTransform& overlay);
 };
 
 } // namespace Screens

@@ -8,9 +8,9 @@
 #include "game/store/RewardCaseSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/time/Time.h"
 #include "platform/ui/UiText.h"
 
 namespace Veltmoor
@@ -37,7 +37,8 @@ void RewardCaseHolderView::Update()
 {
     if (!holder) return;
     // Offered from the win that makes it available; the panel rides the menu, which leaves during play.
-    if (parts.panel->ActiveSelf() != holder->IsCaseAvailable()) parts.panel->SetActive(holder->IsCaseAvailable());
+    if (parts.panel->ActiveSelf() != holder->IsCaseAvailable())
+        parts.panel->SetActive(holder->IsCaseAvailable());
     if (!holder->IsOpened() || !parts.shakeTween) return;
     shakeTimer += GetTime().DeltaTime();
     if (shakeTimer < parts.shakeTime) return;

@@ -47,7 +47,10 @@ public:
 
     /// Everything given must outlive the view.
     void Construct(RewardCaseHolder& holder, Localization& localization, IAds& ads);
-    void OnInject(Platform::Injector& injector) override { injector.Call(this, &RewardCaseHolderView::Construct); }
+    void OnInject(Platform::Injector& injector) override
+    {
+        injector.Call(this, &RewardCaseHolderView::Construct);
+    }
 
     void Start() override;
     void Update() override;

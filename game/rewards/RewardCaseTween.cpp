@@ -109,18 +109,21 @@ void RewardCaseTween::OpenCase()
         return;
     }
     RectTransform& rect = *parts.droneCase;
-    Tween shake = tweens->Shake(
-        [&rect] { return rect.AnchoredPosition(); }, [&rect](Vector2 v) { rect.SetAnchoredPosition(v); },
-        parts.shakeDuration, parts.shakeStrength, parts.vibrato, 90, true);
-    Tween swell = tweens->Scale(rect.GetTransform(), parts.caseScaleInShake, parts.caseScalingInShakeDuration);
+    Tween shake = tweens->Shake([&rect] { return rect.AnchoredPosition(); },
+                                [&rect](Vector2 v) { rect.SetAnchoredPosition(v); }, parts.shakeDuration,
+                                parts.shakeStrength, parts.vibrato, 90, true);
+    Tween swell =
+        tweens->Scale(rect.GetTransform(), parts.caseScaleInShake, parts.caseScalingInShakeDuration);
     Sequence sequence = tweens->Sequence();
     sequence.Append(shake).Join(swell);
-    Real(sequence, *this).SetTarget(this).OnComplete(
-        [this]
-        {
-            PlayFlash();
-            onCaseOpened.Invoke();
-        });
+    Real(sequence, *this)
+        .SetTarget(this)
+        .OnComplete(
+            [this]
+            {
+                PlayFlash();
+                onCaseOpened.Invoke();
+            });
 }
 
 void RewardCaseTween::PlayFlash()
@@ -164,12 +167,16 @@ void RewardCaseTween::ShowButtons(std::function<void()> then)
         if (then) then();
         return;
     }
-    Tween in = UiTweens::AnchorPos(*tweens, *parts.downButtons, parts.buttonsShown, parts.downButtonsShowDuration);
-    Real(in, *this).SetTarget(this).SetEase(Ease::OutQuad).OnComplete(
-        [then = std::move(then)]
-        {
-            if (then) then();
-        });
+    Tween in =
+        UiTweens::AnchorPos(*tweens, *parts.downButtons, parts.buttonsShown, parts.downButtonsShowDuration);
+    Real(in, *this)
+        .SetTarget(this)
+        .SetEase(Ease::OutQuad)
+        .OnComplete(
+            [then = std::move(then)]
+            {
+                if (then) then();
+            });
 }
 
 void RewardCaseTween::HideButtons()

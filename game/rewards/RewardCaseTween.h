@@ -27,10 +27,10 @@ class RewardCaseTween final : public Platform::Component
 public:
     struct Parts
     {
-        Platform::RectTransform* drone = nullptr;      ///< the drone, which carries the case down
-        Platform::RectTransform* droneCase = nullptr;  ///< the case, which stays when the drone leaves
+        Platform::RectTransform* drone = nullptr;       ///< the drone, which carries the case down
+        Platform::RectTransform* droneCase = nullptr;   ///< the case, which stays when the drone leaves
         Platform::RectTransform* downButtons = nullptr; ///< the panel of the lower buttons
-        Platform::Graphic* blockPanel = nullptr;       ///< the full-screen backdrop
+        Platform::Graphic* blockPanel = nullptr;        ///< the full-screen backdrop
         Platform::Graphic* pressToOpenHint = nullptr;
         Platform::UiImage* flash = nullptr;
         Platform::Vector2 droneShown{0, 0}, droneAbove{0, 1400};

@@ -19,7 +19,10 @@ public:
         this->holder = &holder;
         this->subscription = &subscription;
     }
-    void OnInject(Platform::Injector& injector) override { injector.Call(this, &RewardTimersSaver::Construct); }
+    void OnInject(Platform::Injector& injector) override
+    {
+        injector.Call(this, &RewardTimersSaver::Construct);
+    }
 
     void OnApplicationPause(bool paused) override
     {

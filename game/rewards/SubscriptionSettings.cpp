@@ -19,7 +19,8 @@ SubscriptionSettings SubscriptionSettings::Read(const SettingsReader& reader)
     s.minSaveTimerDelay = reader.GetFloat("minSaveTimerDelay");
     if (!(s.minSaveTimerDelay > 0)) reader.Fail("minSaveTimerDelay", "must be greater than 0");
     for (const SettingsReader& skin : reader.Elements("vipSkins"))
-        s.vipSkins.push_back({skin.GetNamed<Skin::SkinType>("skinType", Skin::SkinTypeNames), skin.GetString("id")});
+        s.vipSkins.push_back(
+            {skin.GetNamed<Skin::SkinType>("skinType", Skin::SkinTypeNames), skin.GetString("id")});
     for (const SettingsReader& reward : reader.Elements("rewards"))
     {
         const auto kind = reward.GetNamed<RewardCaseType>("rewardCaseType", RewardCaseTypeNames);
@@ -34,9 +35,10 @@ void SubscriptionSettings::Check(const Skin::SkinsSettings& skins) const
 {
     for (const Skin::SkinDataPack& pack : vipSkins)
         if (!skins.GetSkin(pack.skinType, pack.id))
-            throw ConfigurationError("SubscriptionSettings.vipSkins names the " +
-                                     std::string(Skin::SkinTypeNames[static_cast<std::size_t>(pack.skinType)]) +
-                                     " skin '" + pack.id + "', which SkinsSettings does not hold");
+            throw ConfigurationError(
+                "SubscriptionSettings.vipSkins names the " +
+                std::string(Skin::SkinTypeNames[static_cast<std::size_t>(pack.skinType)]) + " skin '" +
+                pack.id + "', which SkinsSettings does not hold");
 }
 
 } // namespace Veltmoor

@@ -23,8 +23,9 @@ public:
     static constexpr const char* AssetName = "SubscriptionSettings";
 
     SubscriptionSettings() = default;
-    SubscriptionSettings(SaveLoadSettings saveLoadSettings, float dailySubscriptionTime, float minSaveTimerDelay,
-                         std::vector<RewardCaseData> rewards, std::vector<Skin::SkinDataPack> vipSkins = {})
+    SubscriptionSettings(SaveLoadSettings saveLoadSettings, float dailySubscriptionTime,
+                         float minSaveTimerDelay, std::vector<RewardCaseData> rewards,
+                         std::vector<Skin::SkinDataPack> vipSkins = {})
         : saveLoadSettings(std::move(saveLoadSettings)), dailySubscriptionTime(dailySubscriptionTime),
           minSaveTimerDelay(minSaveTimerDelay), vipSkins(std::move(vipSkins)), rewards(std::move(rewards))
     {

@@ -9,9 +9,9 @@
 #include "game/services/Localization.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/time/Time.h"
 #include "platform/ui/UiText.h"
 
 namespace Veltmoor

@@ -45,7 +45,10 @@ public:
 
     /// Everything given must outlive the view.
     void Construct(Subscription& subscription, Level& level, Localization& localization);
-    void OnInject(Platform::Injector& injector) override { injector.Call(this, &SubscriptionView::Construct); }
+    void OnInject(Platform::Injector& injector) override
+    {
+        injector.Call(this, &SubscriptionView::Construct);
+    }
 
     void Start() override;
     void Update() override;

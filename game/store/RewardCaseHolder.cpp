@@ -179,7 +179,8 @@ RewardCaseData RewardCaseHolder::AddReward(RewardCaseType kind)
         break;
     case RewardCaseType::OneLife:
     case RewardCaseType::TwoLife:
-        if (EventsBus* bus = EventsBus::Instance()) bus->Notify(AddingCurrencyEvent(CurrencyType::Life, amount));
+        if (EventsBus* bus = EventsBus::Instance())
+            bus->Notify(AddingCurrencyEvent(CurrencyType::Life, amount));
         break;
     }
     const RewardCaseData prize(kind, amount);

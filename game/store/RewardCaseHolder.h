@@ -40,10 +40,9 @@ class Scene;
 class RewardCaseHolder final : public Platform::ITickable, public Platform::IDisposable
 {
 public:
-    using Dependencies =
-        std::tuple<const RewardCaseSettings&, Level&, CurrenciesVault&, Boosters&, OfflineRevenue&,
-                   const ProviderController&, Platform::DataFolder&, const Platform::BootClock&, RandomSource&,
-                   Platform::Scene&>;
+    using Dependencies = std::tuple<const RewardCaseSettings&, Level&, CurrenciesVault&, Boosters&,
+                                    OfflineRevenue&, const ProviderController&, Platform::DataFolder&,
+                                    const Platform::BootClock&, RandomSource&, Platform::Scene&>;
 
     /// Loads the saved countdown and reads the prize weights. Everything given must outlive the holder.
     RewardCaseHolder(const RewardCaseSettings& settings, Level& level, CurrenciesVault& vault,

@@ -116,7 +116,8 @@ TEST_F(RewardCaseRun, ADailyVipRewardCollectedRightBeforeQuittingIsNotPaidAgain)
         run.Frames(2);
         ASSERT_TRUE(vip.DailySubscriptionBonus().IsTimerEnded());
         ASSERT_TRUE(run.Press(Screens::Vip::OpenPath));
-        crystals = run.Game().Context().Container()->Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals);
+        crystals =
+            run.Game().Context().Container()->Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals);
         EXPECT_GT(crystals, 0);
     }
     {
@@ -125,8 +126,9 @@ TEST_F(RewardCaseRun, ADailyVipRewardCollectedRightBeforeQuittingIsNotPaidAgain)
         run.Frames(30);
         EXPECT_FALSE(vip.DailySubscriptionBonus().IsTimerEnded());
         run.Press(Screens::Vip::OpenPath);
-        EXPECT_EQ(run.Game().Context().Container()->Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals),
-                  crystals);
+        EXPECT_EQ(
+            run.Game().Context().Container()->Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals),
+            crystals);
     }
 }
 

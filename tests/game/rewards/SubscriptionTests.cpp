@@ -56,7 +56,8 @@ protected:
         subscription.reset();
         skins = std::make_unique<Skin::Skins>(*skinsSettings, temp.Folder());
         vault = std::make_unique<CurrenciesVault>(vaultSettings, temp.Folder());
-        subscription = std::make_unique<Subscription>(settings, *skins, *vault, boosters, temp.Folder(), clock, scene);
+        subscription =
+            std::make_unique<Subscription>(settings, *skins, *vault, boosters, temp.Folder(), clock, scene);
         subscription->Initialize();
         return *subscription;
     }
@@ -65,7 +66,10 @@ protected:
         time.BeginFrame(seconds);
         subscription->Tick();
     }
-    float Saved() { return Loader::LoadWithCrypto<RewardTimerData>(temp.Folder(), settings.SaveLoad()).LastTimer(); }
+    float Saved()
+    {
+        return Loader::LoadWithCrypto<RewardTimerData>(temp.Folder(), settings.SaveLoad()).LastTimer();
+    }
 
     Platform::Time time;
     Platform::Scene scene{time};
@@ -78,7 +82,8 @@ protected:
     SubscriptionSettings settings{SaveLoadSettings("Subscription"),
                                   1000,
                                   5,
-                                  {RewardCaseData(RewardCaseType::Gems, 50), RewardCaseData(RewardCaseType::TripleShot, 2),
+                                  {RewardCaseData(RewardCaseType::Gems, 50),
+                                   RewardCaseData(RewardCaseType::TripleShot, 2),
                                    RewardCaseData(RewardCaseType::OneLife, 1)},
                                   {{SkinType::Turret, "gilded"}, {SkinType::Shell, "royal"}}};
     std::unique_ptr<Skin::Skins> skins;
@@ -102,7 +107,8 @@ TEST_F(SubscriptionTest, AFreshInstallOwnsTheVipSkinsAndStartsAFullSavedPeriod)
 
 TEST_F(SubscriptionTest, AVipSkinMissingFromTheSkinsIsAConfigurationError)
 {
-    settings = SubscriptionSettings(SaveLoadSettings("Subscription"), 1000, 5, {}, {{SkinType::Turret, "ghost"}});
+    settings =
+        SubscriptionSettings(SaveLoadSettings("Subscription"), 1000, 5, {}, {{SkinType::Turret, "ghost"}});
     EXPECT_THROW(Build(), ConfigurationError);
 }
 

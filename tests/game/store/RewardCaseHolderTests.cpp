@@ -37,7 +37,7 @@ namespace
 
 SheetEntry GoldRow(int id, const std::string& offlineRevenuePerMinute)
 {
-    return {std::to_string(id), "50", "50", "0", "0", "0", "0", "0", "0", "2", "60", "100", "100",
+    return {std::to_string(id),     "50", "50", "0", "0", "0", "0", "0", "0", "2", "60", "100", "100",
             offlineRevenuePerMinute};
 }
 
@@ -49,8 +49,8 @@ protected:
         std::vector<SheetEntry> levels;
         // Crystals 10 × the level, so the row a crystal prize reads shows in its amount.
         for (int id = 1; id <= 30; ++id)
-            levels.push_back({std::to_string(id), "10", "3", id % 5 == 0 ? "400" : "0", "10", "20", "40", "80",
-                              "70", "30", "0", "0", "5", std::to_string(10 * id)});
+            levels.push_back({std::to_string(id), "10", "3", id % 5 == 0 ? "400" : "0", "10", "20", "40",
+                              "80", "70", "30", "0", "0", "5", std::to_string(10 * id)});
         levelRows.Import(levels);
         SetOfflineRevenue("2.5");
         upgradesSettings.saveLoadSettings = SaveLoadSettings("Upgrades");
@@ -253,12 +253,14 @@ TEST_F(RewardCaseHolderTest, TheCountdownRunsOnRealTimeAndIsSavedWhileItRunsButN
     time.SetTimeScale(0); // paused: the countdown does not care
     std::vector<float> told;
     auto note = [&told](float t) { told.push_back(t); };
-    Platform::Connection timer = h.OnTimerUpdated().Connect(Platform::Event<float>::Handler::BindFunctor(&note));
+    Platform::Connection timer =
+        h.OnTimerUpdated().Connect(Platform::Event<float>::Handler::BindFunctor(&note));
     for (int i = 0; i < 5; ++i)
         Frame(1);
     EXPECT_FLOAT_EQ(h.ChestTimer(), 2);
     EXPECT_EQ(told, (std::vector<float>{7, 6, 5, 4, 3}));
-    EXPECT_FLOAT_EQ(Loader::LoadWithCrypto<RewardTimerData>(temp.Folder(), settings.SaveLoad()).LastTimer(), 3)
+    EXPECT_FLOAT_EQ(Loader::LoadWithCrypto<RewardTimerData>(temp.Folder(), settings.SaveLoad()).LastTimer(),
+                    3)
         << "saved after minSaveDelay (5 s), before that frame's second is taken off";
     for (int i = 0; i < 4; ++i)
         Frame(1);
@@ -267,7 +269,8 @@ TEST_F(RewardCaseHolderTest, TheCountdownRunsOnRealTimeAndIsSavedWhileItRunsButN
     clock.Advance(60'000);
     for (int i = 0; i < 10; ++i)
         Frame(1);
-    EXPECT_FLOAT_EQ(Loader::LoadWithCrypto<RewardTimerData>(temp.Folder(), settings.SaveLoad()).LastTimer(), 3)
+    EXPECT_FLOAT_EQ(Loader::LoadWithCrypto<RewardTimerData>(temp.Folder(), settings.SaveLoad()).LastTimer(),
+                    3)
         << "a ready case has nothing left to count, so nothing is written";
 }
 
