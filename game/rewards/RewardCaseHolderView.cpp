@@ -58,6 +58,11 @@ void RewardCaseHolderView::OnDestroy()
 void RewardCaseHolderView::SetTimer(float timer)
 {
     parts.showCase->SetInteractable(timer <= 0);
+    // The text changes once a second (or with the language), not every frame.
+    const int shown = timer > 0 ? static_cast<int>(timer) : -1;
+    if (shown == shownSeconds && localization->CurrentLanguage() == shownLanguage) return;
+    shownSeconds = shown;
+    shownLanguage = localization->CurrentLanguage();
     parts.timerText->SetText(timer > 0 ? TimerToTimeConverter::GetTime(timer, false)
                                        : localization->GetLocalization(holder->Settings().LocalizationId()));
 }

@@ -3,6 +3,7 @@
 // when the case is ready and shakes now and then while it is. A press brings a case on screen; the case's
 // opening asks the holder for the prize, its "more" for the repeat, and its end removes it. The button is
 // there only while the holder offers the case.
+#include "game/foundation/SystemLanguage.h"
 #include "game/store/RewardCaseData.h"
 #include "platform/core/Connection.h"
 #include "platform/scene/Component.h"
@@ -74,6 +75,8 @@ private:
     IAds* ads = nullptr;
     Platform::Handle<RewardCaseView> currentRewardCase;
     float shakeTimer = 0;
+    int shownSeconds = -2;
+    SystemLanguage shownLanguage = SystemLanguage::English;
     std::array<Platform::Connection, 2> holderConnections;
     std::array<Platform::Connection, 3> caseConnections;
     Platform::Connection pressConnection;

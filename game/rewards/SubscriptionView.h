@@ -2,6 +2,7 @@
 // The VIP button: the daily countdown ("23:59:59") or the ready text; a press once the countdown is out
 // grants the day's prizes and brings the daily case on screen to show them; the button shakes now and
 // then while the reward waits. It is there from the settings' first VIP level on.
+#include "game/foundation/SystemLanguage.h"
 #include "platform/core/Connection.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -70,6 +71,8 @@ private:
     Localization* localization = nullptr;
     Platform::Handle<DailySubscriptionCaseView> currentRewardCase;
     float shakeTimer = 0;
+    int shownSeconds = -2;
+    SystemLanguage shownLanguage = SystemLanguage::English;
     Platform::Connection timerConnection, pressConnection, endConnection;
 };
 

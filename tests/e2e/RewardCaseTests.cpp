@@ -4,6 +4,7 @@
 #include "content/screens/RewardCase.h"
 #include "content/screens/Vip.h"
 #include "game/economy/CurrenciesVault.h"
+#include "game/foundation/Loader.h"
 #include "game/foundation/Saver.h"
 #include "game/rewards/RewardCaseHolderView.h"
 #include "game/rewards/RewardCaseView.h"
@@ -130,6 +131,24 @@ TEST_F(RewardCaseRun, ADailyVipRewardCollectedRightBeforeQuittingIsNotPaidAgain)
             run.Game().Context().Container()->Resolve<CurrenciesVault>().GetCurrency(CurrencyType::Crystals),
             crystals);
     }
+}
+
+TEST_F(RewardCaseRun, GoingToTheBackgroundSavesBothCountdownsAtOnce)
+{
+    SaveLevel(saves.Path(), 3);
+    const Platform::DataFolder folder = *Platform::DataFolder::Open(saves.Path());
+    RewardTimerData tenMinutes;
+    tenMinutes.SetLastTime(static_cast<double>(clock.ElapsedRealtimeMs() / 1000), 600);
+    Saver::SaveWithCrypto(folder, tenMinutes, SaveLoadSettings("RewardCase"));
+    Launch run(saves.Path(), nullptr, &clock);
+    run.Frames(120); // two seconds: short of any periodic save
+    const auto saved = [&](const char* file)
+    { return Loader::LoadWithCrypto<RewardTimerData>(folder, SaveLoadSettings(file)).LastTimer(); };
+    const float vipBefore = saved("Subscription");
+    EXPECT_FLOAT_EQ(saved("RewardCase"), 600);
+    run.Scene().NotifyPause(true);
+    EXPECT_NEAR(saved("RewardCase"), 598, 0.1);
+    EXPECT_NEAR(saved("Subscription"), vipBefore - 2, 0.25);
 }
 
 } // namespace
