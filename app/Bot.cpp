@@ -28,6 +28,7 @@
 #include "game/level/flow/SecondChanceSettings.h"
 #include "game/level/flow/WinGameView.h"
 #include "game/player/Player.h"
+#include "game/rewards/BossRewardCaseView.h"
 #include "game/rewards/DailySubscriptionCaseView.h"
 #include "game/rewards/RewardCaseHolderView.h"
 #include "game/rewards/RewardCaseView.h"
@@ -124,6 +125,16 @@ void Bot::Act(Engine& engine, GameScene& game)
     case Screens::Screen::Win:
         // An achievement's announcement covers the screen until it is closed.
         if (Tap(engine, Screens::AchievementDone::ClosePath)) break;
+        // A boss's crystals come in a case, which is opened and closed before the sequence plays on.
+        if (const auto* boss = engine.GetScene().FindObjectOfType<BossRewardCaseView>();
+            boss && boss->CurrentCase())
+        {
+            if (boss->CurrentCase()->CanOpen())
+                Tap(engine, Screens::RewardCase::BossCasePath);
+            else if (boss->CurrentCase()->ButtonsUsable())
+                Tap(engine, Screens::RewardCase::BossClosePath);
+            break;
+        }
         // The touch to the next level is there only once the sequence has ended.
         if (const WinGameView* win = engine.GetScene().FindObjectOfType<WinGameView>();
             win && win->IsWaitingForNextLevel() && !Shop(engine, *services))

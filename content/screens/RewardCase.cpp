@@ -5,6 +5,7 @@
 #include "content/screens/ScreenParts.h"
 #include "game/foundation/BonusType.h"
 #include "game/presentation/ShakeTween.h"
+#include "game/rewards/BossRewardCaseView.h"
 #include "game/rewards/DailySubscriptionCaseView.h"
 #include "game/rewards/RewardCaseHolderView.h"
 #include "game/rewards/RewardCaseTween.h"
@@ -60,10 +61,17 @@ UiImage& Picture(UiFactory& ui, RectTransform& parent, const char* name, Vector2
     return image;
 }
 
-// One case on screen: the backdrop, the drone with the case, the hint, the prize and the lower buttons.
-// `daily` cases have no "more"; their close button reads "next" while prizes remain.
-void BuildCase(GameObject& root, bool daily)
+enum class Kind
 {
+    Timed, // the main screen's, with "more" for an advertisement
+    Daily, // the VIP one: "next" while prizes remain
+    Boss   // the boss's crystals: only "take"
+};
+
+// One case on screen: the backdrop, the drone with the case, the hint, the prize and the lower buttons.
+void BuildCase(GameObject& root, Kind kind)
+{
+    const bool daily = kind == Kind::Daily;
     Scene& scene = root.GetScene();
     UiFactory ui(scene);
     RectTransform& screen = RectTransform::Of(root);
@@ -121,14 +129,14 @@ void BuildCase(GameObject& root, bool daily)
     RectTransform& buttons = ui.Element(screen, "Buttons");
     buttons.Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 220}, {1000, 150});
     UiFactory::ButtonParts close = ui.Button(buttons, "Close", "", ButtonKind::Primary);
-    close.rect->Place(centre, centre, centre, {daily ? 0.0f : -230.0f, 0}, {420, 140});
+    close.rect->Place(centre, centre, centre, {kind == Kind::Timed ? -230.0f : 0.0f, 0}, {420, 140});
     close.label->GetGameObject().AddComponent<TextLocalization>().SetId(
         daily ? "reward_case_next" : "reward_case_take", *close.label);
     close.label->SetBestFit(true, 36, 52);
     CommonRewardCaseView::Parts parts;
     parts.downButtons.push_back(close.button);
     Button* more = nullptr;
-    if (!daily)
+    if (kind == Kind::Timed)
     {
         UiFactory::ButtonParts moreParts = ui.Button(buttons, "More", "", ButtonKind::Secondary);
         moreParts.rect->Place(centre, centre, centre, {230, 0}, {420, 140});
@@ -179,21 +187,28 @@ void BuildCase(GameObject& root, bool daily)
                         find(RewardCaseLook::LifeName)};
     parts.openedCaseClip = Clip(scene, "case_open");
     parts.buttonClickClip = Clip(scene, "case_click");
-    if (daily)
-        root.AddComponent<DailySubscriptionCaseView>().SetParts(parts);
-    else
+    switch (kind)
     {
+    case Kind::Daily:
+        root.AddComponent<DailySubscriptionCaseView>().SetParts(parts);
+        break;
+    case Kind::Boss:
+        root.AddComponent<CommonRewardCaseView>().SetParts(parts);
+        break;
+    case Kind::Timed:
         RewardCaseView& view = root.AddComponent<RewardCaseView>();
         view.SetParts(parts);
         view.SetMore(*more);
+        break;
     }
 }
 } // namespace
 
 void RewardCase::Register(Scene& scene)
 {
-    scene.RegisterTemplate(CaseName, [](GameObject& root) { BuildCase(root, false); });
-    scene.RegisterTemplate(DailyCaseName, [](GameObject& root) { BuildCase(root, true); });
+    scene.RegisterTemplate(CaseName, [](GameObject& root) { BuildCase(root, Kind::Timed); });
+    scene.RegisterTemplate(DailyCaseName, [](GameObject& root) { BuildCase(root, Kind::Daily); });
+    scene.RegisterTemplate(BossCaseName, [](GameObject& root) { BuildCase(root, Kind::Boss); });
 }
 
 RectTransform& RewardCase::Build(Scene& scene, RectTransform& section)
@@ -201,6 +216,7 @@ RectTransform& RewardCase::Build(Scene& scene, RectTransform& section)
     UiFactory ui(scene);
     TextureStore* textures = Textures(scene);
     RectTransform& overlay = ui.OverlayCanvas(CanvasName, 32).GetRectTransform();
+    overlay.GetGameObject().AddComponent<BossRewardCaseView>().SetParts(overlay, BossCaseName);
 
     RectTransform& slot = ui.Element(section, "Reward Case Slot");
     slot.Stretch();

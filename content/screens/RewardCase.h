@@ -1,7 +1,7 @@
 #pragma once
 // The timed reward case on the main screen: the case button at the left under Skins with its countdown,
-// and the case templates (the main screen's with "more" for an advertisement, the daily VIP one) that
-// come on screen as full-screen overlays.
+// and the case templates (the main screen's with "more" for an advertisement, the daily VIP one, the
+// boss's crystals) that come on screen as full-screen overlays.
 namespace Veltmoor
 {
 
@@ -21,6 +21,7 @@ public:
     static constexpr const char* CanvasName = "Reward Case Canvas";
     static constexpr const char* CaseName = "Reward Case";
     static constexpr const char* DailyCaseName = "Daily Case";
+    static constexpr const char* BossCaseName = "Boss Case";
     static constexpr const char* OpenPath =
         "Main Screen/Main Menu/Up Section/Reward Case Slot/Reward Case Button/Open";
     /// Inside a case on screen: the case (tapped to open it) and the lower buttons.
@@ -29,6 +30,8 @@ public:
     static constexpr const char* MorePath = "Reward Case Canvas/Reward Case/Buttons/More";
     static constexpr const char* DailyCasePath = "Reward Case Canvas/Daily Case/Case";
     static constexpr const char* DailyClosePath = "Reward Case Canvas/Daily Case/Buttons/Close";
+    static constexpr const char* BossCasePath = "Reward Case Canvas/Boss Case/Case";
+    static constexpr const char* BossClosePath = "Reward Case Canvas/Boss Case/Buttons/Close";
 
     /// Registers both case templates; their pictures are painted on first use.
     static void Register(Platform::Scene& scene);
