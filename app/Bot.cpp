@@ -7,10 +7,12 @@
 #include "content/screens/GoldCounter.h"
 #include "content/screens/LevelEnd.h"
 #include "content/screens/OfflineRevenue.h"
+#include "content/screens/RewardCase.h"
 #include "content/screens/SecondChance.h"
 #include "content/screens/ShownScreen.h"
 #include "content/screens/StartArea.h"
 #include "content/screens/Upgrades.h"
+#include "content/screens/Vip.h"
 #include "game/bonuses/BonusView.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/UpgradeType.h"
@@ -30,7 +32,14 @@
 #include "game/level/flow/SecondChanceSettings.h"
 #include "game/level/flow/WinGameView.h"
 #include "game/player/Player.h"
+#include "game/rewards/BossRewardCaseView.h"
+#include "game/rewards/DailySubscriptionCaseView.h"
+#include "game/rewards/RewardCaseHolderView.h"
+#include "game/rewards/RewardCaseView.h"
+#include "game/rewards/Subscription.h"
+#include "game/rewards/SubscriptionView.h"
 #include "game/store/PacksSettings.h"
+#include "game/store/RewardCaseHolder.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -121,12 +130,22 @@ void Bot::Act(Engine& engine, GameScene& game)
     case Screens::Screen::Start:
         // The pay for time away waits on its card over the start screen: taken plainly.
         if (Tap(engine, Screens::OfflineRevenue::TakePath)) break;
-        if (!ShopBoosters(engine, *services) && !Shop(engine, *services))
+        if (!Collect(engine, *services) && !ShopBoosters(engine, *services) && !Shop(engine, *services))
             Tap(engine, Screens::StartArea::TouchPath);
         break;
     case Screens::Screen::Win:
         // An achievement's announcement covers the screen until it is closed.
         if (Tap(engine, Screens::AchievementDone::ClosePath)) break;
+        // A boss's crystals come in a case, which is opened and closed before the sequence plays on.
+        if (const auto* boss = engine.GetScene().FindObjectOfType<BossRewardCaseView>();
+            boss && boss->CurrentCase())
+        {
+            if (boss->CurrentCase()->CanOpen())
+                Tap(engine, Screens::RewardCase::BossCasePath);
+            else if (boss->CurrentCase()->ButtonsUsable())
+                Tap(engine, Screens::RewardCase::BossClosePath);
+            break;
+        }
         // The touch to the next level is there only once the sequence has ended.
         if (const WinGameView* win = engine.GetScene().FindObjectOfType<WinGameView>();
             win && win->IsWaitingForNextLevel() && !ShopBoosters(engine, *services) &&
@@ -278,6 +297,30 @@ void Bot::Lift(Input& input)
 {
     input.PointerUp(Finger, fingerAt);
     fingerDown = false;
+}
+
+bool Bot::Collect(Engine& engine, Container& services)
+{
+    using Screens::RewardCase;
+    // A case on screen: tapped open once it has landed, closed once its prize shows, waited on between.
+    const auto handle = [&](const CommonRewardCaseView& shown, const char* casePath, const char* closePath)
+    {
+        if (shown.CanOpen())
+            Tap(engine, casePath);
+        else if (shown.ButtonsUsable())
+            Tap(engine, closePath);
+        return true;
+    };
+    const auto* caseButton = engine.GetScene().FindObjectOfType<RewardCaseHolderView>();
+    if (caseButton && caseButton->CurrentCase())
+        return handle(*caseButton->CurrentCase(), RewardCase::CasePath, RewardCase::ClosePath);
+    const auto* vipButton = engine.GetScene().FindObjectOfType<SubscriptionView>();
+    if (vipButton && vipButton->CurrentCase())
+        return handle(*vipButton->CurrentCase(), RewardCase::DailyCasePath, RewardCase::DailyClosePath);
+    const RewardCaseHolder& holder = services.Resolve<RewardCaseHolder>();
+    if (holder.IsCaseAvailable() && holder.IsOpened() && Tap(engine, RewardCase::OpenPath)) return true;
+    return services.Resolve<Subscription>().DailySubscriptionBonus().IsTimerEnded() &&
+           Tap(engine, Screens::Vip::OpenPath);
 }
 
 bool Bot::Shop(Engine& engine, Container& services)

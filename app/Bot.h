@@ -70,6 +70,9 @@ private:
     void Continue(Platform::Engine& engine, Platform::Container& services);
     /// A press on the UI element at `path`; false when there is nothing there to press.
     static bool Tap(Platform::Engine& engine, std::string_view path);
+    /// One press toward a ready reward case or daily VIP reward: open it, tap it, close it; false when
+    /// none waits or is on screen.
+    bool Collect(Platform::Engine& engine, Platform::Container& services);
     /// One press on the upgrade panel, or false when there is nothing (more) to buy.
     bool Shop(Platform::Engine& engine, Platform::Container& services);
     /// One press toward a booster pack, or false when there is nothing (more) to do for one.

@@ -12,6 +12,7 @@
 #include "content/screens/AchievementDone.h"
 #include "content/screens/Advertisement.h"
 #include "content/screens/OfflineRevenue.h"
+#include "content/screens/RewardCase.h"
 #include "content/screens/SkinShops.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/BonusBox.h"
@@ -82,6 +83,7 @@
 #include "game/player/SimpleInvulnerability.h"
 #include "game/presentation/EffectsInstaller.h"
 #include "game/presentation/EffectsSOInstaller.h"
+#include "game/rewards/RewardsInstaller.h"
 #include "game/services/AnalyticsInitializer.h"
 #include "game/services/ServicesInstaller.h"
 #include "game/services/ServicesSOInstaller.h"
@@ -115,6 +117,7 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     Screens::AchievementDone::Register(engine.GetScene());
     Screens::SkinShops::Register(engine.GetScene());
     Screens::OfflineRevenue::Register(engine.GetScene());
+    Screens::RewardCase::Register(engine.GetScene());
     Templates::Zombie::Register(engine.GetScene(), engine.Render().Textures());
     Templates::HealthBar::Register(engine.GetScene());
     Templates::GroundDust::Register(engine.GetScene(), engine.Render().Textures());
@@ -246,6 +249,8 @@ SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)
     set.push_back(std::make_unique<Skin::SkinsSOInstaller>(SettingsFolder(dataRoot / "settings"),
                                                            engine.Render().Textures(), achievementAssets));
     set.push_back(std::make_unique<Skin::SkinsInstaller>(scene));
+    set.push_back(
+        std::make_unique<RewardsInstaller>(SettingsFolder(dataRoot / "settings"), engine.Audio().Clips()));
     return set;
 }
 

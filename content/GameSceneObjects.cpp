@@ -35,6 +35,7 @@
 #include "game/player/Player.h"
 #include "game/presentation/EnvironmentShaker.h"
 #include "game/presentation/MainMenuTween.h"
+#include "game/rewards/RewardTimersSaver.h"
 #include "game/services/AudioManager.h"
 #include "game/services/MobileNotificationsManager.h"
 #include "platform/audio/AudioSource.h"
@@ -167,6 +168,8 @@ void GameSceneObjects::Build(Scene& scene)
     starter.SetStartBlocked([&offlineTimer] { return offlineTimer.IsIdle(); });
     if (auto* notifications = scene.FindObjectOfType<MobileNotificationsManager>(true))
         notifications->SetOfflineTimer(&offlineTimer);
+    // The reward countdowns are saved when the app leaves, whatever screen is up.
+    scene.CreateObject("Reward Timers").AddComponent<RewardTimersSaver>();
 }
 
 } // namespace Veltmoor

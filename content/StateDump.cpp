@@ -25,14 +25,17 @@
 #include "game/level/TutorialProgress.h"
 #include "game/player/Player.h"
 #include "game/player/SecondTurretHolder.h"
+#include "game/rewards/Subscription.h"
 #include "game/services/Localization.h"
 #include "game/store/PackPurchases.h"
+#include "game/store/RewardCaseHolder.h"
 #include "game/store/Roulette.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Notifications.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -200,6 +203,20 @@ json AchievementsSection(const Sources& s)
     }
     return out;
 }
+
+// The timed reward case's countdown (0 once ready) and whether it is offered; the daily VIP countdown.
+json RewardCaseSection(const Sources& s)
+{
+    const RewardCaseHolder& holder = s.services.Resolve<RewardCaseHolder>();
+    return {{"secondsLeft", std::max(0.0f, holder.ChestTimer())}, {"available", holder.IsCaseAvailable()}};
+}
+
+json VipSection(const Sources& s)
+{
+    const Subscription& vip = s.services.Resolve<Subscription>();
+    return {{"active", vip.IsSubscriptionExist()},
+            {"secondsLeft", vip.IsSubscriptionExist() ? vip.DailySubscriptionBonus().CurrentTimer() : 0.0f}};
+}
 } // namespace
 
 json StateDump::Build(Platform::Engine& engine, GameScene& game)
@@ -239,6 +256,8 @@ json StateDump::Build(Platform::Engine& engine, GameScene& game)
     dump["settings"] = {{"music", switches.IsMusicOn()},
                         {"sounds", switches.IsSoundsOn()},
                         {"haptic", switches.IsHapticOn()}};
+    dump["rewardCase"] = RewardCaseSection(s);
+    dump["vip"] = VipSection(s);
     dump["notificationsScheduled"] = services->Resolve<Platform::Notifications>().Pending().size();
     // Time away not yet paid for, and the gold of the offer on screen (0 when none is).
     if (const auto* offline = engine.GetScene().FindObjectOfType<OfflineTimer>())

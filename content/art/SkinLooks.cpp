@@ -408,7 +408,9 @@ void SkinLooks::Load(Platform::TextureStore& textures)
                   {"plasma", Hex(0xB8F4FF), Hex(0x56D8FF)},
                   {"ember", Hex(0xFFC27A), Hex(0xFF5A3C)},
                   {"toxic", Hex(0xD8FFB0), Hex(0x6BE04A)},
-                  {"void", Hex(0xF0D8FF), Hex(0xA86BFF)}};
+                  {"void", Hex(0xF0D8FF), Hex(0xA86BFF)},
+                  // The VIP shell: a gold core in a crystal-blue rim.
+                  {"royal", Hex(0xFFE27A), Hex(0x56D8FF)}};
     for (const auto& s : shells)
     {
         add(std::string("skin_shell_") + s.id, [&s] { return ShellCore(s.core, s.rim); });

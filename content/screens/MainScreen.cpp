@@ -6,9 +6,11 @@
 #include "content/screens/LanguageSwitch.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PlayHud.h"
+#include "content/screens/RewardCase.h"
 #include "content/screens/Shop.h"
 #include "content/screens/SkinShops.h"
 #include "content/screens/Upgrades.h"
+#include "content/screens/Vip.h"
 #include "content/screens/WinConfetti.h"
 #include "game/economy/CurrenciesVaultView.h"
 #include "game/level/flow/CurrenciesTween.h"
@@ -35,6 +37,7 @@ MainScreen::Widgets MainScreen::Build(Platform::Scene& scene)
     Platform::RectTransform& pills = Platform::RectTransform::Of(purse.view->GetGameObject());
     ShopsView& shops = Shop::Build(scene, *menu.upSection, menu.tween, pills);
     purse.tween->ConnectShop(shops.OnOpened(), shops.OnClosed());
+    Vip::Build(scene, *menu.upSection, RewardCase::Build(scene, *menu.upSection));
     GoldHolderView& gold = GoldCounter::Build(scene, purse.view, purse.tween);
     const PlayHud::Widgets hud = PlayHud::Build(scene, menu.levelOnMainScreen);
     WinConfetti::Build(scene);

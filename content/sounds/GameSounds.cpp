@@ -519,6 +519,35 @@ SoundRecipe OfflineGold()
         parts.push_back(Part(Waveform::Triangle, Midi(n), 0.45f, 0.7f, 0.22f, chord));
     return Sound(std::move(parts), 0.6f);
 }
+
+// The reward case: the drone's soft hum as it brings the case down, a wooden latch and a sparkling burst
+// when the lid flies open, and a light tick for the case's buttons.
+SoundRecipe CaseDrone()
+{
+    const Envelope hum{0.08f, 0.2f, 0.7f, 0.3f};
+    return Sound({Slide(Part(Waveform::Saw, 110, 0, 0.9f, 0.18f, hum, 900), 150),
+                  Slide(Part(Waveform::Sine, 220, 0, 0.9f, 0.25f, hum), 300),
+                  Filtered(Part(Waveform::Noise, 0, 0, 0.9f, 0.06f, hum), 1800, 400, 81)},
+                 0.4f);
+}
+
+SoundRecipe CaseOpen()
+{
+    const Envelope chime{0.002f, 0.12f, 0.5f, 0.3f};
+    return Sound(
+        {Filtered(Part(Waveform::Noise, 0, 0, 0.08f, 0.6f, {0.001f, 0.03f, 0.2f, 0.04f}), 3000, 500, 83),
+         Slide(Part(Waveform::Triangle, 260, 0, 0.1f, 0.4f, {0.001f, 0.04f, 0.3f, 0.05f}), 160),
+         Arp(Part(Waveform::Sine, Midi(79), 0.06f, 0.6f, 0.45f, chime), {0, 4, 7, 12, 16}, 0.06f),
+         Arp(Part(Waveform::Triangle, Midi(91), 0.06f, 0.6f, 0.15f, chime), {0, 4, 7, 12, 16}, 0.06f)},
+        0.6f);
+}
+
+SoundRecipe CaseClick()
+{
+    return Sound({Slide(Part(Waveform::Sine, 1800, 0, 0.04f, 0.5f, {0.001f, 0.015f, 0.3f, 0.02f}), 1200),
+                  Part(Waveform::Triangle, 900, 0, 0.03f, 0.2f, {0.001f, 0.015f, 0.3f, 0.02f})},
+                 0.4f);
+}
 } // namespace
 
 SoundRecipe GameSounds::GraveyardLoop()
@@ -675,6 +704,9 @@ SoundSet GameSounds::All()
             {"booster_buy", BoosterBuy()},
             {"roulette_spin", RouletteSpin()},
             {"offline_revenue", OfflineGold()},
+            {"case_drone", CaseDrone()},
+            {"case_open", CaseOpen()},
+            {"case_click", CaseClick()},
             {NightMusic, NightLoop()},
             {GraveyardMusic, GraveyardLoop()}};
 }

@@ -22,7 +22,8 @@ public:
     /// "zombie_laugh_1..2", "last_zombie"; the bonus box's "box_break_1..2"; the rising series of upgrade
     /// purchases "purchase_1..3"; the shop's "shop_buy"; the pause's "pause" and "resume", the settings'
     /// "switch_on" and "switch_off", the tutorial's "hint", the booster shop's "booster_buy", the roulette's
-    /// "roulette_spin", the offline revenue's "offline_revenue"; and the two music loops.
+    /// "roulette_spin", the offline revenue's "offline_revenue", the reward case's "case_drone", "case_open"
+    /// and "case_click"; and the two music loops.
     static Platform::SoundSet All();
 
     /// Four bars in A minor at 112 beats per minute: pulsing bass, a slow pad, soft drums and a plucked

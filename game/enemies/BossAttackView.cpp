@@ -2,6 +2,7 @@
 
 #include "game/balance/RemoteLevelSettings.h"
 #include "game/enemies/BossAttack.h"
+#include "game/enemies/IBossRewardCase.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/events/AddingCurrencyEvent.h"
 
@@ -19,6 +20,18 @@ void BossAttackView::Reward(Platform::Vector3)
     lastReward = row ? row->Crystals() : 0;
     if (EventsBus* bus = EventsBus::Instance(); bus && lastReward > 0)
         bus->Notify(AddingCurrencyEvent(CurrencyType::Crystals, lastReward));
+    if (!rewardCase)
+    {
+        onEnded.Invoke();
+        return;
+    }
+    caseShown = rewardCase->OnBossRewardShown().Connect<&BossAttackView::RewardShown>(this);
+    rewardCase->ShowBossReward(lastReward);
+}
+
+void BossAttackView::RewardShown()
+{
+    caseShown.Disconnect();
     onEnded.Invoke();
 }
 

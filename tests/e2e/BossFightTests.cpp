@@ -2,6 +2,7 @@
 // kinematic body, the state dump shows it, and its death wins the level through the win sequence with the
 // boss reward paid.
 #include "content/StateDump.h"
+#include "content/screens/RewardCase.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/enemies/Boss.h"
 #include "game/enemies/BossAttack.h"
@@ -10,10 +11,13 @@
 #include "game/level/flow/RouletteView.h"
 #include "game/level/flow/WinGameView.h"
 #include "game/player/Player.h"
+#include "game/rewards/BossRewardCaseView.h"
+#include "game/rewards/CommonRewardCaseView.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/UiText.h"
 #include "tests/e2e/GameLaunch.h"
 #include "tests/support/TempDir.h"
 
@@ -94,6 +98,19 @@ TEST(BossFight, TheBossFliesInTakesTheTurretsShellsAndItsDeathWinsTheLevelWithIt
     boss->Hit(HitType::OneShot, 0);
     EXPECT_EQ(level.LevelState(), LevelState::Win);
     EXPECT_EQ(vault.GetCurrency(CurrencyType::Crystals), crystals + level.RemoteLevelSettings()->Crystals());
+    // The crystals come down in a case: the sequence waits until it is opened and closed.
+    const auto* rewardCase = run.Scene().FindObjectOfType<BossRewardCaseView>();
+    ASSERT_TRUE(rewardCase && rewardCase->CurrentCase());
+    for (int frame = 0; frame < 300 && !rewardCase->CurrentCase()->CanOpen(); ++frame)
+        run.Frames(1);
+    ASSERT_TRUE(run.Press(Screens::RewardCase::BossCasePath));
+    for (int frame = 0; frame < 300 && !rewardCase->CurrentCase()->ButtonsUsable(); ++frame)
+        run.Frames(1);
+    const auto* count = run.Scene().FindByPath("Reward Case Canvas/Boss Case/Prize/Count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetComponent<Platform::UiText>()->Text(),
+              "+" + std::to_string(level.RemoteLevelSettings()->Crystals()));
+    ASSERT_TRUE(run.Press(Screens::RewardCase::BossClosePath));
     for (int frame = 0; frame < 600 && wins == 0; ++frame)
         run.Frames(1);
     EXPECT_EQ(wins, 1) << "the win sequence ends once the boss reward is over";

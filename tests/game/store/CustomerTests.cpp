@@ -3,21 +3,14 @@
 // customer is gone) and packs whose kinds name nothing known.
 #include "game/store/Customer.h"
 
-#include "game/balance/LevelProvider.h"
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/CurrenciesVaultSettings.h"
-#include "game/economy/boosters/Boosters.h"
-#include "game/economy/boosters/BoostersSettings.h"
-#include "game/economy/boosters/ISecondTurretHolder.h"
-#include "game/economy/boosters/ISmallCannons.h"
 #include "game/foundation/CurrencyType.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/IAds.h"
 #include "game/foundation/SettingsReader.h"
 #include "game/foundation/SingletonHome.h"
 #include "game/foundation/events/PlaySoundEvent.h"
-#include "game/level/Level.h"
-#include "game/level/LevelSettings.h"
 #include "game/store/AdsPurchase.h"
 #include "game/store/CustomerSettings.h"
 #include "game/store/GameCurrencyPurchase.h"
@@ -28,6 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdk/RecordingAnalytics.h"
 #include "platform/time/Time.h"
+#include "tests/game/economy/boosters/StandaloneBoosters.h"
 #include "tests/game/foundation/TempDataFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -70,12 +64,6 @@ PackSettings::PackData Data(const char* id, ReceivedProduct product, int count, 
     return {id, {product, "icon", count}, {currency, "icon", price}};
 }
 
-struct NoBonusesOwned final : ISmallCannons, ISecondTurretHolder
-{
-    bool IsMaxCannons() const override { return false; }
-    bool HasTurret() const override { return false; }
-};
-
 const AdsPurchase adsPurchase;
 const GameCurrencyPurchase crystalsPurchase;
 
@@ -95,12 +83,7 @@ protected:
             "saveLoadSettings": {"fileName": "Packs", "extensionType": 0}})",
         "c.json"));
     Platform::ClipLibrary clips{Platform::AudioFormat{}};
-    LevelProvider rows;
-    LevelSettings levelSettings{SaveLoadSettings("Level")};
-    BoostersSettings boostersSettings{SaveLoadSettings("Boosters"), 1};
-    NoBonusesOwned none;
-    std::unique_ptr<Level> level;
-    std::unique_ptr<Boosters> boosters;
+    Testing::StandaloneBoosters boosters{temp.Folder(), scene};
     std::unique_ptr<PackPurchases> purchases;
     std::unique_ptr<Customer> customer;
     Sounds sounds;
@@ -111,11 +94,9 @@ protected:
     {
         clips.Add("buy", Platform::SoundRecipe{});
         settings.Bind(clips);
-        rows.Import({{"1", "11", "3", "0", "10", "20", "40", "80", "70", "30", "0", "0", "100", "3"}});
-        level = std::make_unique<Level>(levelSettings, rows, temp.Folder(), analytics, scene);
-        boosters = std::make_unique<Boosters>(boostersSettings, *level, none, none, temp.Folder());
         purchases = std::make_unique<PackPurchases>(settings, temp.Folder());
-        customer = std::make_unique<Customer>(vault, *boosters, settings, analytics, ads, *purchases, scene);
+        customer =
+            std::make_unique<Customer>(vault, boosters.boosters, settings, analytics, ads, *purchases, scene);
     }
     void TearDown() override
     {

@@ -1,0 +1,102 @@
+#include "game/rewards/Subscription.h"
+
+#include "game/cosmetics/Skins.h"
+#include "game/economy/CurrenciesVault.h"
+#include "game/economy/boosters/Boosters.h"
+#include "game/foundation/Loader.h"
+#include "game/foundation/Saver.h"
+#include "game/foundation/UnbiasedOfflineTime.h"
+#include "game/rewards/SubscriptionSettings.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+
+namespace Veltmoor
+{
+
+Subscription::Subscription(const SubscriptionSettings& settings, Skin::Skins& skins, CurrenciesVault& vault,
+                           Boosters& boosters, Platform::DataFolder& folder, const Platform::BootClock& clock,
+                           Platform::Scene& scene)
+    : settings(settings), skins(skins), vault(vault), boosters(boosters), folder(folder), clock(clock),
+      scene(scene)
+{
+}
+
+void Subscription::Initialize()
+{
+    settings.Check(skins.Settings());
+    // Every start: a skin already owned is left as it is.
+    if (!settings.VipSkins().empty()) skins.AddSkins(settings.VipSkins());
+    if (Loader::IsFileExist(folder, settings.SaveLoad()))
+    {
+        data = Loader::LoadWithCrypto<RewardTimerData>(folder, settings.SaveLoad());
+        bonus.Init(data.TimerAt(UnbiasedOfflineTime::GetTick(clock)));
+    }
+    else
+        CreateNewTimer();
+    Save();
+    isSubscriptionExist = true;
+}
+
+void Subscription::Tick()
+{
+    if (!isSubscriptionExist || bonus.IsTimerEnded()) return;
+    const float dt = scene.GetTime().UnscaledDeltaTime();
+    bonus.Tick(dt);
+    if (bonus.IsTimerEnded()) return;
+    saveTimer += dt;
+    if (saveTimer >= settings.MinSaveTimerDelay())
+    {
+        saveTimer = 0;
+        Save();
+    }
+}
+
+bool Subscription::AddDailyRewards()
+{
+    if (!isSubscriptionExist || !bonus.IsTimerEnded()) return false;
+    for (const RewardCaseData& reward : settings.Rewards())
+        switch (reward.RewardCaseType())
+        {
+        case RewardCaseType::Gems:
+            vault.AddCurrency(CurrencyType::Crystals, reward.Count());
+            break;
+        // One booster per entry whatever its count: the count is what the case shows.
+        case RewardCaseType::TripleShot:
+            boosters.AddBooster(BonusType::TripleShot, 1);
+            break;
+        case RewardCaseType::SecondTurret:
+            boosters.AddBooster(BonusType::SecondTurret, 1);
+            break;
+        case RewardCaseType::SmallCannon:
+            boosters.AddBooster(BonusType::SmallCannon, 1);
+            break;
+        default:
+            break;
+        }
+    CreateNewTimer();
+    Save();
+    return true;
+}
+
+void Subscription::CreateNewTimer()
+{
+    saveTimer = 0;
+    bonus.Init(settings.DailySubscriptionTime());
+}
+
+void Subscription::Save()
+{
+    data.SetLastTime(static_cast<double>(UnbiasedOfflineTime::GetTick(clock)), bonus.CurrentTimer());
+    try
+    {
+        Saver::SaveWithCrypto(folder, data, settings.SaveLoad());
+    }
+    catch (const std::exception& e)
+    {
+        // The countdown stays in memory; the next save writes it again.
+        Platform::Log::Error("the VIP countdown was not saved: ", e.what());
+    }
+}
+
+} // namespace Veltmoor
