@@ -85,10 +85,13 @@
 #include "game/presentation/EffectsSOInstaller.h"
 #include "game/rewards/RewardsInstaller.h"
 #include "game/services/AnalyticsInitializer.h"
+#include "game/services/MobileNotificationsManager.h"
 #include "game/services/ServicesInstaller.h"
 #include "game/services/ServicesSOInstaller.h"
+#include "game/store/RewardCaseHolder.h"
 #include "game/store/StoreInstaller.h"
 #include "game/store/StoreSOInstaller.h"
+#include "platform/di/Container.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -160,6 +163,9 @@ GameScene::~GameScene()
 void GameScene::Load()
 {
     context.Load();
+    // The case's service is made by the container, after the scene's objects were built.
+    if (auto* notifications = engine.GetScene().FindObjectOfType<MobileNotificationsManager>(true))
+        notifications->SetRewardCase(&context.Container()->Resolve<RewardCaseHolder>());
 }
 
 SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)

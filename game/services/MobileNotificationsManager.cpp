@@ -2,9 +2,12 @@
 
 #include "game/foundation/RandomSource.h"
 #include "game/services/IOfflineTimer.h"
+#include "game/services/IRewardCaseTimer.h"
 #include "game/services/Localization.h"
 #include "game/services/SmileCode.h"
 #include "platform/device/Notifications.h"
+
+#include <algorithm>
 
 namespace Veltmoor
 {
@@ -60,6 +63,11 @@ void MobileNotificationsManager::ScheduleNotifications()
     const int pick = random->Range(0, static_cast<int>(absence.size()));
     notifications->Schedule(MessageOf(absence[static_cast<std::size_t>(pick)]), "",
                             Platform::NotificationTime::After(AbsenceDelaySeconds), ChannelId);
+    if (rewardCase && rewardCase->IsCaseAvailable() && !rewardCase->IsOpened())
+        notifications->Schedule(MessageOf(settings->OfflineRewardCaseNotification()), "",
+                                Platform::NotificationTime::After(
+                                    static_cast<std::int64_t>(std::max(0.0f, rewardCase->ChestTimer()))),
+                                ChannelId);
     if (offlineTimer && offlineTimer->OfflineFunctionUnlocked())
         notifications->Schedule(
             MessageOf(settings->OfflineRevenueNotification()), "",

@@ -13,6 +13,7 @@ namespace Veltmoor
 {
 
 class IOfflineTimer;
+class IRewardCaseTimer;
 class Localization;
 class RandomSource;
 
@@ -37,6 +38,8 @@ public:
 
     /// The pay for time away, when the scene has it; it must outlive this component.
     void SetOfflineTimer(const IOfflineTimer* timer) { offlineTimer = timer; }
+    /// The timed reward case, when the scene has it; it must outlive this component.
+    void SetRewardCase(const IRewardCaseTimer* timer) { rewardCase = timer; }
 
     /// Cancels what an earlier run left and registers the channel.
     void Start() override;
@@ -54,6 +57,7 @@ private:
     Platform::Notifications* notifications = nullptr;
     RandomSource* random = nullptr;
     const IOfflineTimer* offlineTimer = nullptr;
+    const IRewardCaseTimer* rewardCase = nullptr;
     bool scheduled = false;
 };
 

@@ -15,6 +15,11 @@ MobileNotificationsManagerSettings MobileNotificationsManagerSettings::Read(cons
         s.absenceNotifications.push_back(std::move(data));
     }
     if (s.absenceNotifications.empty()) reader.Fail("absenceNotifications", "needs at least one message");
+    const SettingsReader rewardCase = reader.Child("offlineRewardCaseNotification");
+    s.offlineRewardCaseNotification = {rewardCase.GetString("descriptionId"),
+                                       rewardCase.GetString("smileCode")};
+    if (s.offlineRewardCaseNotification.descriptionId.empty())
+        rewardCase.Fail("descriptionId", "must not be empty");
     const SettingsReader offline = reader.Child("offlineRevenueNotification");
     s.offlineRevenueNotification = {offline.GetString("descriptionId"), offline.GetString("smileCode")};
     if (s.offlineRevenueNotification.descriptionId.empty())

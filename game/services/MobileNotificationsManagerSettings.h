@@ -36,8 +36,15 @@ public:
         offlineRevenueNotification = std::move(message);
     }
 
+    const NotificationData& OfflineRewardCaseNotification() const { return offlineRewardCaseNotification; }
+    void SetOfflineRewardCaseNotification(NotificationData message)
+    {
+        offlineRewardCaseNotification = std::move(message);
+    }
+
 private:
     std::vector<NotificationData> absenceNotifications;
+    NotificationData offlineRewardCaseNotification;
     NotificationData offlineRevenueNotification;
 };
 

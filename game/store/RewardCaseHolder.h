@@ -6,6 +6,7 @@
 // The case is offered once the next level exceeds the settings' minLevelForCase, rechecked whenever a
 // level enters rewarding. The countdown runs on real time, so a pause does not stop it; it is saved every
 // minSaveDelay seconds while it runs, at every restart of it, and when the app is paused or quits.
+#include "game/services/IRewardCaseTimer.h"
 #include "game/store/RewardCaseData.h"
 #include "game/store/RewardTimerData.h"
 #include "platform/core/Connection.h"
@@ -37,7 +38,9 @@ class DataFolder;
 class Scene;
 } // namespace Platform
 
-class RewardCaseHolder final : public Platform::ITickable, public Platform::IDisposable
+class RewardCaseHolder final : public Platform::ITickable,
+                               public Platform::IDisposable,
+                               public IRewardCaseTimer
 {
 public:
     using Dependencies = std::tuple<const RewardCaseSettings&, Level&, CurrenciesVault&, Boosters&,
@@ -57,10 +60,10 @@ public:
 
     const RewardCaseSettings& Settings() const { return settings; }
     /// Seconds until the case opens; 0 or less is ready.
-    float ChestTimer() const { return chestTimer; }
-    bool IsCaseAvailable() const { return isCaseAvailable; }
+    float ChestTimer() const override { return chestTimer; }
+    bool IsCaseAvailable() const override { return isCaseAvailable; }
     /// Whether the countdown is out (set by the ticks).
-    bool IsOpened() const { return isOpened; }
+    bool IsOpened() const override { return isOpened; }
     RewardCaseType LastRewardType() const { return lastRewardType; }
 
     /// Rolls a prize from the weights and grants it; nothing (and a configuration error in the log) when

@@ -4,6 +4,7 @@
 #include "game/foundation/SeededRandom.h"
 #include "game/foundation/SingletonHome.h"
 #include "game/services/IOfflineTimer.h"
+#include "game/services/IRewardCaseTimer.h"
 #include "game/services/Localization.h"
 #include "game/services/LocalizationSettings.h"
 #include "platform/device/RecordingNotifications.h"
@@ -99,6 +100,63 @@ TEST(MobileNotificationsManager, OnceThePayForTimeAwayIsOpenLeavingAlsoSaysWhenI
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[1].title, "Gold is full \xF0\x9F\xAA\x99");
     EXPECT_EQ(pending[1].fireTimeUnixSeconds, Now + 30 * 60);
+}
+
+struct StubRewardCase final : IRewardCaseTimer
+{
+    bool available = false, opened = false;
+    float left = 0;
+    bool IsCaseAvailable() const override { return available; }
+    bool IsOpened() const override { return opened; }
+    float ChestTimer() const override { return left; }
+};
+
+TEST(MobileNotificationsManager, LeavingWhileTheRewardCaseCountsDownSaysWhenItOpens)
+{
+    Platform::Time time;
+    Platform::Scene scene{time};
+    SingletonHome home{scene};
+    Testing::TempDataFolder temp;
+    LocalizationProvider rows;
+    rows.Import({{"come_back", "Come back", "Возвращайтесь"}, {"case_ready", "Case ready", "Сундук готов"}});
+    LocalizationSettings localizationSettings{SaveLoadSettings("Localization")};
+    Localization localization(localizationSettings, rows, temp.Folder(), Platform::Language::English);
+    MobileNotificationsManagerSettings settings;
+    settings.SetAbsenceNotifications({{"come_back", ""}});
+    settings.SetOfflineRewardCaseNotification({"case_ready", ""});
+    Platform::RecordingNotifications notifications(Now);
+    SeededRandom random{1};
+    StubRewardCase rewardCase;
+
+    auto& manager = scene.CreateObject("Notifications").AddComponent<MobileNotificationsManager>();
+    manager.Construct(settings, localization, notifications, random);
+    manager.SetRewardCase(&rewardCase);
+    manager.Start();
+    const struct
+    {
+        bool available, opened;
+        float left;
+        std::size_t expected;
+    } cases[] = {
+        {false, false, 90.0f, 1}, // not offered yet: only the absence message
+        {true, true, 0.0f, 1},    // open already: nothing to announce
+        {true, false, 95.7f, 2},  // counting down: announced when it opens, in whole seconds
+    };
+    for (const auto& c : cases)
+    {
+        rewardCase.available = c.available;
+        rewardCase.opened = c.opened;
+        rewardCase.left = c.left;
+        manager.OnApplicationPause(true);
+        const std::vector<Platform::Notification> pending = notifications.Pending();
+        ASSERT_EQ(pending.size(), c.expected) << c.available << c.opened;
+        if (c.expected == 2)
+        {
+            EXPECT_EQ(pending[1].title, "Case ready ");
+            EXPECT_EQ(pending[1].fireTimeUnixSeconds, Now + 95);
+        }
+        manager.OnApplicationPause(false);
+    }
 }
 
 } // namespace
