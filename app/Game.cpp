@@ -157,7 +157,13 @@ int RunGame(const Options& options, InputScript* script)
     DesktopAdSettings adSettings;
     adSettings.mode = options.adsMode;
     adSettings.autoClose = options.headless; // nobody is there to press close
-    DesktopRewardedAds ads(adSettings);      // outlives the engine's scene, whose overlay reads it
+    if (options.headless)
+    {
+        // Nobody waits for a headless advertisement either: on real-time delays, what a run of N frames
+        // reaches would hang on how fast the machine plays them.
+        adSettings.initializeDelay = adSettings.loadDelay = adSettings.playDuration = {};
+    }
+    DesktopRewardedAds ads(adSettings); // outlives the engine's scene, whose overlay reads it
     Engine engine(def);
     try
     {
