@@ -207,7 +207,13 @@ int RunGame(const Options& options, InputScript* script)
     def.seed = options.seed;
     DesktopAdSettings adSettings;
     adSettings.mode = options.adsMode;
-    adSettings.autoClose = options.headless;      // nobody is there to press close
+    adSettings.autoClose = options.headless; // nobody is there to press close
+    if (options.headless)
+    {
+        // Nobody waits for a headless advertisement either: on real-time delays, what a run of N frames
+        // reaches would hang on how fast the machine plays them.
+        adSettings.initializeDelay = adSettings.loadDelay = adSettings.playDuration = {};
+    }
     DesktopRewardedAds ads(adSettings);           // outlives the engine's scene, whose overlay reads it
     const ClockAtExit clockAtExit(recordedClock); // goes after the engine, whose scene quits first
     std::optional<UrlOpener> browser;             // no browser for a headless run

@@ -61,7 +61,7 @@ void BotLevels(benchmark::State& state)
     const int topSites = sitesWanted ? std::atoi(sitesWanted) : 0;
     double spentIn[Platform::FrameProfile::PhaseCount] = {};
     long long played = 0, quietFrames = 0, quietAllocations = 0, quietAllocating = 0, spawnFrames = 0,
-              spawnAllocations = 0, botAllocations = 0;
+              spawnAllocations = 0, botAllocations = 0, drawCalls = 0, drawnVertices = 0;
     for (auto _ : state)
     {
         const bool playing = g.Services().Resolve<Level>().LevelState() == LevelState::Game;
@@ -83,6 +83,8 @@ void BotLevels(benchmark::State& state)
         }
         ++played;
         botAllocations += botAllocated;
+        drawCalls += static_cast<long long>(g.engine->Render().LastStats().drawCalls);
+        drawnVertices += static_cast<long long>(g.engine->Render().LastStats().vertices);
         for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
         {
             spentIn[p] += Seconds(profile, static_cast<FramePhase>(p)) - before[p];
@@ -113,6 +115,8 @@ void BotLevels(benchmark::State& state)
         if (phase != FramePhase::Physics) rest += spentIn[p];
     }
     state.counters["outside_physics_us"] = rest * 1e6 / frames;
+    state.counters["draw_calls/frame"] = static_cast<double>(drawCalls) / frames;
+    state.counters["vertices/frame"] = static_cast<double>(drawnVertices) / frames;
     state.counters["fire_rate_level"] =
         g.Services().Resolve<Upgrades>().GetUpgradeLvl(UpgradeType::BulletsPerSecond);
     state.counters["levels_won"] = g.Services().Resolve<Level>().Data().Level() - 1;

@@ -95,6 +95,16 @@ void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vert
     w.AddTriangles(indices);
 }
 
+void DrawList::AddKept(const DrawState& state, std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    Item& item = OpenItem(state);
+    item.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    item.indexCount = static_cast<std::uint32_t>(indices.size() - indices.size() % 3);
+    item.keptVertices = vertices.data();
+    item.keptIndices = indices.data();
+    CloseOpen();
+}
+
 bool DrawList::RepeatLast(const DrawState& state, Color tint)
 {
     if (items_.empty()) return false;
@@ -103,17 +113,19 @@ bool DrawList::RepeatLast(const DrawState& state, Color tint)
     Item& item = items_.back();
     const std::uint8_t r = tint.R8(), g = tint.G8(), b = tint.B8();
     const float alpha = tint.a < 0 ? 0.0f : (tint.a > 1 ? 1.0f : tint.a);
+    const Vertex* from = source.VerticesIn(vertices_);
     for (std::uint32_t i = 0; i < source.vertexCount; ++i)
     {
-        Vertex v = vertices_[source.firstVertex + i];
+        Vertex v = from[i];
         v.r = r;
         v.g = g;
         v.b = b;
         v.a = static_cast<std::uint8_t>(v.a * alpha + 0.5f);
         vertices_.push_back(v);
     }
+    // Read by index each time: pushing may move the list's own indices.
     for (std::uint32_t i = 0; i < source.indexCount; ++i)
-        indices_.push_back(indices_[source.firstIndex + i]);
+        indices_.push_back(source.keptIndices ? source.keptIndices[i] : indices_[source.firstIndex + i]);
     item.vertexCount = source.vertexCount;
     item.indexCount = source.indexCount;
     CloseOpen();
@@ -136,21 +148,55 @@ bool DrawList::SameBatch(const DrawState& a, TextureId textureA, const DrawState
 
 void DrawList::Flush(RenderBackend& backend, const TextureStore& textures, RenderStats& stats)
 {
-    if (batchIndices_.empty()) return;
+    if (!loneItem_ && batchIndices_.empty()) return;
     if (const Image* image = textures.Find(batchTexture_)) backend.EnsureTexture(batchTexture_, *image);
     RenderBatch batch;
     batch.texture = batchTexture_;
     batch.blend = batchState_.blend;
     batch.clipped = batchState_.clipped;
     batch.clip = batchState_.clip;
-    batch.vertices = batchVertices_;
-    batch.indices = batchIndices_;
+    if (loneItem_)
+    {
+        // An item's indices count from its own first vertex, as a batch's do: no copy needed.
+        batch.vertices = {loneItem_->VerticesIn(vertices_), loneItem_->vertexCount};
+        batch.indices = {loneItem_->IndicesIn(indices_), loneItem_->indexCount};
+    }
+    else
+    {
+        batch.vertices = batchVertices_;
+        batch.indices = batchIndices_;
+    }
     backend.DrawBatch(batch);
     ++stats.drawCalls;
-    stats.vertices += batchVertices_.size();
-    stats.triangles += batchIndices_.size() / 3;
+    stats.vertices += batch.vertices.size();
+    stats.triangles += batch.indices.size() / 3;
     batchVertices_.clear();
     batchIndices_.clear();
+    loneItem_ = nullptr;
+}
+
+void DrawList::CopyLoneItem()
+{
+    if (!loneItem_) return;
+    const Item& item = *loneItem_;
+    loneItem_ = nullptr;
+    AppendToBatch(item);
+}
+
+void DrawList::AppendToBatch(const Item& item)
+{
+    const int base = static_cast<int>(batchVertices_.size());
+    const Vertex* vertices = item.VerticesIn(vertices_);
+    batchVertices_.insert(batchVertices_.end(), vertices, vertices + item.vertexCount);
+    // Copied, then rebased in place while still in cache: growing with resize would zero the memory
+    // first. The count is read once because the stores could alias `item` for all the compiler knows,
+    // and rereading it keeps the loop from vectorising.
+    const std::size_t at = batchIndices_.size(), count = item.indexCount;
+    const int* from = item.IndicesIn(indices_);
+    batchIndices_.insert(batchIndices_.end(), from, from + count);
+    int* to = batchIndices_.data() + at;
+    for (std::size_t i = 0; i < count; ++i)
+        to[i] += base;
 }
 
 RenderStats DrawList::Draw(RenderBackend& backend, const TextureStore& textures)
@@ -167,31 +213,28 @@ RenderStats DrawList::Draw(RenderBackend& backend, const TextureStore& textures)
 
     batchVertices_.clear();
     batchIndices_.clear();
+    loneItem_ = nullptr;
+    bool batchKept = false;
     for (const std::uint64_t key : keys_)
     {
         const Item& item = items_[key & SequenceMask];
         if (item.indexCount == 0) continue;
         TextureId texture = item.state.texture == NoTexture ? textures.White() : item.state.texture;
         if (!textures.Find(texture)) texture = textures.White();
-        if (!batchIndices_.empty() && !SameBatch(batchState_, batchTexture_, item.state, texture))
+        const bool kept = item.keptVertices != nullptr;
+        const bool open = loneItem_ || !batchIndices_.empty();
+        if (open && (kept || batchKept || !SameBatch(batchState_, batchTexture_, item.state, texture)))
             Flush(backend, textures, stats);
-        if (batchIndices_.empty())
+        if (!loneItem_ && batchIndices_.empty())
         {
             batchState_ = item.state;
             batchTexture_ = texture;
+            batchKept = kept;
+            loneItem_ = &item;
+            continue;
         }
-        const int base = static_cast<int>(batchVertices_.size());
-        batchVertices_.insert(batchVertices_.end(), vertices_.begin() + item.firstVertex,
-                              vertices_.begin() + item.firstVertex + item.vertexCount);
-        // Copied, then rebased in place while still in cache: growing with resize would zero the
-        // memory first. The count is read once because the stores could alias `item` for all the
-        // compiler knows, and rereading it keeps the loop from vectorising.
-        const std::size_t at = batchIndices_.size(), count = item.indexCount;
-        const int* from = indices_.data() + item.firstIndex;
-        batchIndices_.insert(batchIndices_.end(), from, from + count);
-        int* to = batchIndices_.data() + at;
-        for (std::size_t i = 0; i < count; ++i)
-            to[i] += base;
+        CopyLoneItem();
+        AppendToBatch(item);
     }
     Flush(backend, textures, stats);
     stats.textureUploads = backend.TextureUploads() - uploadsBefore;

@@ -61,6 +61,12 @@ public:
     /// Triangles from caller-made vertices: positions in the state's space, indices into `vertices`.
     /// Triangles with an index outside `vertices` are refused (counted as rejected).
     void AddTriangles(const DrawState& state, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// Triangles the caller keeps from frame to frame (a UI canvas that stands still), already in viewport
+    /// pixels whatever the state's space, which then only places them in the sort. They are drawn from the
+    /// caller's memory, neither copied nor checked: it must hold them unchanged until the next BeginFrame,
+    /// and every index must be one of `vertices`. They go in calls of their own, never merged with
+    /// neighbours, since merging would copy them.
+    void AddKept(const DrawState& state, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Submits the previous item's geometry again under `state`, recoloured: every vertex takes the rgb
     /// of `tint` and its own alpha times tint's alpha. Emission and hit flashes use this with additive
     /// blend. False when there is no previous item this frame.
@@ -90,6 +96,18 @@ private:
         std::uint32_t vertexCount;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
+        // Set for kept geometry (AddKept), which stays in the caller's memory.
+        const Vertex* keptVertices = nullptr;
+        const int* keptIndices = nullptr;
+
+        const Vertex* VerticesIn(const std::vector<Vertex>& list) const
+        {
+            return keptVertices ? keptVertices : list.data() + firstVertex;
+        }
+        const int* IndicesIn(const std::vector<int>& list) const
+        {
+            return keptIndices ? keptIndices : list.data() + firstIndex;
+        }
     };
 
     void CloseOpen();
@@ -97,6 +115,9 @@ private:
     static std::uint64_t SortKey(const DrawState& state, std::uint32_t sequence);
     static bool SameBatch(const DrawState& a, TextureId textureA, const DrawState& b, TextureId textureB);
     void Flush(RenderBackend& backend, const TextureStore& textures, RenderStats& stats);
+    /// Copies the batch's single item into the batch buffers, so another can join it.
+    void CopyLoneItem();
+    void AppendToBatch(const Item& item);
 
     CameraView view_;
     Affine2 worldToScreen_; // the view as one map, so converting a vertex is two multiply-adds
@@ -111,6 +132,9 @@ private:
     std::vector<int> batchIndices_;
     TextureId batchTexture_ = NoTexture;
     DrawState batchState_;
+    // A batch of one item is sent straight from that item's geometry; it is copied only when a second
+    // item joins.
+    const Item* loneItem_ = nullptr;
     std::size_t rejected_ = 0;
 };
 

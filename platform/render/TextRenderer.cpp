@@ -11,7 +11,14 @@ void TextRenderer::Submit(RenderSystem& system)
 {
     if (text.empty() || fontSize <= 0) return;
     const Affine2 world = WorldMatrix();
-    const float onScreen = fontSize * world.MeanScale() * system.Draws().PixelsPerUnit(DrawSpace::World);
+    const float scale = world.MeanScale();
+    // While it shrinks (a pop-in, a pop-out) the label keeps the glyphs of its unscaled size and the
+    // quads scale them down, instead of opening a font for every few pixels of the way; once its scale
+    // holds, it is rasterised at the size it has.
+    const bool shrinking = scale < 0.999f && scale != lastScale_;
+    lastScale_ = scale;
+    const float onScreen =
+        fontSize * (shrinking ? 1.0f : scale) * system.Draws().PixelsPerUnit(DrawSpace::World);
     const int pixels = std::min(FontLibrary::QuantizedSize(onScreen), 256);
     Font& font = system.Fonts().Get(face, pixels);
     const float unitsPerPixel = fontSize / static_cast<float>(pixels);

@@ -33,6 +33,7 @@ public:
 private:
     // Kept between frames: it is laid out again only when the text, face, on-screen size or width changes.
     TextLayout layout_;
+    float lastScale_ = 1.0f; // the transform's mean scale at the last submission
 };
 
 } // namespace Veltmoor::Platform

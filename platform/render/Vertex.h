@@ -28,6 +28,7 @@ struct Vertex
         v.uv = uv;
         return v;
     }
+    bool operator==(const Vertex&) const = default;
 };
 
 } // namespace Veltmoor::Platform

@@ -236,8 +236,13 @@ Vector2 RectTransform::LocalToScreen(Vector2 local)
 
 void RectTransform::LocalToScreen(std::span<const Vector2> local, std::span<Vector2> screen)
 {
+    LocalToScreen(local, screen, RootCanvas());
+}
+
+void RectTransform::LocalToScreen(std::span<const Vector2> local, std::span<Vector2> screen,
+                                  const Canvas* canvas)
+{
     Refresh();
-    const Canvas* canvas = RootCanvas();
     const Transform& t = GetTransform();
     for (std::size_t i = 0; i < local.size() && i < screen.size(); ++i)
     {

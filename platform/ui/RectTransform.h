@@ -88,6 +88,9 @@ public:
     Vector2 LocalToScreen(Vector2 local);
     /// The same for several points (sizes must match), looking up the canvas once for all of them.
     void LocalToScreen(std::span<const Vector2> local, std::span<Vector2> screen);
+    /// The same through `canvas`, which must be RootCanvas(): for a caller that already knows it, since
+    /// finding it looks through every component of every object above.
+    void LocalToScreen(std::span<const Vector2> local, std::span<Vector2> screen, const Canvas* canvas);
     /// A screen point in own local units; false (and `local` untouched) when the canvas's camera cannot
     /// project it.
     bool ScreenToLocal(Vector2 screen, Vector2& local);

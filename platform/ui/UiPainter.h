@@ -88,6 +88,10 @@ public:
     void SetText(FontLibrary* fonts, TextPainter* measurer);
     FontLibrary* Fonts() const { return fonts_; }
     TextPainter* Measurer() const { return measurer_; }
+    /// Screen pixels per unit of the canvas being painted, before any element's own scale (0: unknown),
+    /// so a graphic can tell how much it is scaled, e.g. a text in a scale animation.
+    void SetCanvasPixelsPerUnit(float pixels) { canvasPixelsPerUnit_ = pixels; }
+    float CanvasPixelsPerUnit() const { return canvasPixelsPerUnit_; }
 
 private:
     void Emit(UiVertex* points, std::size_t count, TextureId texture);
@@ -99,6 +103,7 @@ private:
     float featherPixels_ = 1.0f;
     FontLibrary* fonts_ = nullptr;
     TextPainter* measurer_ = nullptr;
+    float canvasPixelsPerUnit_ = 0.0f;
     Rect clip_;
     bool clipping_ = false;
     std::array<ImageFill::Piece, 2> pieces_{};

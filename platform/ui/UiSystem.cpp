@@ -41,12 +41,13 @@ bool Overlaps(Rect a, Rect b)
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-// The element's local → screen map, sampled at three points (the canvas projection is affine).
-UiPainter::Space SpaceOf(RectTransform& rt)
+// The element's local → screen map, sampled at three points (the canvas projection is affine). The
+// element list knows each element's canvas, which would otherwise be looked up for every element.
+UiPainter::Space SpaceOf(RectTransform& rt, const Canvas* canvas)
 {
     const Vector2 local[3] = {{0, 0}, {1, 0}, {0, 1}};
     Vector2 screen[3];
-    rt.LocalToScreen(local, screen);
+    rt.LocalToScreen(local, screen, canvas);
     UiPainter::Space s;
     s.origin = screen[0];
     s.axisX = screen[1] - screen[0];
@@ -99,25 +100,22 @@ void UiSystem::Draw(DrawList& list)
 {
     painter_.SetFeatherPixels(list.FeatherPixels());
     BuildMeshes();
-    const Vector2 origin = list.ToScreen(DrawSpace::World, {0.0f, 0.0f});
-    const float unitsPerPixel = 1.0f / list.PixelsPerUnit(DrawSpace::World);
     for (std::size_t m = 0; m < meshCount_; ++m)
     {
         CanvasMesh& cm = meshes_[m];
+        // A canvas sorted among the world's renderers takes a world sort position; its triangles stay in
+        // pixels either way.
         const DrawState base = cm.inWorld ? DrawState::World(cm.worldLayer, cm.worldOrder)
                                           : DrawState::Screen(cm.worldSpace ? 0 : 1, cm.sortOrder);
-        const bool viewHolds =
-            cm.inWorld == cm.convertedInWorld &&
-            (!cm.inWorld || (cm.convertedOrigin == origin && cm.convertedUnitsPerPixel == unitsPerPixel));
-        if (!cm.converted || !viewHolds) Convert(cm, origin, unitsPerPixel);
+        if (!cm.converted) Convert(cm);
         for (const UiBatch& b : cm.mesh.Batches())
-            list.AddTriangles(base.WithTexture(b.texture),
-                              std::span<const Vertex>(cm.vertices.data() + b.firstVertex, b.vertexCount),
-                              std::span<const int>(cm.indices.data() + b.firstIndex, b.indexCount));
+            list.AddKept(base.WithTexture(b.texture),
+                         std::span<const Vertex>(cm.vertices.data() + b.firstVertex, b.vertexCount),
+                         std::span<const int>(cm.indices.data() + b.firstIndex, b.indexCount));
     }
 }
 
-void UiSystem::Convert(CanvasMesh& cm, Vector2 origin, float unitsPerPixel)
+void UiSystem::Convert(CanvasMesh& cm)
 {
     const auto& vertices = cm.mesh.Vertices();
     const auto& indices = cm.mesh.Indices();
@@ -134,17 +132,8 @@ void UiSystem::Convert(CanvasMesh& cm, Vector2 origin, float unitsPerPixel)
         int* out = cm.indices.data() + b.firstIndex;
         for (std::uint32_t i = 0; i < b.indexCount; ++i)
             out[i] = static_cast<int>(index[i] - b.firstVertex);
-        // The mesh is in pixels; an item sorted among the world's takes world units, which the list
-        // maps straight back (exactly up to rounding), so both share one sort.
-        if (cm.inWorld)
-            for (std::uint32_t v = 0; v < b.vertexCount; ++v)
-                to[v].position = {(to[v].position.x - origin.x) * unitsPerPixel,
-                                  (origin.y - to[v].position.y) * unitsPerPixel};
     }
     cm.converted = true;
-    cm.convertedInWorld = cm.inWorld;
-    cm.convertedOrigin = origin;
-    cm.convertedUnitsPerPixel = unitsPerPixel;
 }
 
 void UiSystem::SetScreenSize(Vector2 pixels)
@@ -252,6 +241,7 @@ void UiSystem::BuildMeshes()
         cm.inWorld = canvases[i]->DrawsInWorld();
         cm.worldLayer = canvases[i]->WorldLayer();
         cm.worldOrder = canvases[i]->WorldOrder();
+        cm.pixelsPerUnit = SpaceOf(canvases[i]->GetRectTransform(), canvases[i]).PixelsPerUnit();
         cm.stamps.clear();
         cm.moving = false;
     }
@@ -263,7 +253,7 @@ void UiSystem::BuildMeshes()
         Graphic* g = e.graphic;
         if (!g->Draws() || e.effect.alpha <= 0.0f) continue;
         RectTransform& rt = g->GetRectTransform();
-        const UiPainter::Space space = SpaceOf(rt);
+        const UiPainter::Space space = SpaceOf(rt, canvases[static_cast<std::size_t>(e.canvas)]);
         const Rect* clip = e.clip >= 0 ? &clipRects_[static_cast<std::size_t>(e.clip)] : nullptr;
         if (clip)
         {
@@ -307,6 +297,7 @@ void UiSystem::BuildMeshes()
         if (!cache.Holds(key))
         {
             painter_.SetTarget(cache.Repaint(key, ++lastStamp_));
+            painter_.SetCanvasPixelsPerUnit(cm.pixelsPerUnit);
             painter_.Begin(local, Color(1, 1, 1, e.effect.alpha), clip ? &localClip : nullptr);
             g->Paint(painter_);
         }
@@ -331,6 +322,7 @@ void UiSystem::BuildMeshes()
             continue;
         }
         painter_.SetTarget(cm.mesh);
+        painter_.SetCanvasPixelsPerUnit(cm.pixelsPerUnit);
         painter_.Begin(e.space, Color(1, 1, 1, e.alpha), e.clip);
         e.graphic->Paint(painter_);
     }

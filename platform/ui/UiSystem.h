@@ -58,13 +58,11 @@ public:
         std::vector<Placed> stamps, builtFrom;
         bool moving = false;
         bool rebuild = true;
-        // The mesh in the draw list's format, kept while the mesh and (in the world) the view hold.
+        float pixelsPerUnit = 0.0f; // of the canvas itself, for the painter
+        // The mesh in the draw list's format, kept while the mesh holds: the draw list reads it from here.
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         bool converted = false;
-        bool convertedInWorld = false;
-        Vector2 convertedOrigin;
-        float convertedUnitsPerPixel = 0.0f;
     };
 
     UiSystem();
@@ -103,7 +101,8 @@ public:
     void DetachRenderer();
     /// Builds the meshes and adds them to `list` in screen space: world-space canvases in layer 0,
     /// overlay canvases in layer 1, each at its sort order; a canvas with a world sorting in world space
-    /// at its layer and order. AttachRenderer calls it every frame.
+    /// at its layer and order. AttachRenderer calls it every frame. The list reads the triangles from this
+    /// system's meshes (DrawList::AddKept), so nothing may rebuild them before the list has drawn.
     void Draw(DrawList& list);
     /// The fonts texts use; nullptr (the default without a renderer) draws no text. Not owned.
     void SetFonts(FontLibrary* fonts);
@@ -122,8 +121,8 @@ public:
 
 private:
     void ComputeClipRects();
-    /// Puts a canvas's mesh into the draw list's format (world units for one drawn among the world).
-    static void Convert(CanvasMesh& cm, Vector2 origin, float unitsPerPixel);
+    /// Puts a canvas's mesh into the draw list's format.
+    static void Convert(CanvasMesh& cm);
     void OnRenderSubmit(RenderSystem& render);
 
     Vector2 screen_{1080.0f, 1920.0f};

@@ -61,8 +61,16 @@ int UiText::PixelSize(UiPainter& painter, Vector2 boxPixels, float ppu)
 void UiText::Paint(UiPainter& painter)
 {
     if (text_.empty() || !painter.Fonts()) return;
-    const float ppu = painter.GetSpace().PixelsPerUnit();
-    if (ppu <= 1e-4f) return;
+    const float screenPpu = painter.GetSpace().PixelsPerUnit();
+    if (screenPpu <= 1e-4f) return;
+    const float canvasPpu = painter.CanvasPixelsPerUnit();
+    const float scale = canvasPpu > 0 ? screenPpu / canvasPpu : 1.0f;
+    // Shrinking: laid out and rasterised at the canvas's own scale and drawn at `scale` of that. A text
+    // that stops at a smaller scale is painted once more at its own size, on the pixel grid.
+    const bool shrinking = scale < 0.999f && scale != lastScale_;
+    lastScale_ = scale;
+    if (shrinking) Repaint();
+    const float ppu = shrinking ? canvasPpu : screenPpu;
     const Rect r = GetRectTransform().GetRect();
     const Vector2 boxPixels{std::max(0.0f, r.width * ppu), std::max(0.0f, r.height * ppu)};
     const int px =
@@ -73,11 +81,12 @@ void UiText::Paint(UiPainter& painter)
     layout_.Update(font, text_, wrap_ ? boxPixels.x : 0.0f, lineSpacing_);
     if (shadowColor_.a > 0)
         Glyphs(painter, font, shadowColor_ * Color(1, 1, 1, Tint().a * GetColor().a),
-               {shadowOffset_.x * ppu, -shadowOffset_.y * ppu}, ppu);
-    Glyphs(painter, font, FinalColor(), {}, ppu);
+               {shadowOffset_.x * ppu, -shadowOffset_.y * ppu}, ppu, !shrinking);
+    Glyphs(painter, font, FinalColor(), {}, ppu, !shrinking);
 }
 
-void UiText::Glyphs(UiPainter& painter, Font& font, Color color, Vector2 shiftPixels, float ppu)
+void UiText::Glyphs(UiPainter& painter, Font& font, Color color, Vector2 shiftPixels, float ppu,
+                    bool onPixelGrid)
 {
     const TextLayout& layout = layout_;
     const UiPainter::Space& space = painter.GetSpace();
@@ -86,7 +95,8 @@ void UiText::Glyphs(UiPainter& painter, Font& font, Color color, Vector2 shiftPi
     const Vector2 size = layout.Size();
     const float top = (box.y - size.y) * VerticalFraction(alignment_);
     // Unrotated, unmirrored text is placed in screen pixels, snapped, so glyphs land 1:1 on the pixel grid.
-    const bool upright = space.axisX.y == 0 && space.axisY.x == 0 && space.axisX.x > 0 && space.axisY.y < 0;
+    const bool upright =
+        onPixelGrid && space.axisX.y == 0 && space.axisY.x == 0 && space.axisX.x > 0 && space.axisY.y < 0;
     const Vector2 boxTopLeft = space.Apply({r.x, r.y + r.height});
     const float unit = 1.0f / ppu;
 

@@ -63,7 +63,10 @@ public:
 
 private:
     int PixelSize(UiPainter& painter, Vector2 boxPixels, float ppu);
-    void Glyphs(UiPainter& painter, Font& font, Color color, Vector2 shiftPixels, float ppu);
+    /// `ppu`: font pixels per local unit; `onPixelGrid`: font pixels are screen pixels, so upright
+    /// glyphs may be snapped to them.
+    void Glyphs(UiPainter& painter, Font& font, Color color, Vector2 shiftPixels, float ppu,
+                bool onPixelGrid);
 
     std::string text_;
     FontFace face_ = FontFace::Regular;
@@ -76,6 +79,10 @@ private:
     Color shadowColor_ = Color::Clear();
     Vector2 shadowOffset_;
     float applied_ = 40.0f;
+    // The element's scale against its canvas when last painted: a text that is shrinking (a pop-in,
+    // a pop-out) keeps the glyphs of its size at rest and draws them smaller, instead of opening a font
+    // for every frame's size.
+    float lastScale_ = 1.0f;
 
     // Best fit is a search over font sizes; it is redone only when what it depends on changes.
     struct FitKey

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -233,6 +234,38 @@ TEST_F(DrawListFixture, RepeatLastRecoloursButKeepsCoverage)
     EXPECT_EQ(backend.Batches()[0].vertices, backend.Batches()[1].vertices);
     Begin();
     EXPECT_FALSE(list.RepeatLast(DrawState{}, Color::White())); // nothing this frame to repeat
+}
+
+TEST(DrawListKept, KeptTrianglesDrawAsGivenInTheirPlaceAndNeighboursStayWhole)
+{
+    TextureStore textures;
+    GeometryRecorder backend;
+    DrawList list;
+    CameraView view;
+    view.viewportSize = {1080, 1920};
+    list.BeginFrame(view, 1.0f);
+    const Color white = Color::White();
+    const std::vector<Vertex> kept = {Vertex::Make({10, 10}, white, {}), Vertex::Make({20, 10}, white, {}),
+                                      Vertex::Make({10, 20}, white, {})};
+    const std::vector<int> keptIndices = {0, 1, 2};
+    // All white and in one layer, so only the kept item's rules keep it out of its neighbours' batches.
+    list.AddQuad(DrawState::World(0, 2), Rect{0, 0, 1, 1}, white);
+    list.AddKept(DrawState::World(0, 1), kept, keptIndices);
+    ASSERT_TRUE(list.RepeatLast(DrawState::World(0, 1).WithBlend(BlendMode::Additive), Color(1, 0, 0, 0.5f)));
+    list.AddQuad(DrawState::World(0, 0), Rect{0, 0, 1, 1}, white);
+    list.AddQuad(DrawState::World(0, 0), Rect{2, 0, 1, 1}, white);
+    const RenderStats stats = list.Draw(backend, textures);
+    EXPECT_EQ(stats.triangles, 2u + 2u + 1u + 1u + 2u);
+    ASSERT_EQ(backend.meshes.size(), 4u);
+    const auto& before = backend.meshes[0];
+    ASSERT_EQ(before.vertices.size(), 8u);
+    EXPECT_EQ(*std::max_element(before.indices.begin(), before.indices.end()), 7) << "rebased on merging";
+    EXPECT_EQ(backend.meshes[1].vertices, kept) << "in pixels as given, not mapped through the view";
+    EXPECT_EQ(backend.meshes[1].indices, keptIndices);
+    ASSERT_EQ(backend.meshes[2].vertices.size(), 3u); // the repeat, recoloured, is the list's own copy
+    EXPECT_EQ(backend.meshes[2].vertices[1].position, kept[1].position);
+    EXPECT_EQ(backend.meshes[2].vertices[1].g, 0);
+    EXPECT_EQ(backend.meshes[3].vertices.size(), 4u);
 }
 
 TEST_F(DrawListFixture, ShapesAreSmoothAndDegenerateOnesDrawNothing)

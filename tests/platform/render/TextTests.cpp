@@ -208,6 +208,26 @@ TEST(TextRendering, WorldLabelFollowsItsTextAndSize)
     EXPECT_GT(wrapped.y, bigger.y * 1.8f) << "new width";
 }
 
+TEST(TextRendering, AShrinkingLabelKeepsItsFontUntilItsScaleHolds)
+{
+    RenderFixture f(SdlRenderBackend::Offscreen(180, 320));
+    TextRenderer& label = f.Make("label").AddComponent<TextRenderer>();
+    label.text = "+25";
+    label.fontSize = 4.0f; // 40 px
+    f.Frame();
+    const std::size_t fonts = f.render->Fonts().OpenCount();
+    const std::size_t vertices = f.render->Draws().VertexCount();
+    for (const float scale : {0.9f, 0.7f, 0.45f, 0.2f})
+    {
+        label.GetTransform().SetLocalScale({scale, scale, 1.0f});
+        f.Frame();
+        EXPECT_EQ(f.render->Draws().VertexCount(), vertices) << scale; // still drawn, every glyph
+    }
+    EXPECT_EQ(f.render->Fonts().OpenCount(), fonts);
+    f.Frame(); // the scale held: its own size now
+    EXPECT_EQ(f.render->Fonts().OpenCount(), fonts + 1);
+}
+
 TEST(TextRendering, CyrillicGlyphsReachThePixels)
 {
     RenderFixture f(SdlRenderBackend::Offscreen(180, 320));

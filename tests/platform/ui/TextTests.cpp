@@ -207,6 +207,31 @@ TEST(UiText, UprightGlyphsLandOnWholePixels)
     }
 }
 
+TEST(UiText, AShrinkingTextKeepsItsFontAndSettlesOnThePixelGrid)
+{
+    TextFixture f({540, 960});
+    UiText& t = f.MakeText(*f.canvasRect, "Last one!", {900, 140});
+    t.SetFontSize(96);
+    const Rect atRest = f.Drawn();
+    const std::size_t fonts = f.fonts.OpenCount();
+    // A pop-in: every frame a new scale, each of which would otherwise open a font of its own.
+    Rect previous{};
+    for (const float scale : {0.05f, 0.2f, 0.37f, 0.6f, 0.83f, 0.97f})
+    {
+        t.GetRectTransform().SetLocalScale({scale, scale});
+        const Rect drawn = f.Drawn();
+        EXPECT_NEAR(drawn.width, atRest.width * scale, 2.0f) << scale;
+        EXPECT_GT(drawn.width, previous.width) << scale;
+        previous = drawn;
+    }
+    EXPECT_EQ(f.fonts.OpenCount(), fonts);
+    // Stopped short of its full size, it is drawn once more at the size it has, glyphs on whole pixels.
+    f.Drawn();
+    EXPECT_EQ(f.fonts.OpenCount(), fonts + 1);
+    for (const UiVertex& v : f.ui.Meshes()[0].mesh.Vertices())
+        EXPECT_FLOAT_EQ(v.position.x, std::round(v.position.x));
+}
+
 TEST(UiText, TurnedTextTurnsItsGlyphs)
 {
     TextFixture f;
