@@ -70,6 +70,8 @@ void BuildCard(GameObject& root)
     root.AddComponent<UiImage>().SetColor(Color::Hex(0x0A0D18, 0.7f));
 
     UiImage& panel = ui.Panel(veil, "Card");
+    // Opaque: the start area's words under a modal card would read through it.
+    panel.SetColor(ui.Style().panel.WithAlpha(1.0f));
     RectTransform& card = panel.GetRectTransform();
     card.Place(middle, middle, middle, {0, 40}, {cardWidth, cardHeight});
 
