@@ -24,17 +24,6 @@ namespace
 constexpr Vector2 middle{0.5f, 0.5f};
 constexpr float cardWidth = 820, cardHeight = 760, buttonHeight = 140;
 
-UiText& Text(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role,
-             Vector2 at, Vector2 size)
-{
-    UiText& text = ui.Label(parent, name, "", role);
-    text.GetRectTransform().Place(middle, middle, middle, at, size);
-    text.SetAlignment(Alignment::MiddleCenter);
-    text.SetRaycastTarget(false);
-    if (id) text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
-    return text;
-}
-
 // A gold coin with a rim and an inner ring, as in the gold pill.
 void Coin(UiFactory& ui, RectTransform& parent, Vector2 at, float size)
 {
@@ -75,9 +64,9 @@ void BuildCard(GameObject& root)
     RectTransform& card = panel.GetRectTransform();
     card.Place(middle, middle, middle, {0, 40}, {cardWidth, cardHeight});
 
-    Text(ui, card, "Title", "offline_revenue_title", TextRole::Title, {0, 290}, {740, 110})
+    CentredLabel(ui, card, "Title", "offline_revenue_title", TextRole::Title, {0, 290}, {740, 110})
         .SetColor(ui.Style().gold);
-    Text(ui, card, "Hint", "offline_revenue_hint", TextRole::Body, {0, 190}, {740, 90})
+    CentredLabel(ui, card, "Hint", "offline_revenue_hint", TextRole::Body, {0, 190}, {740, 90})
         .SetColor(ui.Style().textSecondary);
 
     // The amount in a sunken well with the coin before it.
@@ -88,7 +77,7 @@ void BuildCard(GameObject& root)
     well.SetCornerRadius(85);
     well.SetRaycastTarget(false);
     Coin(ui, amount, {-170, 0}, 120);
-    UiText& value = Text(ui, amount, "Text", nullptr, TextRole::Title, {50, 0}, {300, 130});
+    UiText& value = CentredLabel(ui, amount, "Text", nullptr, TextRole::Title, {50, 0}, {300, 130});
     value.SetAlignment(Alignment::MiddleLeft);
     value.SetColor(ui.Style().gold);
 
@@ -99,7 +88,7 @@ void BuildCard(GameObject& root)
     RectTransform& face = doubling.face->GetRectTransform();
     UiImage& badge = Shape(ui, face, "Play", {-122, 0}, {68, 68}, Color::Hex(0xFFFFFF, 0.95f), true);
     UiText& triangle =
-        Text(ui, badge.GetRectTransform(), "Glyph", nullptr, TextRole::Button, {4, 0}, {68, 68});
+        CentredLabel(ui, badge.GetRectTransform(), "Glyph", nullptr, TextRole::Button, {4, 0}, {68, 68});
     triangle.SetText("▶");
     triangle.SetColor(Color::Hex(0x2E9E57));
     UiFactory::ButtonParts take =

@@ -44,11 +44,40 @@ RectTransform& Streak(UiFactory& ui, RectTransform& button)
     return streak;
 }
 
+RectTransform& Heart(UiFactory& ui, RectTransform& parent, Vector2 at, float size)
+{
+    const Color life = Color::Hex(0xFF5A6E);
+    const Vector2 centre{0.5f, 0.5f};
+    RectTransform& heart = ui.Element(parent, "Heart");
+    heart.Place(centre, centre, centre, at, {size, size});
+    const float lobe = size * 0.56f;
+    Shape(ui, heart, "Left", {-size * 0.2f, size * 0.12f}, {lobe, lobe}, life, true);
+    Shape(ui, heart, "Right", {size * 0.2f, size * 0.12f}, {lobe, lobe}, life, true);
+    UiImage& tip =
+        Shape(ui, heart, "Tip", {0, -size * 0.1f}, {size * 0.56f, size * 0.56f}, life, false, size * 0.06f);
+    tip.GetGameObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
+    Shape(ui, heart, "Shine", {-size * 0.22f, size * 0.22f}, {size * 0.16f, size * 0.12f},
+          Color::Hex(0xFFFFFF, 0.55f), true);
+    return heart;
+}
+
 UiText& LocalisedLabel(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role)
 {
     UiText& text = ui.Label(parent, name, "", role);
     text.SetRaycastTarget(false);
     text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
+    return text;
+}
+
+UiText& CentredLabel(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role,
+                     Vector2 at, Vector2 size)
+{
+    const Vector2 centre{0.5f, 0.5f};
+    UiText& text = ui.Label(parent, name, "", role);
+    text.GetRectTransform().Place(centre, centre, centre, at, size);
+    text.SetAlignment(Alignment::MiddleCenter);
+    text.SetRaycastTarget(false);
+    if (id) text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
     return text;
 }
 

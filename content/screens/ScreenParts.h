@@ -24,8 +24,19 @@ Platform::UiImage& Shape(Platform::UiFactory& ui, Platform::RectTransform& paren
 /// A light streak that sweeps `button` while something on it can be bought; hidden until a shine runs it.
 Platform::RectTransform& Streak(Platform::UiFactory& ui, Platform::RectTransform& button);
 
+/// The lives' heart centred at `at` in `parent`, `size` across: two round lobes over a turned square, with
+/// a shine. It takes no presses.
+Platform::RectTransform& Heart(Platform::UiFactory& ui, Platform::RectTransform& parent, Platform::Vector2 at,
+                               float size);
+
 /// A label that shows the localised text of `id` and takes no presses.
 Platform::UiText& LocalisedLabel(Platform::UiFactory& ui, Platform::RectTransform& parent, const char* name,
                                  const char* id, Platform::TextRole role);
+
+/// A label centred at `at` in `parent`, `size` large, its words centred: the localised text of `id`, or with
+/// no id the text code sets. It takes no presses.
+Platform::UiText& CentredLabel(Platform::UiFactory& ui, Platform::RectTransform& parent, const char* name,
+                               const char* id, Platform::TextRole role, Platform::Vector2 at,
+                               Platform::Vector2 size);
 
 } // namespace Veltmoor::Screens

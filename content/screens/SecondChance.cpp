@@ -26,34 +26,7 @@ namespace
 constexpr Vector2 middle{0.5f, 0.5f};
 constexpr float panelWidth = 900, panelHeight = 1140, buttonWidth = 720, buttonHeight = 150;
 
-const Color life = Color::Hex(0xFF5A6E);
 const Color crystal = Color::Hex(0x56D8FF);
-
-UiText& Text(UiFactory& ui, RectTransform& parent, const char* name, const char* id, TextRole role,
-             Vector2 at, Vector2 size)
-{
-    UiText& text = ui.Label(parent, name, "", role);
-    text.GetRectTransform().Place(middle, middle, middle, at, size);
-    text.SetAlignment(Alignment::MiddleCenter);
-    text.SetRaycastTarget(false);
-    if (id) text.GetGameObject().AddComponent<TextLocalization>().SetId(id, text);
-    return text;
-}
-
-// A heart made of two circles and a turned square, the lives' badge.
-void Heart(UiFactory& ui, RectTransform& parent, Vector2 at, float size)
-{
-    RectTransform& heart = ui.Element(parent, "Heart");
-    heart.Place(middle, middle, middle, at, {size, size});
-    const float lobe = size * 0.56f;
-    Shape(ui, heart, "Left", {-size * 0.2f, size * 0.12f}, {lobe, lobe}, life, true);
-    Shape(ui, heart, "Right", {size * 0.2f, size * 0.12f}, {lobe, lobe}, life, true);
-    UiImage& tip =
-        Shape(ui, heart, "Tip", {0, -size * 0.1f}, {size * 0.56f, size * 0.56f}, life, false, size * 0.06f);
-    tip.GetGameObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
-    Shape(ui, heart, "Shine", {-size * 0.22f, size * 0.22f}, {size * 0.16f, size * 0.12f},
-          Color::Hex(0xFFFFFF, 0.55f), true);
-}
 
 // A wide rounded button with an icon slot on its left and a localised label.
 UiFactory::ButtonParts WideButton(UiFactory& ui, RectTransform& parent, const char* name, const char* id,
@@ -95,9 +68,9 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     RectTransform& p = panel.GetRectTransform();
     p.Place(middle, middle, middle, {0, 60}, {panelWidth, panelHeight});
 
-    Text(ui, p, "Title", "second_chance_title", TextRole::Title, {0, 470}, {820, 120});
+    CentredLabel(ui, p, "Title", "second_chance_title", TextRole::Title, {0, 470}, {820, 120});
     Heart(ui, p, {0, 300}, 200);
-    Text(ui, p, "Hint", "second_chance_hint", TextRole::Body, {0, 150}, {800, 80})
+    CentredLabel(ui, p, "Hint", "second_chance_hint", TextRole::Body, {0, 150}, {800, 80})
         .SetColor(ui.Style().textSecondary);
 
     // The advertisement option with the bar that runs out under it.
@@ -107,7 +80,7 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     UiImage& badge =
         Shape(ui, play, "Play", {-buttonWidth / 2 + 90, 0}, {96, 96}, Color::Hex(0xFFFFFF, 0.95f), true);
     UiText& triangle =
-        Text(ui, badge.GetRectTransform(), "Glyph", nullptr, TextRole::Button, {6, 0}, {96, 96});
+        CentredLabel(ui, badge.GetRectTransform(), "Glyph", nullptr, TextRole::Button, {6, 0}, {96, 96});
     triangle.SetText("▶");
     triangle.SetColor(Color::Hex(0x2E9E57));
     RectTransform& barSlot = ui.Element(p, "Ad Time");
@@ -121,8 +94,8 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     UiFactory::ButtonParts use =
         WideButton(ui, haveLife, "Use Life", "second_chance_use_life", ButtonKind::Secondary, {0, 0});
     Heart(ui, use.face->GetRectTransform(), {-buttonWidth / 2 + 90, 0}, 90);
-    UiText& count = Text(ui, use.face->GetRectTransform(), "Count", nullptr, TextRole::Button,
-                         {buttonWidth / 2 - 80, 0}, {130, 80});
+    UiText& count = CentredLabel(ui, use.face->GetRectTransform(), "Count", nullptr, TextRole::Button,
+                                 {buttonWidth / 2 - 80, 0}, {130, 80});
     count.SetColor(Color::White());
 
     RectTransform& noLife = ui.Element(p, "No Life");
@@ -133,8 +106,8 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     UiImage& gem = Shape(ui, buy.face->GetRectTransform(), "Crystal", {buttonWidth / 2 - 120, 0}, {46, 46},
                          crystal, false, 6);
     gem.GetGameObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
-    UiText& price = Text(ui, buy.face->GetRectTransform(), "Price", nullptr, TextRole::Button,
-                         {buttonWidth / 2 - 58, 0}, {80, 80});
+    UiText& price = CentredLabel(ui, buy.face->GetRectTransform(), "Price", nullptr, TextRole::Button,
+                                 {buttonWidth / 2 - 58, 0}, {80, 80});
     price.SetColor(Color::Hex(0xC8F1FF));
 
     // Refusing is a plain text link, quieter than the offers.
@@ -144,7 +117,7 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     refuseHit.SetColor(Color::Clear());
     Button& refuseButton = refuse.GetGameObject().AddComponent<Button>();
     refuseButton.SetTargetGraphic(&refuseHit);
-    Text(ui, refuse, "Label", "second_chance_refuse", TextRole::Body, {0, 0}, {560, 110})
+    CentredLabel(ui, refuse, "Label", "second_chance_refuse", TextRole::Body, {0, 0}, {560, 110})
         .SetColor(ui.Style().textSecondary);
 
     // The window's animation runs on real time: it opens over a frozen game.

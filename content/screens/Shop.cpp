@@ -65,22 +65,6 @@ GameObject& Gem(UiFactory& ui, RectTransform& parent, Vector2 at, float size)
     return gem.GetGameObject();
 }
 
-// A heart of two round lobes over a turned square, with a shine.
-GameObject& Heart(UiFactory& ui, RectTransform& parent, Vector2 at, float size)
-{
-    RectTransform& heart = ui.Element(parent, "Heart");
-    heart.Place(centre, centre, centre, at, {size, size});
-    const float lobe = size * 0.56f;
-    Shape(ui, heart, "Left", {-size * 0.2f, size * 0.12f}, {lobe, lobe}, life, true);
-    Shape(ui, heart, "Right", {size * 0.2f, size * 0.12f}, {lobe, lobe}, life, true);
-    UiImage& tip =
-        Shape(ui, heart, "Tip", {0, -size * 0.1f}, {size * 0.56f, size * 0.56f}, life, false, size * 0.06f);
-    tip.GetGameObject().GetTransform().SetLocalEulerAngles({0, 0, 45});
-    Shape(ui, heart, "Shine", {-size * 0.22f, size * 0.22f}, {size * 0.16f, size * 0.12f},
-          Color::Hex(0xFFFFFF, 0.55f), true);
-    return heart.GetGameObject();
-}
-
 // A gold coin with its inner ring.
 GameObject& Coin(UiFactory& ui, RectTransform& parent, Vector2 at, float size)
 {
@@ -126,7 +110,7 @@ Pack& Tile(UiFactory& ui, RectTransform& section, PackId id, float y, const char
     well.SetBorder(6, lives ? lifeRim : crystalRim);
     RectTransform& w = well.GetRectTransform();
     const std::array<GameObject*, 3> icons = {&Coin(ui, w, {0, 0}, 190), &Gem(ui, w, {0, 0}, 220),
-                                              &Heart(ui, w, {0, -6}, 200)};
+                                              &Heart(ui, w, {0, -6}, 200).GetGameObject()};
 
     UiText& name = LocalisedLabel(ui, rect, "Name", nameId, TextRole::Body);
     name.GetRectTransform().Place(left, left, left, {370, 70}, {300, 70});

@@ -11,6 +11,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
+#include <optional>
+
 namespace Veltmoor
 {
 
@@ -55,25 +57,13 @@ void Subscription::Tick()
 bool Subscription::AddDailyRewards()
 {
     if (!isSubscriptionExist || !bonus.IsTimerEnded()) return false;
+    // One booster per entry whatever its count: the count is what the case shows. Lives and gold are no
+    // daily prize.
     for (const RewardCaseData& reward : settings.Rewards())
-        switch (reward.RewardCaseType())
-        {
-        case RewardCaseType::Gems:
+        if (reward.RewardCaseType() == RewardCaseType::Gems)
             vault.AddCurrency(CurrencyType::Crystals, reward.Count());
-            break;
-        // One booster per entry whatever its count: the count is what the case shows.
-        case RewardCaseType::TripleShot:
-            boosters.AddBooster(BonusType::TripleShot, 1);
-            break;
-        case RewardCaseType::SecondTurret:
-            boosters.AddBooster(BonusType::SecondTurret, 1);
-            break;
-        case RewardCaseType::SmallCannon:
-            boosters.AddBooster(BonusType::SmallCannon, 1);
-            break;
-        default:
-            break;
-        }
+        else if (const std::optional<BonusType> booster = BoosterOf(reward.RewardCaseType()))
+            boosters.AddBooster(*booster, 1);
     CreateNewTimer();
     Save();
     return true;

@@ -169,13 +169,9 @@ RewardCaseData RewardCaseHolder::AddReward(RewardCaseType kind)
         vault.AddCurrency(CurrencyType::Crystals, amount);
         break;
     case RewardCaseType::TripleShot:
-        boosters.AddBooster(BonusType::TripleShot, 1);
-        break;
     case RewardCaseType::SecondTurret:
-        boosters.AddBooster(BonusType::SecondTurret, 1);
-        break;
     case RewardCaseType::SmallCannon:
-        boosters.AddBooster(BonusType::SmallCannon, 1);
+        boosters.AddBooster(*BoosterOf(kind), 1);
         break;
     case RewardCaseType::OneLife:
     case RewardCaseType::TwoLife:

@@ -1,5 +1,7 @@
 #pragma once
 // The prizes a reward case may hold; the rows of the reward-chest drop chances name them.
+#include "game/foundation/BonusType.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -33,6 +35,22 @@ inline std::optional<RewardCaseType> ParseRewardCaseType(std::string_view name)
     for (std::size_t i = 0; i < RewardCaseTypeNames.size(); ++i)
         if (RewardCaseTypeNames[i] == name) return static_cast<RewardCaseType>(i);
     return std::nullopt;
+}
+
+/// The booster a prize gives (one, whatever the prize's count), or none for a prize that is no booster.
+inline std::optional<BonusType> BoosterOf(RewardCaseType type)
+{
+    switch (type)
+    {
+    case RewardCaseType::TripleShot:
+        return BonusType::TripleShot;
+    case RewardCaseType::SecondTurret:
+        return BonusType::SecondTurret;
+    case RewardCaseType::SmallCannon:
+        return BonusType::SmallCannon;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace Veltmoor
