@@ -44,6 +44,12 @@ void Vip::Build(Scene& scene, RectTransform& section, RectTransform& overlay)
     // A royal violet, apart from the blue of the case button beside the pills.
     open.face->SetColor(Color::Hex(0x8A5CF6));
     open.face->SetGradientBottom(Color::Hex(0x6A3FD0));
+    // Counting down it is not pressable, yet stays a dimmer violet rather than the flat disabled grey, so
+    // the VIP button keeps its colour all day.
+    SelectableLook look = open.button->Look();
+    look.useDisabledColor = true;
+    look.disabledColor = Color::Hex(0x4E3D86);
+    open.button->SetLook(look);
     open.label->GetRectTransform().Place({0, 1}, {1, 1}, {0.5f, 1}, {30, -8}, {-60, 50});
     open.label->SetFontSize(40);
     open.label->SetColor(Color::Hex(0xFFCC33));
