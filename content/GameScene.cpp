@@ -150,11 +150,13 @@ GameScene::GameScene(Platform::Engine& engine, PlatformServices services, std::f
     analytics.AddComponent<AnalyticsInitializer>().Construct(services.analytics);
     engine.GetScene().DontDestroyOnLoad(analytics);
     tick = engine.OnTick().Connect<&SceneContext::Tick>(&context);
+    lateTick = engine.OnFrameEnd().Connect<&SceneContext::LateTick>(&context);
 }
 
 GameScene::~GameScene()
 {
     tick.Disconnect();
+    lateTick.Disconnect();
     // Quit handlers run while the services still exist; then the services are disposed.
     engine.NotifyQuit();
     context.Shutdown();

@@ -47,7 +47,7 @@ private:
     SingletonHome home;
     SceneContext context;
     BonusTally bonusTally{engine.GetScene(), context};
-    Platform::Connection tick; // ends before the context goes
+    Platform::Connection tick, lateTick; // end before the context goes
 };
 
 } // namespace Veltmoor

@@ -18,14 +18,34 @@ Achievements::Achievements(const AchievementsSettings& settings, Platform::DataF
     if (EventsBus* bus = EventsBus::Instance()) counting = bus->Subscribe<&Achievements::Count>(this);
 }
 
+Achievements::~Achievements()
+{
+    if (unsaved) Save();
+}
+
 void Achievements::Count(const AchievementEvent& event)
 {
     if (!event.Achievement()) return;
     const AchievementData::AddResult result = data.GetOrCreate(*event.Achievement()).Add(event.Count());
     if (!result.changed) return;
+    if (!result.doneStage)
+    {
+        unsaved = true;
+        return;
+    }
     Save();
-    if (result.doneStage)
-        onAchievementDone.Invoke({event.Achievement()->AchievementType(), *result.doneStage});
+    onAchievementDone.Invoke({event.Achievement()->AchievementType(), *result.doneStage});
+}
+
+void Achievements::LateTick()
+{
+    if (unsaved) Save();
+}
+
+void Achievements::Dispose()
+{
+    counting.Disconnect();
+    if (unsaved) Save();
 }
 
 AchievementProgress Achievements::GetAchievementProgress(const Achievement* achievement, int stage)
@@ -40,6 +60,7 @@ AchievementProgress Achievements::GetAchievementProgress(const Achievement* achi
 void Achievements::Save()
 {
     // A counter that cannot be written stays in memory; the next change writes all of them again.
+    unsaved = false;
     try
     {
         Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());

@@ -61,6 +61,11 @@ void SceneContext::Tick()
     if (container) container->Tick();
 }
 
+void SceneContext::LateTick()
+{
+    if (container) container->LateTick();
+}
+
 void SceneContext::Unloading()
 {
     if (container) container->Dispose();

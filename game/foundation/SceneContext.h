@@ -40,6 +40,8 @@ public:
     void Load();
     /// The per-frame tick of the services; call it once per frame after the scene's update.
     void Tick();
+    /// The services' late tick; call it once per frame after everything else the frame runs.
+    void LateTick();
     /// Disposes the services and destroys the scene objects, keeping the singletons. Runs once; the
     /// destructor calls it when it has not run.
     void Shutdown();

@@ -113,6 +113,13 @@ void Container::Tick()
         tickables_[i]->Tick();
 }
 
+void Container::LateTick()
+{
+    const std::size_t count = lateTickables_.size();
+    for (std::size_t i = 0; i < count && phase_ == Phase::Initialized; ++i)
+        lateTickables_[i]->LateTick();
+}
+
 void Container::Dispose()
 {
     if (phase_ == Phase::Disposed) return;

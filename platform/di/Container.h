@@ -25,6 +25,7 @@
 #include "platform/di/FactoryBinding.h"
 #include "platform/di/IDisposable.h"
 #include "platform/di/IInitializable.h"
+#include "platform/di/ILateTickable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/InstanceBinding.h"
 #include "platform/di/PlainFactory.h"
@@ -160,6 +161,8 @@ public:
     /// Ticks every ITickable single in creation order; one created during a Tick is first ticked the next
     /// frame. Does nothing before Initialize or after Dispose. Allocates nothing.
     void Tick();
+    /// Late-ticks every ILateTickable single in creation order, under the same rules as Tick.
+    void LateTick();
     /// Stops being the scene's injector and calls Dispose once on every IDisposable single, in reverse
     /// creation order; from then on no single is created. Call it before the scene objects are destroyed.
     /// Every Dispose runs even when one throws; the first exception is rethrown afterwards.
@@ -206,6 +209,7 @@ private:
         self.created_.push_back(std::move(owned));
         if constexpr (std::is_base_of_v<IInitializable, T>) self.initializables_.push_back(&object);
         if constexpr (std::is_base_of_v<ITickable, T>) self.tickables_.push_back(&object);
+        if constexpr (std::is_base_of_v<ILateTickable, T>) self.lateTickables_.push_back(&object);
         if constexpr (std::is_base_of_v<IDisposable, T>) self.disposables_.push_back(&object);
     }
 
@@ -301,6 +305,7 @@ private:
     std::vector<IInitializable*> initializables_;
     std::size_t initializedCount_ = 0;
     std::vector<ITickable*> tickables_;
+    std::vector<ILateTickable*> lateTickables_;
     std::vector<IDisposable*> disposables_;
 };
 

@@ -217,6 +217,7 @@ bool Engine::RunFrame()
     profile_.Enter(FramePhase::Cleanup);
     scene_->FlushEndOfFrame();
     input_.EndFrame();
+    onFrameEnd_.Invoke();
     profile_.EndFrame();
     Pace();
     return !quit_;

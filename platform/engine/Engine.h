@@ -7,7 +7,8 @@
 //   5. Tweens
 //   6. Services  audio fades, work posted from other threads (advertising SDK), due notifications
 //   7. Draw      world renderers, then UI canvases; presented to the window
-//   8. Cleanup   deferred destruction, a pending scene reload; fingers that ended are dropped
+//   8. Cleanup   deferred destruction, a pending scene reload; fingers that ended are dropped; then
+//                OnFrameEnd, the last word of the frame (for work that must be done before the next one)
 // Headless runs use a fixed frame time of 1/target frame rate, so a seeded run repeats exactly.
 // Each phase is timed into Profile().
 #include "platform/audio/AudioSystem.h"
@@ -60,6 +61,9 @@ public:
 
     /// Raised in the update phase after the scene's Update: the container ticks its services here.
     Event<>& OnTick() { return onTick_; }
+    /// Raised last in the cleanup phase, once nothing else of the frame is left to run: what is written
+    /// here holds everything the frame changed, so nothing is lost if the process ends before the next.
+    Event<>& OnFrameEnd() { return onFrameEnd_; }
     /// Raised about once a second of real time (for slow polls such as due notifications).
     Event<>& OnSecond() { return onSecond_; }
 
@@ -103,6 +107,7 @@ private:
     MainThreadQueue mainThread_;
     std::unique_ptr<Scene> scene_; // last: torn down before the systems its components use
     Event<> onTick_;
+    Event<> onFrameEnd_;
     Event<> onSecond_;
     FrameProfile profile_;
     std::uint64_t lastCounter_ = 0;

@@ -32,6 +32,7 @@ void Component::SetEnabled(bool enabled)
 {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    gameObject_->scene_->NoteStructureChange(*gameObject_);
     if (!gameObject_->live_ || destroying_) return;
     Scene& scene = GetScene();
     if (enabled)

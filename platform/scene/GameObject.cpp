@@ -38,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t callb
     c.callbacks_ = callbacks;
     c.RegisterIn(scene_->Registry());
     components_.push_back(std::move(component));
+    scene_->NoteStructureChange(*this);
     if (!live_) return; // construction ends later and handles it
     try
     {
@@ -59,6 +60,7 @@ void GameObject::RefreshActivity()
         live_ && activeSelf_ && (parent == nullptr || parent->GetGameObject().activeInHierarchy_);
     if (should == activeInHierarchy_) return;
     activeInHierarchy_ = should;
+    scene_->NoteStructureChange(*this);
     // Index loops: hooks may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size(); ++i)
     {

@@ -42,6 +42,10 @@ public:
     void SetActive(bool active);
     /// True from Destroy until the object is gone at the end of the frame.
     bool IsDestroying() const { return destroying_; }
+    /// Asks the scene to count every later change of this object's structure, and of its children's,
+    /// in Scene::StructureVersion: for walks that keep what they found until something changes. Lasts
+    /// for the object's life.
+    void WatchStructure() { structureWatched_ = true; }
 
     /// Adds a component built from `args`. On a live, active object it is injected and awakened at once;
     /// during scene construction (templates, the scene builder) that waits for the end of construction.
@@ -134,6 +138,7 @@ private:
     bool live_ = false;              // construction finished: hooks may run
     bool destroying_ = false;
     bool survivesReload_ = false;
+    bool structureWatched_ = false;
     std::size_t sceneIndex_ = 0;
 };
 

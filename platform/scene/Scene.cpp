@@ -261,6 +261,13 @@ void Scene::RunRoutines()
     routines_.Run(time_->FrameCount(), time_->DeltaTime(), time_->UnscaledDeltaTime());
 }
 
+void Scene::NoteStructureChange(const GameObject& object)
+{
+    const Transform* parent = object.transform_.Parent();
+    if (object.structureWatched_ || (parent && parent->GetGameObject().structureWatched_))
+        ++structureVersion_;
+}
+
 void Scene::Destroy(GameObject& object, float delaySeconds)
 {
     if (object.destroying_ || !object.Exists()) return;
@@ -270,6 +277,7 @@ void Scene::Destroy(GameObject& object, float delaySeconds)
         return;
     }
     object.destroying_ = true;
+    NoteStructureChange(object);
     destroyQueue_.push_back(object.GetHandle());
 }
 
@@ -277,6 +285,7 @@ void Scene::Destroy(Component& component)
 {
     if (component.destroying_ || !component.Exists()) return;
     component.destroying_ = true;
+    NoteStructureChange(*component.gameObject_);
     componentDestroyQueue_.push_back(component.HandleOf<Component>());
 }
 
@@ -305,6 +314,7 @@ void Scene::TearDown(Component& c)
 void Scene::TearDown(GameObject& object)
 {
     object.destroying_ = true;
+    NoteStructureChange(object);
     tornDown_.push_back(object.GetHandle());
     // Children go first, last child first, so a parent's OnDestroy still sees nothing half-gone above it.
     // Hooks may reparent them meanwhile, so they are read from a copy: kept on one shared stack, each
@@ -331,6 +341,7 @@ void Scene::Delete(GameObject& object)
     for (std::size_t i = base; i < end; ++i)
         Delete(childStack_[i]->GetGameObject());
     childStack_.resize(base);
+    NoteStructureChange(object);
     object.transform_.DetachFromParent();
     const std::size_t index = object.sceneIndex_;
     if (index != objects_.size() - 1)
@@ -379,6 +390,7 @@ void Scene::FlushEndOfFrame()
             Component* c = h.Get();
             if (!c) continue;
             TearDown(*c);
+            NoteStructureChange(*c->gameObject_);
             auto& list = c->gameObject_->components_;
             list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
         }

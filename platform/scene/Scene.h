@@ -18,6 +18,7 @@
 #include "platform/scene/ObjectRegistry.h"
 #include "platform/scene/RoutineScheduler.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -119,6 +120,15 @@ public:
     /// Raised at a reload before the old objects are destroyed, and after the builder has run.
     Event<>& OnUnloading() { return unloading_; }
     Event<>& OnLoaded() { return loaded_; }
+    /// Grows whenever an object that asked (GameObject::WatchStructure), or a child of one, changes its
+    /// structure: activity, parent or sibling place, components added, enabled, disabled or destroyed,
+    /// the object destroyed. A walk that kept its result may keep it while this stays the same.
+    std::uint64_t StructureVersion() const { return structureVersion_; }
+    /// Counts a change that a watcher cannot see from the scene (a setting of one of its components).
+    void NoteStructureChange() { ++structureVersion_; }
+    /// Counts a change of `object` when it or its parent is watched.
+    void NoteStructureChange(const GameObject& object);
+
     /// Raised when an object's physics layer changes.
     Event<GameObject&>& OnLayerChanged() { return layerChanged_; }
 
@@ -210,6 +220,7 @@ private:
     SceneBuilder builder_;
     bool reloadRequested_ = false;
     bool reloading_ = false;
+    std::uint64_t structureVersion_ = 0;
     std::vector<Handle<GameObject>> tornDown_;
     // Working lists of FlushEndOfFrame and teardown, members so that their capacity outlives a frame.
     std::vector<Handle<GameObject>> deleting_, flushingObjects_, due_;

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,6 +154,7 @@ std::size_t Transform::SiblingIndex() const
 void Transform::SetSiblingIndex(std::size_t index)
 {
     if (!parent_) return;
+    owner_->GetScene().NoteStructureChange(*owner_);
     auto& siblings = parent_->children_;
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(SiblingIndex()));
     index = std::min(index, siblings.size());
@@ -178,9 +180,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const Vector3 worldPos = Position();
     const Vector3 worldEuler = EulerAngles();
     const Vector3 worldScale = LossyScale();
+    // Both the old place and the new one count: either may be watched.
+    owner_->GetScene().NoteStructureChange(*owner_);
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_->GetScene().NoteStructureChange(*owner_);
     if (worldPositionStays)
     {
         if (parent_)

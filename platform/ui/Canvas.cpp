@@ -25,7 +25,15 @@ void Canvas::SetMode(CanvasMode mode)
 {
     if (mode == mode_) return;
     mode_ = mode;
+    GetScene().NoteStructureChange(); // the UI lists canvases by mode
     Fit();
+}
+
+void Canvas::SetSortOrder(int order)
+{
+    if (order == sortOrder_) return;
+    sortOrder_ = order;
+    GetScene().NoteStructureChange(); // the UI lists canvases by sort order
 }
 
 void Canvas::SetReferenceResolution(Vector2 reference)

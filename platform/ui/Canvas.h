@@ -46,7 +46,7 @@ public:
     void SetMatchWidthOrHeight(float match);
 
     int SortOrder() const { return sortOrder_; }
-    void SetSortOrder(int order) { sortOrder_ = order; }
+    void SetSortOrder(int order);
 
     /// Draws a world-space canvas among the world's renderers at sorting layer `layer` and `order`
     /// (health bars and labels behind foreground art). Ignored by overlay canvases.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Mathf.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace Veltmoor::Platform
 {
@@ -17,7 +18,25 @@ CanvasGroup::Effect CanvasGroup::EffectAt(const GameObject& object)
 
 void CanvasGroup::SetAlpha(float alpha)
 {
-    alpha_ = Mathf::Clamp01(alpha);
+    alpha = Mathf::Clamp01(alpha);
+    if (alpha == alpha_) return;
+    alpha_ = alpha;
+    // The UI's element list holds what the groups add up to.
+    GetScene().NoteStructureChange();
+}
+
+void CanvasGroup::SetInteractable(bool interactable)
+{
+    if (interactable == interactable_) return;
+    interactable_ = interactable;
+    GetScene().NoteStructureChange();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks)
+{
+    if (blocks == blocksRaycasts_) return;
+    blocksRaycasts_ = blocks;
+    GetScene().NoteStructureChange();
 }
 
 void CanvasGroup::Apply(Effect& effect) const

@@ -27,11 +27,11 @@ public:
     void SetAlpha(float alpha);
     bool Interactable() const { return interactable_; }
     /// Buttons and toggles below a non-interactable group still catch touches but do not react.
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     /// Elements below a group that does not block raycasts are invisible to touches: a press passes
     /// through to whatever lies behind (or to the playfield).
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    void SetBlocksRaycasts(bool blocks);
 
     /// Combines this group into `effect` (when enabled).
     void Apply(Effect& effect) const;

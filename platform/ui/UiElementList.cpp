@@ -55,6 +55,8 @@ void UiElementList::Build(const std::vector<Handle<Canvas>>& canvases)
 void UiElementList::Visit(Transform& t, int canvas, int clip, CanvasGroup::Effect effect)
 {
     GameObject& go = t.GetGameObject();
+    // Watched before the early return: an inactive child coming to life is a change of the list too.
+    go.WatchStructure();
     if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
     // Groups and masks on an object apply to its own graphics as well as to its children.
     // One cast per component; the object's graphics take what its groups and masks add up to once the

@@ -2,7 +2,8 @@
 // The drawable and touchable elements of every canvas in the order they are drawn (back to front):
 // canvases by sort order (world-space canvases before overlay ones, which lie on top), then hierarchy
 // order, later siblings on top. Each entry carries what its canvas groups and masks add up to.
-// Rebuilt whenever asked, so it never holds an element across a change of the scene.
+// Every object the walk meets is watched (GameObject::WatchStructure), so the scene's StructureVersion
+// tells its owner when the list may no longer hold.
 #include "platform/core/Rect.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/CanvasGroup.h"

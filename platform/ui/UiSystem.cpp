@@ -4,6 +4,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
@@ -165,8 +166,8 @@ bool UiSystem::IsPointerOverUi(Vector2 screen)
 
 Graphic* UiSystem::Raycast(Vector2 screen)
 {
-    // Handlers run between raycasts and may change anything, so the list is rebuilt for each one.
-    list_.Build(canvases_);
+    // Handlers run between raycasts and may change anything: the list is checked for each one.
+    RefreshList();
     return list_.Raycast(screen);
 }
 
@@ -180,6 +181,8 @@ void UiSystem::AddCanvas(Canvas& canvas)
 {
     const Handle<Canvas> h(canvas);
     if (std::find(canvases_.begin(), canvases_.end(), h) == canvases_.end()) canvases_.push_back(h);
+    scene_ = &canvas.GetGameObject().GetScene();
+    listStale_ = true;
     canvas.SetScreenSize(screen_);
 }
 
@@ -187,6 +190,7 @@ void UiSystem::RemoveCanvas(Canvas& canvas)
 {
     const Handle<Canvas> h(canvas);
     std::erase_if(canvases_, [&](const Handle<Canvas>& c) { return c == h || !c; });
+    listStale_ = true;
     // The last canvas leaving is how a scene's teardown shows here: presses held on its objects end now,
     // while that scene still answers for them, instead of outliving it.
     if (canvases_.empty()) pointers_.CancelAll();
@@ -194,10 +198,20 @@ void UiSystem::RemoveCanvas(Canvas& canvas)
 
 void UiSystem::UpdateLayout()
 {
-    std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
-    list_.Build(canvases_);
+    RefreshList();
     for (LayoutGroup* group : list_.LayoutGroups())
         group->Rebuild();
+}
+
+void UiSystem::RefreshList()
+{
+    if (std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; }) > 0) listStale_ = true;
+    // The walk watches every object it meets, so any change that could alter its result moves the
+    // scene's version; while the version holds, the list it built does too.
+    if (!listStale_ && scene_ && scene_->StructureVersion() == listVersion_) return;
+    list_.Build(canvases_);
+    listStale_ = false;
+    if (scene_) listVersion_ = scene_->StructureVersion();
 }
 
 void UiSystem::ComputeClipRects()

@@ -17,6 +17,7 @@
 #include "platform/ui/UiPainter.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,7 @@ class DrawList;
 class FontLibrary;
 class GameObject;
 class RenderSystem;
+class Scene;
 class Graphic;
 class Input;
 class Transform;
@@ -120,6 +122,8 @@ public:
     std::size_t CanvasCount() const { return canvases_.size(); }
 
 private:
+    /// Rebuilds the element list when the scene's structure or the set of canvases changed since.
+    void RefreshList();
     void ComputeClipRects();
     /// Puts a canvas's mesh into the draw list's format.
     static void Convert(CanvasMesh& cm);
@@ -128,6 +132,9 @@ private:
     Vector2 screen_{1080.0f, 1920.0f};
     std::vector<Handle<Canvas>> canvases_;
     UiElementList list_;
+    Scene* scene_ = nullptr; // of the canvases: their scene tells when the list is out of date
+    std::uint64_t listVersion_ = 0;
+    bool listStale_ = true;
     PointerDispatcher pointers_;
     Input* input_ = nullptr;
     RenderSystem* render_ = nullptr;

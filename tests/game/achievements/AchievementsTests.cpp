@@ -37,6 +37,7 @@ protected:
     void Restart()
     {
         connection.Disconnect();
+        service.reset(); // the old run ends (and writes what it holds) before the new one reads
         service = std::make_unique<Achievements>(settings, temp.Folder());
         connection = service->OnAchievementDone().Connect<&AchievementsTest::Done>(this);
     }
@@ -107,6 +108,30 @@ TEST_F(AchievementsTest, CountersAndDoneStagesSurviveARestart)
     Publish("Wins", 2);
     EXPECT_EQ(done, (std::vector<AchievementDoneData>{{AchievementType::CompleteLevel, 1}}))
         << "stage 0 was done before the restart and is not announced again";
+}
+
+TEST_F(AchievementsTest, CountsOfAFrameAreWrittenWhenTheFrameEndsOrTheServiceGoes)
+{
+    struct Case
+    {
+        const char* name;
+        void (*end)(std::unique_ptr<Achievements>&);
+    };
+    for (const Case& c : {Case{"frame end", [](std::unique_ptr<Achievements>& a) { a->LateTick(); }},
+                          Case{"dispose", [](std::unique_ptr<Achievements>& a) { a->Dispose(); }},
+                          Case{"destroyed", [](std::unique_ptr<Achievements>& a) { a.reset(); }}})
+    {
+        SCOPED_TRACE(c.name);
+        Testing::TempDataFolder folder;
+        auto counting = std::make_unique<Achievements>(settings, folder.Folder());
+        Publish("Kills", 4); // the first completes a stage, the other three wait for the frame's end
+        c.end(counting);
+        // Read as a restart after the process was killed would: the counting service is not asked.
+        const Achievements reread(settings, folder.Folder());
+        const AchievementData* kills = reread.Data().Find(AchievementType::KillZombies);
+        ASSERT_NE(kills, nullptr);
+        EXPECT_EQ(kills->Count(), 4);
+    }
 }
 
 TEST_F(AchievementsTest, AnUnboundAchievementCountsNothing)

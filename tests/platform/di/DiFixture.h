@@ -15,6 +15,7 @@ struct Journal
 {
     std::vector<std::string> lines;
     std::map<std::string, int> ticks;
+    std::map<std::string, int> lateTicks;
 
     void Add(const std::string& line) { lines.push_back(line); }
     std::string Joined() const

@@ -16,7 +16,7 @@ using ::testing::HasSubstr;
 namespace
 {
 // Writes every callback (and its construction and destruction) to the journal under its name.
-class Recorder : public IInitializable, public ITickable, public IDisposable
+class Recorder : public IInitializable, public ITickable, public ILateTickable, public IDisposable
 {
 public:
     Recorder(Journal& journal, std::string name) : journal_(&journal), name_(std::move(name))
@@ -26,6 +26,7 @@ public:
     ~Recorder() override { journal_->Add("~" + name_); }
     void Initialize() override { journal_->Add(name_ + ".Initialize"); }
     void Tick() override { ++journal_->ticks[name_]; }
+    void LateTick() override { ++journal_->lateTicks[name_]; }
     void Dispose() override { journal_->Add(name_ + ".Dispose"); }
 
 private:
@@ -112,20 +113,26 @@ TEST(ContainerLifecycle, CallbacksRunOnceInCreationOrderAndDisposeBackwards)
 
         c.Tick();
         c.Tick();
+        c.LateTick();
         journal.Clear();
         c.Resolve<Late>(); // created after start: initialised at once, ticked from the next Tick
         c.Tick();
+        c.LateTick();
         EXPECT_EQ(journal.Joined(), "Late Late.Initialize");
         EXPECT_EQ(journal.ticks,
                   (std::map<std::string, int>{{"Base", 3}, {"Hidden", 3}, {"Late", 1}, {"Top", 3}}));
+        EXPECT_EQ(journal.lateTicks,
+                  (std::map<std::string, int>{{"Base", 2}, {"Hidden", 2}, {"Late", 1}, {"Top", 2}}));
 
         journal.Clear();
         c.Dispose();
         c.Dispose();
         c.Tick();
+        c.LateTick();
         EXPECT_EQ(scene.GetInjector(), nullptr); // teardown objects never reach disposed services
         EXPECT_EQ(journal.Joined(), "Late.Dispose Hidden.Dispose Top.Dispose Base.Dispose");
         EXPECT_EQ(journal.ticks["Base"], 3);
+        EXPECT_EQ(journal.lateTicks["Base"], 2);
         journal.Clear();
     }
     EXPECT_EQ(journal.Joined(), "~Late ~Hidden ~Top ~Base");

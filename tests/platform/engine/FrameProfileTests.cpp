@@ -25,6 +25,7 @@ struct Observers
                std::string(FrameProfile::NameOf(engine->Profile().Current()));
     }
     void Tick() { Saw("tick"); }
+    void FrameEnd() { Saw("end"); }
     void Submit(RenderSystem&) { Saw("draw"); }
 };
 
@@ -69,6 +70,7 @@ TEST(FrameProfile, PhasesRunInOrderAndAreTimed)
     watcher.observers = &seen;
     watcher.StartRoutine(watcher.EveryFrame());
     const Connection tick = engine.OnTick().Connect<&Observers::Tick>(&seen);
+    const Connection end = engine.OnFrameEnd().Connect<&Observers::FrameEnd>(&seen);
     const Connection submit = engine.Render().OnSubmit().Connect<&Observers::Submit>(&seen);
     GameObject& doomed = scene.CreateObject("Doomed");
     doomed.AddComponent<Doomed>().observers = &seen;
@@ -82,7 +84,7 @@ TEST(FrameProfile, PhasesRunInOrderAndAreTimed)
     scene.Destroy(doomed);
     engine.RunFrame();
     EXPECT_EQ(seen.log, "press@input fixed@physics update@update tick@update late@update routine@routines "
-                        "tween@tweens posted@services draw@draw destroy@cleanup");
+                        "tween@tweens posted@services draw@draw destroy@cleanup end@cleanup");
 
     const FrameProfile& profile = engine.Profile();
     EXPECT_EQ(profile.Frames(), 2);

@@ -124,6 +124,65 @@ TEST(Raycast, TransparentGroupsStillBlockUnlessTheySayOtherwise)
     EXPECT_EQ(NameOf(f.ui.Raycast(At(0, 0))), "Back");
 }
 
+// The element list is kept between raycasts and frames; every kind of change must still reach it.
+TEST(Raycast, TheKeptListSeesEveryChangeOfTheElements)
+{
+    struct Parts
+    {
+        UiFixture& f;
+        RectTransform& top;    // over Back, and the answer before the change
+        RectTransform& asleep; // an inactive box over Top, inside an inactive holder
+        RectTransform& holder;
+    };
+    struct Case
+    {
+        const char* name;
+        void (*change)(Parts&);
+        const char* expected;
+        const char* atOnce = nullptr; // when it differs: a destroyed component goes at the frame's end
+    };
+    const Case cases[] = {
+        {"deactivated", [](Parts& p) { p.top.GetGameObject().SetActive(false); }, "Back"},
+        {"graphic disabled",
+         [](Parts& p) { p.top.GetGameObject().GetComponent<UiImage>()->SetEnabled(false); }, "Back"},
+        {"graphic destroyed",
+         [](Parts& p) { p.f.scene.Destroy(*p.top.GetGameObject().GetComponent<UiImage>()); }, "Back", "Top"},
+        {"object destroyed", [](Parts& p) { p.f.scene.Destroy(p.top.GetGameObject()); }, "Back"},
+        {"moved under the inactive holder",
+         [](Parts& p) { p.top.GetTransform().SetParent(&p.holder.GetTransform()); }, "Back"},
+        {"sent behind its sibling", [](Parts& p) { p.top.GetTransform().SetSiblingIndex(0); }, "Back"},
+        {"group stops blocking",
+         [](Parts& p) { p.top.GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
+         "Back"},
+        {"new box on top",
+         [](Parts& p) {
+             p.f.Box(*p.f.canvasRect, "New", {0, 0}, {100, 100});
+         },
+         "New"},
+        {"child inside an inactive holder woken", [](Parts& p) { p.holder.GetGameObject().SetActive(true); },
+         "Asleep"},
+        {"canvas disabled", [](Parts& p) { p.f.canvas->SetEnabled(false); }, "nothing"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UiFixture f;
+        f.Box(*f.canvasRect, "Back", {0, 0}, {800, 800});
+        RectTransform& top = f.Box(*f.canvasRect, "Top", {0, 0}, {400, 400});
+        RectTransform& holder = RectTransform::Create(*f.canvasRect, "Holder");
+        holder.Stretch();
+        RectTransform& asleep = f.Box(holder, "Asleep", {0, 0}, {200, 200});
+        holder.GetGameObject().SetActive(false);
+        f.Frame();
+        ASSERT_EQ(NameOf(f.ui.Raycast(At(0, 0))), "Top");
+        Parts parts{f, top, asleep, holder};
+        c.change(parts);
+        EXPECT_EQ(NameOf(f.ui.Raycast(At(0, 0))), c.atOnce ? c.atOnce : c.expected) << "at once";
+        f.Frame();
+        EXPECT_EQ(NameOf(f.ui.Raycast(At(0, 0))), c.expected) << "a frame later";
+    }
+}
+
 TEST(Raycast, MasksCutOffTouchesOutsideThem)
 {
     UiFixture f;
