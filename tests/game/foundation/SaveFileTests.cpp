@@ -175,6 +175,40 @@ TEST(JsonRecordTest, NumbersPastTheirRangeAreClampedBothWays)
     }
 }
 
+template <typename T> struct One
+{
+    T value;
+    template <typename Self, typename Archive> static void Members(Self& self, Archive& archive)
+    {
+        archive.Member("V", self.value);
+    }
+};
+
+// The text is written without the JSON library's tree; numbers and strings must still come out byte for
+// byte as its dump writes them, or files written before would not match the ones written now.
+TEST(JsonRecordTest, NumbersAndStringsAreWrittenAsTheJsonLibraryWritesThem)
+{
+    const auto library = [](const nlohmann::ordered_json& value)
+    {
+        return nlohmann::ordered_json{{"V", value}}.dump(-1, ' ', false,
+                                                         nlohmann::ordered_json::error_handler_t::replace);
+    };
+    for (double d : {0.0, -0.0, 1.0, 0.25, 1e20, 1e-7, -123456.789, 5e-324, 1.7976931348623157e308})
+        EXPECT_EQ(JsonRecord::ToText(One<double>{d}), library(d)) << d;
+    for (float f : {0.1f, 1.0f, -2.5f, 3e38f, 1e-30f, 16777216.0f})
+        EXPECT_EQ(JsonRecord::ToText(One<float>{f}), library(ShortestFloat(f))) << f;
+    for (std::int64_t i : {std::int64_t{0}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::min(),
+                           std::numeric_limits<std::int64_t>::max()})
+        EXPECT_EQ(JsonRecord::ToText(One<std::int64_t>{i}), library(i)) << i;
+    EXPECT_EQ(JsonRecord::ToText(One<std::uint64_t>{std::numeric_limits<std::uint64_t>::max()}),
+              library(std::numeric_limits<std::uint64_t>::max()));
+    for (const char* text : {"", "plain", "quote \" and \\ back", "line\nbreak\ttab\x01\x1f\x7f",
+                             "caf\xc3\xa9 \xe2\x82\xac", "bad \xff\xfe utf-8", "cut \xe2\x82"})
+        EXPECT_EQ(JsonRecord::ToText(One<std::string>{text}), library(text)) << text;
+    EXPECT_EQ(JsonRecord::ToText(One<std::vector<One<int>>>{}), library(nlohmann::ordered_json::array()));
+    EXPECT_EQ(JsonRecord::ToText(One<std::optional<bool>>{}), library(nullptr));
+}
+
 TEST(CryptoTest, Base64RoundTripAndErrors)
 {
     EXPECT_EQ(Crypto::EncodeBase64("Level"), "TGV2ZWw=");
