@@ -4,6 +4,7 @@
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/Crypto.h"
 #include "game/foundation/CurrencyType.h"
+#include "game/foundation/EncodedSaveFile.h"
 #include "game/foundation/JsonRecord.h"
 #include "game/foundation/Loader.h"
 #include "game/foundation/SaveFileNames.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -324,6 +326,24 @@ TEST_F(SaveLoadTest, EncodedSaveHoldsBase64OfTheJsonAndLoadsBack)
     EXPECT_EQ(Loader::Load<Progress>(folder, settings).level, 1); // the plain load ignores the encoded file
 }
 
+// A kept file reuses its buffers: a shorter record after a longer one must leave nothing of the first.
+TEST_F(SaveLoadTest, AKeptEncodedFileWritesWhatTheGenericSaveWrites)
+{
+    EncodedSaveFile file(folder, settings);
+    Testing::TempDataFolder generic;
+    Progress p;
+    for (const char* name : {"a long name that makes the record long", "short", ""})
+    {
+        p.name = name;
+        ++p.level;
+        file.Save(p);
+        Saver::SaveWithCrypto(generic.Folder(), p, settings);
+        EXPECT_EQ(temp.Read(encoded), generic.Read(encoded)) << name;
+        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).name, name);
+    }
+    EXPECT_FALSE(temp.Has(plain));
+}
+
 TEST_F(SaveLoadTest, OldPlainFileMovesToTheEncodedFormInTwoLoads)
 {
     temp.Write(plain, R"({"Level":8})");
@@ -422,17 +442,23 @@ TEST_P(UnreadableSaveTest, IsLeftInPlaceLoggedAndNeverReplaced)
 
     Progress p;
     p.level = 2;
-    try
+    EncodedSaveFile kept(folder, settings);
+    const std::function<void()> saves[] = {[&] { Saver::SaveWithCrypto(folder, p, settings); },
+                                           [&] { kept.Save(p); }};
+    for (const auto& save : saves)
     {
-        Saver::SaveWithCrypto(folder, p, settings);
-        ADD_FAILURE() << "the save replaced what it could not read";
+        try
+        {
+            save();
+            ADD_FAILURE() << "the save replaced what it could not read";
+        }
+        catch (const SaveWriteError& e)
+        {
+            EXPECT_NE(std::string(e.what()).find("kept rather than replaced"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(StatusOf(encoded).type(), before.type());
+        EXPECT_EQ(StatusOf(encoded).permissions(), before.permissions());
     }
-    catch (const SaveWriteError& e)
-    {
-        EXPECT_NE(std::string(e.what()).find("kept rather than replaced"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(StatusOf(encoded).type(), before.type());
-    EXPECT_EQ(StatusOf(encoded).permissions(), before.permissions());
 }
 
 TEST_P(UnreadableSaveTest, AnUnreadableOldPlainFileStaysAndTheEncodedSaveLoads)
