@@ -4,7 +4,6 @@
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/Loader.h"
 #include "game/foundation/SaveWriteError.h"
-#include "game/foundation/Saver.h"
 #include "game/foundation/events/AchievementEvent.h"
 #include "platform/core/Log.h"
 
@@ -13,7 +12,8 @@ namespace Veltmoor::Achievements
 
 Achievements::Achievements(const AchievementsSettings& settings, Platform::DataFolder& folder)
     : settings(settings), folder(folder),
-      data(Loader::LoadWithCrypto<AchievementsData>(folder, settings.SaveLoadSettings()))
+      data(Loader::LoadWithCrypto<AchievementsData>(folder, settings.SaveLoadSettings())),
+      file(folder, settings.SaveLoadSettings())
 {
     if (EventsBus* bus = EventsBus::Instance()) counting = bus->Subscribe<&Achievements::Count>(this);
 }
@@ -63,7 +63,7 @@ void Achievements::Save()
     unsaved = false;
     try
     {
-        Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());
+        file.Save(data);
     }
     catch (const SaveWriteError& e)
     {

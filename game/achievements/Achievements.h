@@ -6,6 +6,7 @@
 #include "game/achievements/AchievementDoneData.h"
 #include "game/achievements/AchievementProgress.h"
 #include "game/achievements/AchievementsData.h"
+#include "game/foundation/EncodedSaveFile.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Event.h"
 #include "platform/di/IDisposable.h"
@@ -61,6 +62,7 @@ private:
     const AchievementsSettings& settings;
     Platform::DataFolder& folder;
     AchievementsData data;
+    EncodedSaveFile file;
     Platform::Connection counting;
     Platform::Event<AchievementDoneData> onAchievementDone;
     bool unsaved = false;

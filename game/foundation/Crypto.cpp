@@ -30,6 +30,13 @@ bool IsSpace(char c)
 std::string Crypto::EncodeBase64(std::string_view plainText)
 {
     std::string out;
+    EncodeBase64(plainText, out);
+    return out;
+}
+
+void Crypto::EncodeBase64(std::string_view plainText, std::string& out)
+{
+    out.clear();
     out.reserve((plainText.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 3 <= plainText.size(); i += 3)
@@ -53,7 +60,6 @@ std::string Crypto::EncodeBase64(std::string_view plainText)
         out += rest == 2 ? Alphabet[n >> 6 & 63] : '=';
         out += '=';
     }
-    return out;
 }
 
 std::string Crypto::DecodeBase64(std::string_view base64EncodedData)

@@ -19,6 +19,8 @@ class Crypto
 public:
     /// Base64 of the bytes of `plainText` (UTF-8).
     static std::string EncodeBase64(std::string_view plainText);
+    /// The same Base64 into `out`, replacing what it held; a buffer kept across calls stops allocating.
+    static void EncodeBase64(std::string_view plainText, std::string& out);
     /// The bytes encoded in `base64EncodedData`; whitespace is skipped. Throws Base64FormatError for a
     /// character outside the alphabet, misplaced padding or a length that is not a multiple of four.
     static std::string DecodeBase64(std::string_view base64EncodedData);

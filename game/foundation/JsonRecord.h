@@ -17,9 +17,9 @@ class JsonRecord
 public:
     template <typename T> static std::string ToText(const T& record)
     {
-        RecordWriter writer;
-        T::Members(record, writer);
-        return writer.Object().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        std::string text;
+        RecordWriter::Write(record, text);
+        return text;
     }
 
     /// A fresh T with the members of `text` read into it. Throws JsonFormatError when the text is not a

@@ -10,13 +10,20 @@ namespace Veltmoor
 
 void Saver::WriteText(const Platform::DataFolder& folder, const std::string& name, std::string_view text)
 {
+    Platform::DataFolder::PreparedName prepared = folder.Prepare(name);
+    WriteText(folder, prepared, text);
+}
+
+void Saver::WriteText(const Platform::DataFolder& folder, Platform::DataFolder::PreparedName& name,
+                      std::string_view text)
+{
     // What could not be read at load may still hold the player's progress: never replace it blindly.
     std::string why;
     if (folder.Inspect(name, &why) == Platform::DataFolder::Entry::Unreadable)
-        throw SaveWriteError("not saving '" + name + "': the file there " + why +
+        throw SaveWriteError("not saving '" + name.name + "': the file there " + why +
                              ", and it is kept rather than replaced");
     const Platform::Status status = folder.WriteAllText(name, text);
-    if (!status) throw SaveWriteError("could not save '" + name + "': " + status.Error());
+    if (!status) throw SaveWriteError("could not save '" + name.name + "': " + status.Error());
 }
 
 void Saver::WriteEncoded(const Platform::DataFolder& folder, const SaveLoadSettings& settings,

@@ -3,6 +3,7 @@
 // Every write replaces its file atomically, and never replaces what it cannot read (see Loader.h).
 #include "game/foundation/JsonRecord.h"
 #include "game/foundation/SaveLoadSettings.h"
+#include "platform/device/DataFolder.h"
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,6 @@ namespace Veltmoor
 
 namespace Platform
 {
-class DataFolder;
 class PreferenceStore;
 } // namespace Platform
 
@@ -40,6 +40,11 @@ public:
 
     static void WriteEncoded(const Platform::DataFolder& folder, const SaveLoadSettings& settings,
                              std::string_view json);
+
+    /// Writes `text` under a prepared name with the checks of every save: never over a file that cannot
+    /// be read. Throws SaveWriteError on failure.
+    static void WriteText(const Platform::DataFolder& folder, Platform::DataFolder::PreparedName& name,
+                          std::string_view text);
 
 private:
     static void WriteText(const Platform::DataFolder& folder, const std::string& name, std::string_view text);

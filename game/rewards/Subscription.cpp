@@ -4,7 +4,6 @@
 #include "game/economy/CurrenciesVault.h"
 #include "game/economy/boosters/Boosters.h"
 #include "game/foundation/Loader.h"
-#include "game/foundation/Saver.h"
 #include "game/foundation/UnbiasedOfflineTime.h"
 #include "game/rewards/SubscriptionSettings.h"
 #include "platform/core/Log.h"
@@ -20,7 +19,7 @@ Subscription::Subscription(const SubscriptionSettings& settings, Skin::Skins& sk
                            Boosters& boosters, Platform::DataFolder& folder, const Platform::BootClock& clock,
                            Platform::Scene& scene)
     : settings(settings), skins(skins), vault(vault), boosters(boosters), folder(folder), clock(clock),
-      scene(scene)
+      scene(scene), file(folder, settings.SaveLoad())
 {
 }
 
@@ -80,7 +79,7 @@ void Subscription::Save()
     data.SetLastTime(static_cast<double>(UnbiasedOfflineTime::GetTick(clock)), bonus.CurrentTimer());
     try
     {
-        Saver::SaveWithCrypto(folder, data, settings.SaveLoad());
+        file.Save(data);
     }
     catch (const std::exception& e)
     {

@@ -4,6 +4,7 @@
 // next period starts and is saved at that moment, so quitting right after collecting cannot pay twice.
 // The countdown is also saved every minSaveTimerDelay seconds while it runs, at start, and when the app
 // is paused or quits.
+#include "game/foundation/EncodedSaveFile.h"
 #include "game/store/DailySubscriptionBonus.h"
 #include "game/store/RewardTimerData.h"
 #include "platform/di/IInitializable.h"
@@ -66,6 +67,7 @@ private:
     Platform::DataFolder& folder;
     const Platform::BootClock& clock;
     Platform::Scene& scene;
+    EncodedSaveFile file;
     RewardTimerData data;
     ::Veltmoor::DailySubscriptionBonus bonus;
     float saveTimer = 0;

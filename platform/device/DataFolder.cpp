@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-#include <vector>
 
 namespace Veltmoor::Platform
 {
@@ -28,6 +27,13 @@ std::string ErrnoText(int code)
 std::string Quote(const std::filesystem::path& p)
 {
     return "\"" + p.string() + "\"";
+}
+
+// The mkostemp template of a temporary beside `target`.
+std::string TemporaryPattern(const std::filesystem::path& target)
+{
+    return (target.parent_path() / (std::string(TemporaryPrefix) + target.filename().string() + "-XXXXXX"))
+        .string();
 }
 
 // Writes everything, retrying after signals and short writes.
@@ -52,7 +58,7 @@ bool WriteFully(int fd, std::string_view text)
 // Closes and removes the temporary unless the write reached the rename, also when the hook throws.
 struct TemporaryFile
 {
-    std::string path;
+    const char* path = nullptr;
     int fd = -1;
     bool committed = false;
 
@@ -62,7 +68,7 @@ struct TemporaryFile
     ~TemporaryFile()
     {
         if (fd >= 0) ::close(fd);
-        if (!committed && !path.empty()) ::unlink(path.c_str());
+        if (!committed && path) ::unlink(path);
     }
 };
 } // namespace
@@ -139,19 +145,36 @@ bool DataFolder::Exists(std::string_view name) const
     return path && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+DataFolder::PreparedName DataFolder::Prepare(std::string_view name) const
+{
+    PreparedName prepared;
+    prepared.name = name;
+    prepared.valid = IsValidName(name);
+    if (!prepared.valid) return prepared;
+    const std::filesystem::path target = path_ / prepared.name;
+    prepared.path = target.string();
+    prepared.temporaryPattern = TemporaryPattern(target);
+    prepared.temporary.reserve(prepared.temporaryPattern.size());
+    return prepared;
+}
+
 DataFolder::Entry DataFolder::Inspect(std::string_view name, std::string* why) const
+{
+    return Inspect(Prepare(name), why);
+}
+
+DataFolder::Entry DataFolder::Inspect(const PreparedName& name, std::string* why) const
 {
     auto unreadable = [&](std::string what)
     {
         if (why) *why = std::move(what);
         return Entry::Unreadable;
     };
-    auto path = PathOf(name);
-    if (!path) return Entry::Missing;
+    if (!name.valid) return Entry::Missing;
     struct stat info
     {
     };
-    if (::stat(path->c_str(), &info) != 0)
+    if (::stat(name.path.c_str(), &info) != 0)
     {
         // A dangling link is as good as nothing: a write replaces the link itself.
         if (errno == ENOENT || errno == ENOTDIR) return Entry::Missing;
@@ -160,7 +183,7 @@ DataFolder::Entry DataFolder::Inspect(std::string_view name, std::string* why) c
     if (S_ISDIR(info.st_mode)) return unreadable("is a directory");
     if (S_ISFIFO(info.st_mode)) return unreadable("is a FIFO");
     if (!S_ISREG(info.st_mode)) return unreadable("is not a regular file");
-    if (::faccessat(AT_FDCWD, path->c_str(), R_OK, AT_EACCESS) != 0)
+    if (::faccessat(AT_FDCWD, name.path.c_str(), R_OK, AT_EACCESS) != 0)
         return unreadable("cannot be read: " + ErrnoText(errno));
     return Entry::Readable;
 }
@@ -213,21 +236,18 @@ std::optional<std::string> DataFolder::ReadAllText(std::string_view name, std::s
 
 namespace
 {
-// Replaces `target` with `text` through a temporary beside it: write, sync, close, the hook, rename.
-Status ReplaceFile(const std::filesystem::path& target, std::string_view text,
-                   const DataFolder::BeforeReplaceHook& beforeReplace)
+// Replaces `target` with `text` through a temporary made from `pattern` (its name left in `temporary`):
+// write, sync, close, the hook, rename.
+Status ReplaceFile(const std::string& target, const std::string& pattern, std::string& temporary,
+                   std::string_view text, const DataFolder::BeforeReplaceHook& beforeReplace)
 {
     TemporaryFile temp;
-    std::string pattern =
-        (target.parent_path() / (std::string(TemporaryPrefix) + target.filename().string() + "-XXXXXX"))
-            .string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    temp.fd = ::mkostemp(buffer.data(), O_CLOEXEC);
+    temporary = pattern;
+    temp.fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (temp.fd < 0)
         return Status::Failure("cannot create a temporary file for " + Quote(target) + ": " +
                                ErrnoText(errno));
-    temp.path = buffer.data();
+    temp.path = temporary.c_str();
 
     if (!WriteFully(temp.fd, text))
         return Status::Failure("cannot write " + Quote(target) + ": " + ErrnoText(errno));
@@ -239,10 +259,10 @@ Status ReplaceFile(const std::filesystem::path& target, std::string_view text,
     if (::close(fd) != 0)
         return Status::Failure("cannot finish writing " + Quote(target) + ": " + ErrnoText(errno));
 
-    if (beforeReplace && !beforeReplace(std::filesystem::path(temp.path)))
+    if (beforeReplace && !beforeReplace(std::filesystem::path(temporary)))
         return Status::Failure("writing " + Quote(target) + " was interrupted before the file was replaced");
 
-    if (::rename(temp.path.c_str(), target.c_str()) != 0)
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
         return Status::Failure("cannot replace " + Quote(target) + ": " + ErrnoText(errno));
     temp.committed = true;
     return Status::Success();
@@ -260,9 +280,15 @@ void SyncDirectory(const std::filesystem::path& folder)
 
 Status DataFolder::WriteAllText(std::string_view name, std::string_view text) const
 {
+    PreparedName prepared = Prepare(name);
+    return WriteAllText(prepared, text);
+}
+
+Status DataFolder::WriteAllText(PreparedName& name, std::string_view text) const
+{
     std::string why;
-    if (!IsValidName(name, &why)) return Status::Failure("refused to write: " + why);
-    Status written = ReplaceFile(path_ / std::string(name), text, beforeReplace_);
+    if (!IsValidName(name.name, &why)) return Status::Failure("refused to write: " + why);
+    Status written = ReplaceFile(name.path, name.temporaryPattern, name.temporary, text, beforeReplace_);
     if (written) SyncFolder();
     return written;
 }
@@ -271,7 +297,9 @@ Status DataFolder::WriteFileAtomically(const std::filesystem::path& file, std::s
 {
     if (file.empty() || !file.has_filename()) return Status::Failure("no file name was given");
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    Status written = ReplaceFile(folder / file.filename(), text, {});
+    const std::filesystem::path target = folder / file.filename();
+    std::string temporary;
+    Status written = ReplaceFile(target.string(), TemporaryPattern(target), temporary, text, {});
     if (written) SyncDirectory(folder);
     return written;
 }

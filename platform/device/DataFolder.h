@@ -44,17 +44,33 @@ public:
         Unreadable, ///< something that cannot be read as a file: a directory, a FIFO, no read permission
     };
 
+    /// A name checked and turned into the paths a write needs, once: a file written again and again
+    /// (a record saved every few frames) then costs no allocation per write. Made by Prepare.
+    struct PreparedName
+    {
+        std::string name;
+        bool valid = false;           ///< false for a refused name: it inspects as Missing, writes fail
+        std::string path;             ///< the file inside the folder
+        std::string temporaryPattern; ///< what mkostemp fills in for the temporary beside it
+        std::string temporary;        ///< the last temporary's name, its capacity kept between writes
+    };
+    /// The prepared form of `name` in this folder (and for no other), also for a refused one.
+    PreparedName Prepare(std::string_view name) const;
+
     /// True when `name` is an existing regular file; false for refused names.
     bool Exists(std::string_view name) const;
     /// Looks at `name` without opening it; for Unreadable `why` (when given) says what is there, as a
     /// phrase to follow the name ("is a directory", "cannot be read: Permission denied").
     Entry Inspect(std::string_view name, std::string* why = nullptr) const;
+    Entry Inspect(const PreparedName& name, std::string* why = nullptr) const;
     /// The whole file as bytes; nothing when it is missing, unreadable, not a regular file (a FIFO is
     /// refused without waiting for a writer) or the name is refused, and then `error` (when given) says why.
     std::optional<std::string> ReadAllText(std::string_view name, std::string* error = nullptr) const;
     /// Creates or replaces `name` with `text` atomically (temporary file, fsync, rename, directory fsync).
     /// On failure the previous file is intact and no temporary is left.
     Status WriteAllText(std::string_view name, std::string_view text) const;
+    /// The same write under a prepared name; allocates nothing when it succeeds and no hook is set.
+    Status WriteAllText(PreparedName& name, std::string_view text) const;
     /// Writes `file`, anywhere (reports and dumps outside any data folder), the same atomic way: the
     /// temporary goes beside it. Missing folders are not created; on failure the old file is intact.
     static Status WriteFileAtomically(const std::filesystem::path& file, std::string_view text);

@@ -5,6 +5,7 @@
 #include "game/achievements/Achievements.h"
 #include "game/achievements/AchievementsSettings.h"
 #include "game/foundation/EventsBus.h"
+#include "game/foundation/Saver.h"
 #include "game/foundation/SingletonHome.h"
 #include "game/foundation/events/AchievementEvent.h"
 #include "platform/scene/Scene.h"
@@ -131,6 +132,22 @@ TEST_F(AchievementsTest, CountsOfAFrameAreWrittenWhenTheFrameEndsOrTheServiceGoe
         const AchievementData* kills = reread.Data().Find(AchievementType::KillZombies);
         ASSERT_NE(kills, nullptr);
         EXPECT_EQ(kills->Count(), 4);
+    }
+}
+
+// The service keeps its own buffers for the record; the file must still be what any other save writes.
+TEST_F(AchievementsTest, TheRecordOnDiskIsWhatTheGenericSaveWrites)
+{
+    const std::string name = settings.SaveLoadSettings().EncodedName();
+    for (const auto& [achievement, times] :
+         {std::pair{"Kills", 3}, std::pair{"Wins", 4}, std::pair{"Kills", 1}})
+    {
+        SCOPED_TRACE(achievement);
+        Publish(achievement, times);
+        service->LateTick();
+        Testing::TempDataFolder generic;
+        Saver::SaveWithCrypto(generic.Folder(), service->Data(), settings.SaveLoadSettings());
+        EXPECT_EQ(temp.Read(name), generic.Read(name));
     }
 }
 

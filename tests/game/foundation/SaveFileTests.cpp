@@ -4,6 +4,7 @@
 #include "game/foundation/ConfigurationError.h"
 #include "game/foundation/Crypto.h"
 #include "game/foundation/CurrencyType.h"
+#include "game/foundation/EncodedSaveFile.h"
 #include "game/foundation/JsonRecord.h"
 #include "game/foundation/Loader.h"
 #include "game/foundation/SaveFileNames.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -175,6 +177,40 @@ TEST(JsonRecordTest, NumbersPastTheirRangeAreClampedBothWays)
     }
 }
 
+template <typename T> struct One
+{
+    T value;
+    template <typename Self, typename Archive> static void Members(Self& self, Archive& archive)
+    {
+        archive.Member("V", self.value);
+    }
+};
+
+// The text is written without the JSON library's tree; numbers and strings must still come out byte for
+// byte as its dump writes them, or files written before would not match the ones written now.
+TEST(JsonRecordTest, NumbersAndStringsAreWrittenAsTheJsonLibraryWritesThem)
+{
+    const auto library = [](const nlohmann::ordered_json& value)
+    {
+        return nlohmann::ordered_json{{"V", value}}.dump(-1, ' ', false,
+                                                         nlohmann::ordered_json::error_handler_t::replace);
+    };
+    for (double d : {0.0, -0.0, 1.0, 0.25, 1e20, 1e-7, -123456.789, 5e-324, 1.7976931348623157e308})
+        EXPECT_EQ(JsonRecord::ToText(One<double>{d}), library(d)) << d;
+    for (float f : {0.1f, 1.0f, -2.5f, 3e38f, 1e-30f, 16777216.0f})
+        EXPECT_EQ(JsonRecord::ToText(One<float>{f}), library(ShortestFloat(f))) << f;
+    for (std::int64_t i : {std::int64_t{0}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::min(),
+                           std::numeric_limits<std::int64_t>::max()})
+        EXPECT_EQ(JsonRecord::ToText(One<std::int64_t>{i}), library(i)) << i;
+    EXPECT_EQ(JsonRecord::ToText(One<std::uint64_t>{std::numeric_limits<std::uint64_t>::max()}),
+              library(std::numeric_limits<std::uint64_t>::max()));
+    for (const char* text : {"", "plain", "quote \" and \\ back", "line\nbreak\ttab\x01\x1f\x7f",
+                             "caf\xc3\xa9 \xe2\x82\xac", "bad \xff\xfe utf-8", "cut \xe2\x82"})
+        EXPECT_EQ(JsonRecord::ToText(One<std::string>{text}), library(text)) << text;
+    EXPECT_EQ(JsonRecord::ToText(One<std::vector<One<int>>>{}), library(nlohmann::ordered_json::array()));
+    EXPECT_EQ(JsonRecord::ToText(One<std::optional<bool>>{}), library(nullptr));
+}
+
 TEST(CryptoTest, Base64RoundTripAndErrors)
 {
     EXPECT_EQ(Crypto::EncodeBase64("Level"), "TGV2ZWw=");
@@ -290,6 +326,24 @@ TEST_F(SaveLoadTest, EncodedSaveHoldsBase64OfTheJsonAndLoadsBack)
     EXPECT_EQ(Loader::Load<Progress>(folder, settings).level, 1); // the plain load ignores the encoded file
 }
 
+// A kept file reuses its buffers: a shorter record after a longer one must leave nothing of the first.
+TEST_F(SaveLoadTest, AKeptEncodedFileWritesWhatTheGenericSaveWrites)
+{
+    EncodedSaveFile file(folder, settings);
+    Testing::TempDataFolder generic;
+    Progress p;
+    for (const char* name : {"a long name that makes the record long", "short", ""})
+    {
+        p.name = name;
+        ++p.level;
+        file.Save(p);
+        Saver::SaveWithCrypto(generic.Folder(), p, settings);
+        EXPECT_EQ(temp.Read(encoded), generic.Read(encoded)) << name;
+        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).name, name);
+    }
+    EXPECT_FALSE(temp.Has(plain));
+}
+
 TEST_F(SaveLoadTest, OldPlainFileMovesToTheEncodedFormInTwoLoads)
 {
     temp.Write(plain, R"({"Level":8})");
@@ -388,17 +442,23 @@ TEST_P(UnreadableSaveTest, IsLeftInPlaceLoggedAndNeverReplaced)
 
     Progress p;
     p.level = 2;
-    try
+    EncodedSaveFile kept(folder, settings);
+    const std::function<void()> saves[] = {[&] { Saver::SaveWithCrypto(folder, p, settings); },
+                                           [&] { kept.Save(p); }};
+    for (const auto& save : saves)
     {
-        Saver::SaveWithCrypto(folder, p, settings);
-        ADD_FAILURE() << "the save replaced what it could not read";
+        try
+        {
+            save();
+            ADD_FAILURE() << "the save replaced what it could not read";
+        }
+        catch (const SaveWriteError& e)
+        {
+            EXPECT_NE(std::string(e.what()).find("kept rather than replaced"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(StatusOf(encoded).type(), before.type());
+        EXPECT_EQ(StatusOf(encoded).permissions(), before.permissions());
     }
-    catch (const SaveWriteError& e)
-    {
-        EXPECT_NE(std::string(e.what()).find("kept rather than replaced"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(StatusOf(encoded).type(), before.type());
-    EXPECT_EQ(StatusOf(encoded).permissions(), before.permissions());
 }
 
 TEST_P(UnreadableSaveTest, AnUnreadableOldPlainFileStaysAndTheEncodedSaveLoads)
