@@ -1,6 +1,7 @@
 #include "content/templates/BonusBox.h"
 
 #include "content/art/BonusLook.h"
+#include "content/art/Glow.h"
 #include "content/physics/PhysicsLayers.h"
 #include "game/bonuses/BonusBoxTween.h"
 #include "game/bonuses/BonusBoxView.h"
@@ -40,14 +41,8 @@ void BonusBox::Register(Scene& scene, TextureStore& textures)
                                box.SetRestitution(0.2f);
 
                                GameObject& graphic = s.CreateObject("Graphic", &root);
-                               GameObject& glowObject = s.CreateObject("Glow", &graphic);
-                               auto& glow = glowObject.AddComponent<SpriteRenderer>();
-                               glow.size = {Size * 1.9f, Size * 1.9f};
-                               glow.material.mainTexture = glowTexture;
-                               glow.material.color = Color::Hex(0xB9A8FF, 0.45f);
-                               glow.blend = BlendMode::Additive;
-                               glow.sortingLayer = SortingLayer::Actors;
-                               glow.orderInLayer = 30;
+                               Glow::Add(graphic, glowTexture, {Size * 1.9f, Size * 1.9f},
+                                         Color::Hex(0xB9A8FF, 0.45f), SortingLayer::Actors, 30);
                                GameObject& crate = s.CreateObject("Crate", &graphic);
                                auto& sprite = crate.AddComponent<SpriteRenderer>();
                                sprite.size = {Size, Size};

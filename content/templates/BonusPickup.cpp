@@ -1,6 +1,7 @@
 #include "content/templates/BonusPickup.h"
 
 #include "content/art/BonusLook.h"
+#include "content/art/Glow.h"
 #include "content/physics/PhysicsLayers.h"
 #include "game/bonuses/BonusView.h"
 #include "platform/physics/CircleCollider.h"
@@ -34,14 +35,8 @@ void BonusPickup::Register(Scene& scene, TextureStore& textures)
                                circle.SetRestitution(0.25f);
                                circle.SetFriction(0.6f);
 
-                               GameObject& glowObject = s.CreateObject("Glow", &root);
-                               auto& glow = glowObject.AddComponent<SpriteRenderer>();
-                               glow.size = {Size * 2.0f, Size * 2.0f};
-                               glow.material.mainTexture = glowTexture;
-                               glow.material.color = Color::Hex(0xFFF2A8, 0.5f);
-                               glow.blend = BlendMode::Additive;
-                               glow.sortingLayer = SortingLayer::Effects;
-                               glow.orderInLayer = 1;
+                               Glow::Add(root, glowTexture, {Size * 2.0f, Size * 2.0f},
+                                         Color::Hex(0xFFF2A8, 0.5f), SortingLayer::Effects, 1);
                                GameObject& badge = s.CreateObject("Badge", &root);
                                auto& sprite = badge.AddComponent<SpriteRenderer>();
                                sprite.size = {Size, Size};

@@ -1,6 +1,7 @@
 #include "content/templates/BossShell.h"
 
 #include "content/art/BossLook.h"
+#include "content/art/Glow.h"
 #include "content/physics/PhysicsLayers.h"
 #include "game/enemies/BossShell.h"
 #include "platform/physics/CircleCollider.h"
@@ -31,14 +32,8 @@ void BossShell::Register(Scene& scene, TextureStore& textures)
             sprite.orderInLayer = 4;
             // The danger colour glows around it, so a boss shell never reads as the
             // player's own.
-            GameObject& glowObject = root.GetScene().CreateObject("Glow", &root);
-            auto& glow = glowObject.AddComponent<SpriteRenderer>();
-            glow.size = BossLook::ShellSize * 2.6f;
-            glow.material.mainTexture = textures.Glow();
-            glow.material.color = BossLook::ShellGlow;
-            glow.blend = BlendMode::Additive;
-            glow.sortingLayer = SortingLayer::Effects;
-            glow.orderInLayer = 3;
+            Glow::Add(root, textures.Glow(), BossLook::ShellSize * 2.6f, BossLook::ShellGlow,
+                      SortingLayer::Effects, 3);
             auto& body = root.AddComponent<Rigidbody>();
             body.SetUseGravity(false);
             body.SetMass(1.0f);

@@ -1,6 +1,7 @@
 #include "content/templates/Missile.h"
 
 #include "content/art/BonusLook.h"
+#include "content/art/Glow.h"
 #include "content/physics/PhysicsLayers.h"
 #include "game/player/MissileShell.h"
 #include "platform/physics/BoxCollider.h"
@@ -30,15 +31,10 @@ void Missile::Register(Scene& scene, TextureStore& textures)
                                sprite.material.mainTexture = body;
                                sprite.sortingLayer = SortingLayer::Effects;
                                sprite.orderInLayer = 8;
-                               GameObject& flame = root.GetScene().CreateObject("Flame", &root);
-                               flame.GetTransform().SetLocalPosition({0, -0.62f, 0});
-                               auto& glow = flame.AddComponent<SpriteRenderer>();
-                               glow.size = {0.5f, 0.8f};
-                               glow.material.mainTexture = glowTexture;
-                               glow.material.color = Color::Hex(0xFFB23F, 0.9f);
-                               glow.blend = BlendMode::Additive;
-                               glow.sortingLayer = SortingLayer::Effects;
-                               glow.orderInLayer = 7;
+                               auto& glow =
+                                   Glow::Add(root, glowTexture, {0.5f, 0.8f}, Color::Hex(0xFFB23F, 0.9f),
+                                             SortingLayer::Effects, 7, "Flame");
+                               glow.GetGameObject().GetTransform().SetLocalPosition({0, -0.62f, 0});
                                auto& box = root.AddComponent<BoxCollider>(Vector2{0.36f, 1.08f});
                                box.SetTrigger(true);
                                root.AddComponent<MissileShell>().SetParts(box, sprite);

@@ -1,5 +1,6 @@
 #include "content/templates/PlayerShell.h"
 
+#include "content/art/Glow.h"
 #include "content/art/ShellLook.h"
 #include "content/physics/PhysicsLayers.h"
 #include "game/player/PlayerShell.h"
@@ -28,14 +29,8 @@ void PlayerShell::Register(Scene& scene, TextureStore& textures)
                                core.material.mainTexture = look.core;
                                core.sortingLayer = SortingLayer::Effects;
                                core.orderInLayer = 6;
-                               GameObject& glowObject = root.GetScene().CreateObject("Glow", &root);
-                               auto& glow = glowObject.AddComponent<SpriteRenderer>();
-                               glow.size = ShellLook::GlowSize;
-                               glow.material.mainTexture = textures.Glow();
-                               glow.material.color = ShellLook::Glow;
-                               glow.blend = BlendMode::Additive;
-                               glow.sortingLayer = SortingLayer::Effects;
-                               glow.orderInLayer = 5;
+                               Glow::Add(root, textures.Glow(), ShellLook::GlowSize, ShellLook::Glow,
+                                         SortingLayer::Effects, 5);
                                auto& box = root.AddComponent<BoxCollider>(ShellLook::CoreSize, Vector2{});
                                box.SetTrigger(true);
                                root.AddComponent<::Veltmoor::PlayerShell>().SetParts(box, core);

@@ -1,5 +1,6 @@
 #include "content/templates/SmallCannonShell.h"
 
+#include "content/art/Glow.h"
 #include "content/art/ShellLook.h"
 #include "content/physics/PhysicsLayers.h"
 #include "game/player/SmallCannonShell.h"
@@ -30,14 +31,8 @@ void SmallCannonShell::Register(Scene& scene, TextureStore& textures)
                                core.material.color = Color::Hex(0xBDEBFF);
                                core.sortingLayer = SortingLayer::Effects;
                                core.orderInLayer = 6;
-                               GameObject& glowObject = root.GetScene().CreateObject("Glow", &root);
-                               auto& glow = glowObject.AddComponent<SpriteRenderer>();
-                               glow.size = ShellLook::GlowSize * 0.8f;
-                               glow.material.mainTexture = glowTexture;
-                               glow.material.color = Color::Hex(0x56D8FF, 0.8f);
-                               glow.blend = BlendMode::Additive;
-                               glow.sortingLayer = SortingLayer::Effects;
-                               glow.orderInLayer = 5;
+                               Glow::Add(root, glowTexture, ShellLook::GlowSize * 0.8f,
+                                         Color::Hex(0x56D8FF, 0.8f), SortingLayer::Effects, 5);
                                auto& body = root.AddComponent<Rigidbody>();
                                body.SetUseGravity(false);
                                auto& box =
