@@ -1,6 +1,7 @@
 #include "content/screens/Boosters.h"
 
 #include "content/art/BonusLook.h"
+#include "content/screens/Currencies.h"
 #include "content/screens/ScreenParts.h"
 #include "game/economy/boosters/BoosterShopSettings.h"
 #include "game/economy/boosters/BoosterView.h"
@@ -36,7 +37,8 @@ namespace
 // Reference units (1080 × 1920). The row hangs under the level pill, clear of the corner buttons at the
 // sides and of "slide to play" below it.
 constexpr float rowTop = 545, buttonSize = 128, buttonStep = 140;
-constexpr float cardMargin = 40, pillBand = 150, tileWidth = 300, tileHeight = 440, tileGap = 26;
+constexpr float cardMargin = 40, pillBand = Currencies::BandHeight, tileWidth = 300, tileHeight = 440,
+                tileGap = 26;
 constexpr Vector2 centre{0.5f, 0.5f}, top{0.5f, 1}, bottom{0.5f, 0};
 constexpr int Tiles = Boosters::Tiles;
 const UiStyle style;

@@ -22,6 +22,8 @@ public:
     static constexpr const char* CanvasName = "Currencies";
     /// Over every window but the black screen; the level's gold counter lies just above it.
     static constexpr int SortOrder = 41;
+    /// Height of the top band the pills stand in, which full-screen windows leave free (canvas units).
+    static constexpr float BandHeight = 150;
     static constexpr const char* GoldPath = "Currencies/Bar/Gold";
     static constexpr const char* CrystalsPath = "Currencies/Bar/Crystals";
     static constexpr const char* LivesPath = "Currencies/Bar/Lives";

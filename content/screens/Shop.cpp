@@ -1,5 +1,6 @@
 #include "content/screens/Shop.h"
 
+#include "content/screens/Currencies.h"
 #include "content/screens/ScreenParts.h"
 #include "game/balance/PackId.h"
 #include "game/services/TextLocalization.h"
@@ -39,7 +40,7 @@ constexpr Vector2 centre{0.5f, 0.5f}, top{0.5f, 1}, left{0, 0.5f}, right{1, 0.5f
 constexpr float cornerWidth = 200, cornerHeight = 88, margin = 30, cornerTop = 30 + 96 + 18;
 constexpr float tileHeight = 400, headerHeight = 96, rowGap = 24;
 // The window leaves the top band free for the currency pills, which stay in view over the shop.
-constexpr float pillBand = 150, tabsTop = 300, lineY = -414, sectionsTop = 440;
+constexpr float pillBand = Currencies::BandHeight, tabsTop = 300, lineY = -414, sectionsTop = 440;
 const char* const PrivacyPolicyUrl = "https://veltmoor.example/privacy";
 const UiStyle style;
 
