@@ -67,13 +67,23 @@ void DrawList::AddQuad(const DrawState& state, Rect rect, Color color, Rect uv)
 
 void DrawList::AddQuad(const DrawState& state, const std::array<Vector2, 4>& corners, Color color, Rect uv)
 {
-    MeshWriter w = Begin(state);
+    // Every sprite comes through here, so the four corners are written straight in: one colour
+    // conversion, no per-vertex checks.
+    Item& item = OpenItem(state);
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
-    const int a = w.AddVertex(corners[0], color, {u0, v0});
-    const int b = w.AddVertex(corners[1], color, {u1, v0});
-    const int c = w.AddVertex(corners[2], color, {u1, v1});
-    const int d = w.AddVertex(corners[3], color, {u0, v1});
-    w.AddQuad(a, b, c, d);
+    const bool world = state.space == DrawSpace::World;
+    Vertex v = Vertex::Make({}, color, {});
+    const Vector2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i)
+    {
+        v.position = world ? worldToScreen_.Apply(corners[i]) : corners[i];
+        v.uv = uvs[i];
+        vertices_.push_back(v);
+    }
+    for (const int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(i);
+    item.vertexCount = 4;
+    item.indexCount = 6;
 }
 
 void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vertices,

@@ -8,6 +8,7 @@
 // Update) → Update/LateUpdate each frame → OnDisable → OnDestroy. Awake waits until the object is first
 // active in the hierarchy; OnEnable/OnDisable follow both the component's `enabled` flag and the
 // object's activity; OnDestroy runs only for components that were awakened.
+#include "platform/core/TypeId.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
@@ -86,6 +87,9 @@ private:
     };
 
     GameObject* gameObject_ = nullptr;
+    // The type it was added as: a search for a final type compares this instead of asking the RTTI,
+    // which compares type names letter by letter for every component it passes.
+    TypeId concreteType_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable yet

@@ -54,15 +54,25 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *owned;
+        owned->concreteType_ = TypeIdOf<T>();
         Attach(std::move(owned), CallbacksOf<T>());
         return ref;
     }
 
     template <typename T> T* GetComponent() const
     {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-        return nullptr;
+        if constexpr (std::is_final_v<T>)
+        {
+            for (const auto& c : components_)
+                if (c->concreteType_ == TypeIdOf<T>() && !c->destroying_) return static_cast<T*>(c.get());
+            return nullptr;
+        }
+        else
+        {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            return nullptr;
+        }
     }
     template <typename T> std::vector<T*> GetComponents() const
     {

@@ -67,6 +67,9 @@ public:
     /// Grows whenever this transform's world pose changes (directly or through a parent), so that
     /// systems such as physics can notice moves they did not make.
     std::uint32_t Version() const { return version_; }
+    /// Counts a change that moves what hangs below without moving this transform (a UI rectangle
+    /// resized or re-anchored), so that whoever watches Version() below sees it too.
+    void NoteLayoutChange() { MarkDirty(); }
 
 private:
     friend class GameObject;

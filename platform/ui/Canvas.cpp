@@ -63,7 +63,9 @@ void Canvas::SetWorldSorting(int layer, int order)
 
 void Canvas::SetScreenSize(Vector2 pixels)
 {
-    if (pixels.x <= 0 || pixels.y <= 0) return;
+    // The engine reports the screen every frame: refitting to the same size would mark every element
+    // under the canvas as moved.
+    if (pixels.x <= 0 || pixels.y <= 0 || pixels == screen_) return;
     screen_ = pixels;
     Fit();
 }

@@ -3,8 +3,10 @@
 // and whether touches stop at it. The UI system draws graphics in hierarchy order and sends a press to
 // the top-most graphic under the finger that is a raycast target.
 #include "platform/core/Color.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/ui/UiMeshCache.h"
+#include "platform/ui/UiPainter.h"
 #include "platform/ui/UiPart.h"
 
 #include <cstdint>
@@ -60,6 +62,16 @@ public:
     /// Counts the changes to what the graphic draws; each setter that changes something bumps it.
     std::uint32_t Revision() const { return revision_; }
     UiMeshCache& MeshCache() { return meshCache_; }
+    /// Where the UI system last found the element: its rectangle and its local → screen map, with the
+    /// transform version and element list they were found at (see UiSystem::BuildMeshes).
+    struct Placement
+    {
+        std::uint32_t transformVersion = 0;
+        std::uint64_t listVersion = 0;
+        Rect rect;
+        UiPainter::Space space;
+    };
+    Placement& LastPlacement() { return placement_; }
 
     void Awake() override;
 
@@ -88,6 +100,7 @@ private:
     float raycastPadding_ = 0.0f;
     std::uint32_t revision_ = 0;
     UiMeshCache meshCache_;
+    Placement placement_;
 };
 
 } // namespace Veltmoor::Platform

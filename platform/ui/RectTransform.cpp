@@ -141,6 +141,14 @@ void RectTransform::SetLocalScale(Vector2 scale)
     GetTransform().SetLocalScale({scale.x, scale.y, s.z});
 }
 
+void RectTransform::MarkDirty()
+{
+    dirty_ = true;
+    // The rectangles below follow this one, so their transforms count the change: the UI's drawing
+    // knows an element stood still from its transform's version alone.
+    GetTransform().NoteLayoutChange();
+}
+
 RectTransform* RectTransform::ParentRect()
 {
     const Transform* parent = GetTransform().Parent();

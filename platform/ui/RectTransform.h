@@ -111,7 +111,7 @@ public:
     void Refresh();
 
 private:
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty();
     void AdoptTransformMove();
 
     Vector2 anchorMin_{0.5f, 0.5f};

@@ -210,6 +210,7 @@ void UiSystem::RefreshList()
     // scene's version; while the version holds, the list it built does too.
     if (!listStale_ && scene_ && scene_->StructureVersion() == listVersion_) return;
     list_.Build(canvases_);
+    ++listBuilds_;
     listStale_ = false;
     if (scene_) listVersion_ = scene_->StructureVersion();
 }
@@ -266,13 +267,27 @@ void UiSystem::BuildMeshes()
     {
         Graphic* g = e.graphic;
         if (!g->Draws() || e.effect.alpha <= 0.0f) continue;
+        const auto canvas = static_cast<std::size_t>(e.canvas);
+        CanvasMesh& cm = meshes_[canvas];
         RectTransform& rt = g->GetRectTransform();
-        const UiPainter::Space space = SpaceOf(rt, canvases[static_cast<std::size_t>(e.canvas)]);
+        // An element whose transform version holds has moved neither itself nor through anything above
+        // it (rectangle changes count there too), so the walk up the hierarchy that finds its rectangle
+        // and screen map is skipped. A world-space canvas follows the camera: its elements are found anew.
+        Graphic::Placement& at = g->LastPlacement();
+        if (cm.worldSpace || at.listVersion != listBuilds_ ||
+            at.transformVersion != rt.GetTransform().Version())
+        {
+            at.space = SpaceOf(rt, canvases[canvas]);
+            at.rect = rt.GetRect();
+            at.transformVersion = rt.GetTransform().Version();
+            at.listVersion = listBuilds_;
+        }
+        const UiPainter::Space& space = at.space;
         const Rect* clip = e.clip >= 0 ? &clipRects_[static_cast<std::size_t>(e.clip)] : nullptr;
         if (clip)
         {
             // Rows scrolled out of a list cost nothing. Shadows and fringes reach a little past the rect.
-            const Rect r = rt.GetRect();
+            const Rect r = at.rect;
             const float m = 32.0f;
             const Vector2 corners[4] = {space.Apply({r.x - m, r.y - m}),
                                         space.Apply({r.x - m, r.y + r.height + m}),
@@ -280,8 +295,6 @@ void UiSystem::BuildMeshes()
                                         space.Apply({r.x + r.width + m, r.y - m})};
             if (!Overlaps(Bounds(corners, 4), *clip)) continue;
         }
-        const auto canvas = static_cast<std::size_t>(e.canvas);
-        CanvasMesh& cm = meshes_[canvas];
         if (!g->KeepsMesh())
         {
             entries_.push_back({g, canvas, space, clip, e.effect.alpha, {}});
@@ -301,7 +314,7 @@ void UiSystem::BuildMeshes()
         entries_.push_back({g, canvas, space, clip, e.effect.alpha, shift});
         UiMeshCache& cache = g->MeshCache();
         const UiMeshCache::Key key{g->Revision(),
-                                   rt.GetRect(),
+                                   at.rect,
                                    local,
                                    localClip,
                                    clip != nullptr,

@@ -135,6 +135,8 @@ private:
     Scene* scene_ = nullptr; // of the canvases: their scene tells when the list is out of date
     std::uint64_t listVersion_ = 0;
     bool listStale_ = true;
+    // Counts the list's rebuilds: an element found under an older list is sought again.
+    std::uint64_t listBuilds_ = 0;
     PointerDispatcher pointers_;
     Input* input_ = nullptr;
     RenderSystem* render_ = nullptr;

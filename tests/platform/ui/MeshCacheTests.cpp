@@ -198,3 +198,24 @@ TEST(UiMeshCache, AGraphicThatMovesOnItsOwnIsPaintedEveryFrameAmongKeptOnes)
     ASSERT_GE(second.size(), base.size());
     EXPECT_TRUE(Same({second.begin(), second.begin() + static_cast<std::ptrdiff_t>(base.size())}, base));
 }
+
+TEST(UiMeshCache, AResizedParentMovesAChildAnchoredToItsCornerThoughNeitherTransformWasSet)
+{
+    // The panel grows about its centre, so its own transform stays where it was; the child's place follows
+    // only from the panel's rectangle.
+    const auto addCorner = [](Stage& s)
+    {
+        RectTransform& corner = s.Box(*s.panel, "Corner", {40, -40}, {60, 60});
+        corner.SetAnchors({0, 1}, {0, 1});
+    };
+    Stage kept;
+    addCorner(kept);
+    kept.Drawn();
+    kept.Drawn();
+    kept.panel->SetSizeDelta({600, 500});
+    const std::vector<UiVertex> after = kept.Drawn();
+    Stage fresh;
+    addCorner(fresh);
+    fresh.panel->SetSizeDelta({600, 500});
+    EXPECT_TRUE(Same(after, fresh.Drawn()));
+}
