@@ -18,11 +18,15 @@ void UiMesh::AddConvex(const UiVertex* points, std::size_t count, TextureId text
     if (batches_.empty() || batches_.back().texture != texture)
         batches_.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0,
                             static_cast<std::uint32_t>(vertices_.size()), 0});
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    UiBatch& batch = batches_.back();
+    const int base = static_cast<int>(vertices_.size() - batch.firstVertex);
+    const auto store = [&](const UiVertex& p)
+    { vertices_.push_back(Vertex::Make(p.position, p.color, p.uv)); };
     if (count <= 4)
     {
-        vertices_.insert(vertices_.end(), points, points + count);
-        for (std::uint32_t i = 1; i + 1 < count; ++i)
+        for (std::size_t i = 0; i < count; ++i)
+            store(points[i]);
+        for (int i = 1; i + 1 < static_cast<int>(count); ++i)
         {
             indices_.push_back(base);
             indices_.push_back(base + i);
@@ -45,19 +49,19 @@ void UiMesh::AddConvex(const UiVertex* points, std::size_t count, TextureId text
         centre.position *= k;
         centre.uv *= k;
         centre.color = Color(centre.color.r * k, centre.color.g * k, centre.color.b * k, centre.color.a * k);
-        vertices_.push_back(centre);
-        vertices_.insert(vertices_.end(), points, points + count);
-        const auto n = static_cast<std::uint32_t>(count);
-        for (std::uint32_t i = 0; i < n; ++i)
+        store(centre);
+        for (std::size_t i = 0; i < count; ++i)
+            store(points[i]);
+        const int n = static_cast<int>(count);
+        for (int i = 0; i < n; ++i)
         {
             indices_.push_back(base);
             indices_.push_back(base + 1 + i);
             indices_.push_back(base + 1 + (i + 1) % n);
         }
     }
-    UiBatch& b = batches_.back();
-    b.indexCount = static_cast<std::uint32_t>(indices_.size()) - b.firstIndex;
-    b.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - b.firstVertex;
+    batch.indexCount = static_cast<std::uint32_t>(indices_.size()) - batch.firstIndex;
+    batch.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - batch.firstVertex;
 }
 
 void UiMesh::Append(const UiMesh& other, Vector2 offset)
@@ -69,26 +73,36 @@ void UiMesh::Append(const UiMesh& other, Vector2 offset)
             vertices_[v].position += offset;
     for (const UiBatch& from : other.batches_)
     {
+        const std::uint32_t first = base + from.firstVertex;
         if (batches_.empty() || batches_.back().texture != from.texture)
-            batches_.push_back(
-                {from.texture, static_cast<std::uint32_t>(indices_.size()), 0, base + from.firstVertex, 0});
-        for (std::uint32_t i = 0; i < from.indexCount; ++i)
-            indices_.push_back(base + other.indices_[from.firstIndex + i]);
+            batches_.push_back({from.texture, static_cast<std::uint32_t>(indices_.size()), 0, first, 0});
         UiBatch& b = batches_.back();
+        // Indices count from their batch's first vertex, which for a continued batch lies further back.
+        const int shift = static_cast<int>(first - b.firstVertex);
+        const int* in = other.indices_.data() + from.firstIndex;
+        if (shift == 0)
+            indices_.insert(indices_.end(), in, in + from.indexCount);
+        else
+            for (std::uint32_t i = 0; i < from.indexCount; ++i)
+                indices_.push_back(in[i] + shift);
         b.indexCount = static_cast<std::uint32_t>(indices_.size()) - b.firstIndex;
-        b.vertexCount = base + from.firstVertex + from.vertexCount - b.firstVertex;
+        b.vertexCount = first + from.vertexCount - b.firstVertex;
     }
 }
 
 double UiMesh::Area() const
 {
     double total = 0;
-    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
+    for (const UiBatch& batch : batches_)
     {
-        const Vector2 a = vertices_[indices_[i]].position;
-        const Vector2 b = vertices_[indices_[i + 1]].position;
-        const Vector2 c = vertices_[indices_[i + 2]].position;
-        total += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
+        const Vertex* v = vertices_.data() + batch.firstVertex;
+        const int* index = indices_.data() + batch.firstIndex;
+        for (std::uint32_t i = 0; i + 2 < batch.indexCount; i += 3)
+        {
+            const Vector2 a = v[index[i]].position, b = v[index[i + 1]].position,
+                          c = v[index[i + 2]].position;
+            total += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
+        }
     }
     return total;
 }

@@ -108,33 +108,13 @@ void UiSystem::Draw(DrawList& list)
         // pixels either way.
         const DrawState base = cm.inWorld ? DrawState::World(cm.worldLayer, cm.worldOrder)
                                           : DrawState::Screen(cm.worldSpace ? 0 : 1, cm.sortOrder);
-        if (!cm.converted) Convert(cm);
+        const Vertex* vertices = cm.mesh.Vertices().data();
+        const int* indices = cm.mesh.Indices().data();
         for (const UiBatch& b : cm.mesh.Batches())
             list.AddKept(base.WithTexture(b.texture),
-                         std::span<const Vertex>(cm.vertices.data() + b.firstVertex, b.vertexCount),
-                         std::span<const int>(cm.indices.data() + b.firstIndex, b.indexCount));
+                         std::span<const Vertex>(vertices + b.firstVertex, b.vertexCount),
+                         std::span<const int>(indices + b.firstIndex, b.indexCount));
     }
-}
-
-void UiSystem::Convert(CanvasMesh& cm)
-{
-    const auto& vertices = cm.mesh.Vertices();
-    const auto& indices = cm.mesh.Indices();
-    // Sized first and written in place: the loops then carry no capacity checks.
-    cm.vertices.resize(vertices.size());
-    cm.indices.resize(indices.size());
-    for (const UiBatch& b : cm.mesh.Batches())
-    {
-        Vertex* to = cm.vertices.data() + b.firstVertex;
-        const UiVertex* from = vertices.data() + b.firstVertex;
-        for (std::uint32_t v = 0; v < b.vertexCount; ++v)
-            to[v] = Vertex::Make(from[v].position, from[v].color, from[v].uv);
-        const std::uint32_t* index = indices.data() + b.firstIndex;
-        int* out = cm.indices.data() + b.firstIndex;
-        for (std::uint32_t i = 0; i < b.indexCount; ++i)
-            out[i] = static_cast<int>(index[i] - b.firstVertex);
-    }
-    cm.converted = true;
 }
 
 void UiSystem::SetScreenSize(Vector2 pixels)
@@ -333,10 +313,10 @@ void UiSystem::BuildMeshes()
     for (std::size_t i = 0; i < meshCount_; ++i)
     {
         CanvasMesh& cm = meshes_[i];
-        cm.rebuild = cm.moving || !cm.converted || cm.stamps != cm.builtFrom;
+        cm.rebuild = cm.moving || !cm.built || cm.stamps != cm.builtFrom;
         if (!cm.rebuild) continue;
         cm.mesh.Clear();
-        cm.converted = false;
+        cm.built = true;
         std::swap(cm.stamps, cm.builtFrom);
     }
     for (const Entry& e : entries_)

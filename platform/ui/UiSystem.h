@@ -61,10 +61,7 @@ public:
         bool moving = false;
         bool rebuild = true;
         float pixelsPerUnit = 0.0f; // of the canvas itself, for the painter
-        // The mesh in the draw list's format, kept while the mesh holds: the draw list reads it from here.
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
-        bool converted = false;
+        bool built = false;
     };
 
     UiSystem();
@@ -126,7 +123,6 @@ private:
     void RefreshList();
     void ComputeClipRects();
     /// Puts a canvas's mesh into the draw list's format.
-    static void Convert(CanvasMesh& cm);
     void OnRenderSubmit(RenderSystem& render);
 
     Vector2 screen_{1080.0f, 1920.0f};

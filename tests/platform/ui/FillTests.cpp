@@ -33,7 +33,7 @@ Drawn Draw(UiFixture& f, UiImage& image)
     d.vertices = mesh.Vertices().size();
     if (mesh.Vertices().empty()) return d;
     Vector2 lo = mesh.Vertices()[0].position, hi = lo;
-    for (const UiVertex& v : mesh.Vertices())
+    for (const Vertex& v : mesh.Vertices())
     {
         lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
         hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
@@ -205,13 +205,13 @@ TEST(Image, BorderIsABandOfItsOwnColourInsideTheEdge)
     const UiMesh& mesh = f.ui.Meshes()[0].mesh;
     for (std::size_t i = 0; i < mesh.Indices().size(); i += 3)
     {
-        const UiVertex& a = mesh.Vertices()[mesh.Indices()[i]];
-        const UiVertex& b = mesh.Vertices()[mesh.Indices()[i + 1]];
-        const UiVertex& c = mesh.Vertices()[mesh.Indices()[i + 2]];
+        const Vertex& a = mesh.Vertices()[mesh.Indices()[i]];
+        const Vertex& b = mesh.Vertices()[mesh.Indices()[i + 1]];
+        const Vertex& c = mesh.Vertices()[mesh.Indices()[i + 2]];
         const double area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
                                       (b.position.y - a.position.y) * (c.position.x - a.position.x)) *
                             0.5;
-        (a.color == Color::Hex(0x3B4470) ? border : body) += area;
+        (a.r == 0x3B && a.g == 0x44 && a.b == 0x70 ? border : body) += area;
     }
     EXPECT_NEAR(body, 392.0 * 92.0, 0.5);
     EXPECT_NEAR(border, 400.0 * 100.0 - 392.0 * 92.0, 0.5);
@@ -229,12 +229,12 @@ TEST(Image, ShadowFallsBelowAndFadesOut)
     f.ui.BuildMeshes();
     const UiMesh& mesh = f.ui.Meshes()[0].mesh;
     float lowest = 0;
-    for (const UiVertex& v : mesh.Vertices())
+    for (const Vertex& v : mesh.Vertices())
     {
         lowest = std::max(lowest, v.position.y);
         if (v.position.y > 1015)
         {
-            EXPECT_EQ(v.color.a, 0.0f) << "only the faded edge reaches that far";
+            EXPECT_EQ(v.a, 0) << "only the faded edge reaches that far";
         }
     }
     EXPECT_NEAR(lowest, 1010 + 10 + 10, 0.5); // bottom edge + offset + half the blur
@@ -257,9 +257,9 @@ TEST(Image, GroupAlphaAndMaskReachTheVertices)
     f.ui.BuildMeshes();
     const UiMesh& mesh = f.ui.Meshes()[0].mesh;
     EXPECT_NEAR(mesh.Area(), 200.0 * 50.0, 0.5);
-    for (const UiVertex& v : mesh.Vertices())
+    for (const Vertex& v : mesh.Vertices())
     {
-        EXPECT_NEAR(v.color.a, 0.4f, 1e-5f);
+        EXPECT_EQ(v.a, 102); // 0.4 of 255
         EXPECT_GE(v.position.y, 860.0f - 1e-3f);
     }
     row.SetAnchoredPosition({0, 400}); // scrolled out entirely
@@ -276,7 +276,7 @@ TEST(Image, EdgeFadeAddsAPixelOfTransparentFringe)
     f.ui.BuildMeshes();
     const UiMesh& mesh = f.ui.Meshes()[0].mesh;
     float minX = 1e9f;
-    for (const UiVertex& v : mesh.Vertices())
+    for (const Vertex& v : mesh.Vertices())
         minX = std::min(minX, v.position.x);
     EXPECT_NEAR(minX, 270 - 100 - 1, 0.05f); // half scale: 200 px wide around x 270, one pixel of fringe
 }
@@ -293,7 +293,7 @@ TEST(Image, SpriteRegionIsStretchedOverTheShapeAndCutByTheFill)
     const UiMesh& mesh = f.ui.Meshes()[0].mesh;
     ASSERT_EQ(mesh.Batches().size(), 1u);
     EXPECT_EQ(mesh.Batches()[0].texture, 7u);
-    for (const UiVertex& v : mesh.Vertices())
+    for (const Vertex& v : mesh.Vertices())
     {
         // u runs 0.5 → 1 across the image, so the left half of it shows 0.5 → 0.75.
         EXPECT_NEAR(v.uv.x, 0.5f + (v.position.x - 340) / 400 * 0.5f, 1e-4f);

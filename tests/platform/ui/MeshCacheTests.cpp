@@ -45,22 +45,19 @@ struct Stage : UiFixture
     }
     ~Stage() { ui.SetFonts(nullptr); }
 
-    std::vector<UiVertex> Drawn()
+    std::vector<Vertex> Drawn()
     {
         ui.BuildMeshes();
-        std::vector<UiVertex> all;
+        std::vector<Vertex> all;
         for (const UiSystem::CanvasMesh& m : ui.Meshes())
             all.insert(all.end(), m.mesh.Vertices().begin(), m.mesh.Vertices().end());
         return all;
     }
 };
 
-bool Same(const std::vector<UiVertex>& a, const std::vector<UiVertex>& b)
+bool Same(const std::vector<Vertex>& a, const std::vector<Vertex>& b)
 {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].position != b[i].position || a[i].color != b[i].color || a[i].uv != b[i].uv) return false;
-    return true;
+    return a == b;
 }
 
 struct Change
@@ -131,9 +128,9 @@ TEST(UiMeshCache, TheFrameAfterAChangeShowsIt)
         SCOPED_TRACE(c.what);
         Stage kept;
         kept.Drawn();
-        const std::vector<UiVertex> before = kept.Drawn(); // second frame: everything comes from the cache
+        const std::vector<Vertex> before = kept.Drawn(); // second frame: everything comes from the cache
         c.apply(kept);
-        const std::vector<UiVertex> after = kept.Drawn();
+        const std::vector<Vertex> after = kept.Drawn();
         Stage fresh;
         c.apply(fresh);
         EXPECT_TRUE(Same(after, fresh.Drawn()));
@@ -149,9 +146,9 @@ TEST(UiMeshCache, MovedTextStaysOnWholePixels)
     for (const float step : {0.25f, 0.5f, 0.75f, 1.3f})
     {
         s.panel->SetAnchoredPosition({step, -step});
-        const std::vector<UiVertex> drawn = s.Drawn();
+        const std::vector<Vertex> drawn = s.Drawn();
         ASSERT_FALSE(drawn.empty());
-        for (const UiVertex& v : drawn)
+        for (const Vertex& v : drawn)
         {
             EXPECT_EQ(v.position.x, std::round(v.position.x)) << step;
             EXPECT_EQ(v.position.y, std::round(v.position.y)) << step;
@@ -164,7 +161,7 @@ TEST(UiMeshCache, SettingTheSameValuesKeepsTheMesh)
     Stage s;
     s.Drawn();
     const UiMesh& mesh = s.ui.Meshes()[0].mesh;
-    const UiVertex* kept = mesh.Vertices().data();
+    const Vertex* kept = mesh.Vertices().data();
     s.image->SetColor(s.image->GetColor());
     s.image->SetCornerRadius(s.image->CornerRadius());
     s.text->SetText("Gold 120");
@@ -188,13 +185,13 @@ TEST(UiMeshCache, AGraphicThatMovesOnItsOwnIsPaintedEveryFrameAmongKeptOnes)
     UiParticles& particles = rt.GetGameObject().AddComponent<UiParticles>();
     particles.startLifetime = 10.0f;
     particles.Emit(5);
-    const std::vector<UiVertex> first = s.Drawn();
+    const std::vector<Vertex> first = s.Drawn();
     particles.Emit(5);
-    const std::vector<UiVertex> second = s.Drawn();
+    const std::vector<Vertex> second = s.Drawn();
     EXPECT_GT(second.size(), first.size());
     // The kept image and text are still there, ahead of the particles.
     Stage still;
-    const std::vector<UiVertex> base = still.Drawn();
+    const std::vector<Vertex> base = still.Drawn();
     ASSERT_GE(second.size(), base.size());
     EXPECT_TRUE(Same({second.begin(), second.begin() + static_cast<std::ptrdiff_t>(base.size())}, base));
 }
@@ -213,7 +210,7 @@ TEST(UiMeshCache, AResizedParentMovesAChildAnchoredToItsCornerThoughNeitherTrans
     kept.Drawn();
     kept.Drawn();
     kept.panel->SetSizeDelta({600, 500});
-    const std::vector<UiVertex> after = kept.Drawn();
+    const std::vector<Vertex> after = kept.Drawn();
     Stage fresh;
     addCorner(fresh);
     fresh.panel->SetSizeDelta({600, 500});

@@ -42,7 +42,7 @@ struct TextFixture : UiFixture
         const UiMesh& mesh = ui.Meshes()[0].mesh;
         if (mesh.Vertices().empty()) return {};
         Vector2 lo = mesh.Vertices()[0].position, hi = lo;
-        for (const UiVertex& v : mesh.Vertices())
+        for (const Vertex& v : mesh.Vertices())
         {
             lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
             hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
@@ -200,7 +200,7 @@ TEST(UiText, UprightGlyphsLandOnWholePixels)
     UiText& t = f.MakeText(*f.canvasRect, "Score 1 250", {500, 100});
     t.GetRectTransform().SetAnchoredPosition({0.3f, 0.7f});
     f.ui.BuildMeshes();
-    for (const UiVertex& v : f.ui.Meshes()[0].mesh.Vertices())
+    for (const Vertex& v : f.ui.Meshes()[0].mesh.Vertices())
     {
         EXPECT_FLOAT_EQ(v.position.x, std::round(v.position.x));
         EXPECT_FLOAT_EQ(v.position.y, std::round(v.position.y));
@@ -228,7 +228,7 @@ TEST(UiText, AShrinkingTextKeepsItsFontAndSettlesOnThePixelGrid)
     // Stopped short of its full size, it is drawn once more at the size it has, glyphs on whole pixels.
     f.Drawn();
     EXPECT_EQ(f.fonts.OpenCount(), fonts + 1);
-    for (const UiVertex& v : f.ui.Meshes()[0].mesh.Vertices())
+    for (const Vertex& v : f.ui.Meshes()[0].mesh.Vertices())
         EXPECT_FLOAT_EQ(v.position.x, std::round(v.position.x));
 }
 

@@ -16,9 +16,9 @@ namespace
 {
 constexpr Vector2 Centre{0.5f, 0.5f};
 
-bool SameRgb(Color a, Color b)
+bool SameRgb(const Vertex& v, Color c)
 {
-    return std::fabs(a.r - b.r) < 1e-3f && std::fabs(a.g - b.g) < 1e-3f && std::fabs(a.b - b.b) < 1e-3f;
+    return v.r == c.R8() && v.g == c.G8() && v.b == c.B8();
 }
 
 struct UiParticlesTest : ::testing::Test
@@ -49,7 +49,7 @@ struct UiParticlesTest : ::testing::Test
         for (const UiSystem::CanvasMesh& m : f.ui.Meshes())
             if (m.canvas == &canvas)
                 for (std::size_t i = 0; i < m.mesh.Vertices().size(); ++i)
-                    if (SameRgb(m.mesh.Vertices()[i].color, color)) out.push_back(i);
+                    if (SameRgb(m.mesh.Vertices()[i], color)) out.push_back(i);
         return out;
     }
 };
@@ -140,8 +140,8 @@ TEST_F(UiParticlesTest, AMaskClipsThemAndACanvasGroupFadesThem)
         const UiMesh& mesh = f.ui.Meshes()[0].mesh;
         for (std::size_t i : VerticesOf(*f.canvas, green))
         {
-            const UiVertex& v = mesh.Vertices()[i];
-            EXPECT_FLOAT_EQ(v.color.a, 0.4f);
+            const Vertex& v = mesh.Vertices()[i];
+            EXPECT_EQ(v.a, 102); // 0.4 of 255
             x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
             x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
         }
@@ -207,8 +207,8 @@ TEST_F(UiParticlesTest, CanvasSpaceStaysWhereBornLocalSpaceFollowsTheElement)
         SCOPED_TRACE(c.worldSpace ? "canvas space" : "local space");
         Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
         int found = 0;
-        for (const UiVertex& v : half.ui.Meshes()[0].mesh.Vertices())
-            if (SameRgb(v.color, c.color))
+        for (const Vertex& v : half.ui.Meshes()[0].mesh.Vertices())
+            if (SameRgb(v, c.color))
             {
                 ++found;
                 lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
