@@ -2,12 +2,14 @@
 // table: whole frames of play (logic, physics, shells, effects) through the same input path a person uses.
 // Reports, over the frames of play after a warm-up, the physics step next to everything else in the frame
 // (the update, routine, tween, service, input, draw and cleanup phases), and the heap allocations per
-// frame, apart for frames in which an enemy was created (a spawn or a split) and frames without one.
+// frame, apart for frames in which something was spawned (an enemy by the wave or a split, a bonus pickup
+// dropped by a box) and frames without.
 // VELTMOOR_ALLOCATION_SITES=N prints the N call sites that allocated most in frames without one.
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/HeadlessGame.h"
 
 #include "app/Bot.h"
+#include "game/bonuses/BonusesHolder.h"
 #include "game/economy/Upgrades.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/events/OnEnemyCreatedEvent.h"
@@ -51,6 +53,7 @@ void BotLevels(benchmark::State& state)
         if (!upgrades.Upgrade(UpgradeType::BulletsPerSecond, 0)) break;
     App::Bot bot;
     Creations creations;
+    const BonusesHolder& pickups = g.Services().Resolve<BonusesHolder>();
     const Platform::FrameProfile& profile = g.engine->Profile();
     for (int i = 0; i < WarmFrames; ++i)
     {
@@ -66,6 +69,7 @@ void BotLevels(benchmark::State& state)
     {
         const bool playing = g.Services().Resolve<Level>().LevelState() == LevelState::Game;
         const long long allocations = Bench::allocationCount.load(), created = creations.count;
+        const std::size_t pickupsBefore = pickups.LiveCount();
         double before[Platform::FrameProfile::PhaseCount];
         for (std::size_t p = 0; p < Platform::FrameProfile::PhaseCount; ++p)
             before[p] = Seconds(profile, static_cast<FramePhase>(p));
@@ -90,7 +94,7 @@ void BotLevels(benchmark::State& state)
             spentIn[p] += Seconds(profile, static_cast<FramePhase>(p)) - before[p];
         }
         const long long allocated = Bench::allocationCount.load() - allocations;
-        if (creations.count != created)
+        if (creations.count != created || pickups.LiveCount() > pickupsBefore)
         {
             ++spawnFrames;
             spawnAllocations += allocated;

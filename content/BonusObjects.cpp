@@ -35,8 +35,8 @@ class CannonShellsPoolObject final : public Pool
 {
 };
 
-constexpr int PooledMissiles = 6;
-constexpr int PooledCannonShells = 4;
+constexpr int PooledMissiles = 12;
+constexpr int PooledCannonShells = 16;
 
 void BuildSpawnPoint(Scene& scene, GameObject& area, const char* name, Side side)
 {

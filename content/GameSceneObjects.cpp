@@ -60,7 +60,7 @@ constexpr float halfWidth = 5.4f;
 constexpr float halfHeight = 9.6f;
 constexpr float groundTop = -7.6f;
 // Praise words: one per kill, each on screen under a second.
-constexpr int PooledNiceWords = 8;
+constexpr int PooledNiceWords = 16;
 constexpr int MaxPooledNiceWords = 24;
 
 // The backdrop's two layers, filled by the current background skin at start.

@@ -19,9 +19,9 @@ public:
     static constexpr int MaxPooledShells = 96;
     static constexpr int MaxEffectsOfEachType = 40;
     /// Effects made at start: what the bot's levels at the top fire rate play at once, with room to spare.
-    static constexpr int PooledHitEffects = 12;
-    static constexpr int PooledKillEffects = 8;
-    static constexpr int PooledShootFlashes = 4;
+    static constexpr int PooledHitEffects = 24;
+    static constexpr int PooledKillEffects = 16;
+    static constexpr int PooledShootFlashes = 8;
 
     /// Adds both pools to the scene being built; the shell and effect templates must be registered.
     static void Build(Platform::Scene& scene);

@@ -10,6 +10,12 @@
 namespace Veltmoor::Achievements
 {
 
+void NiceWord::SetText(Platform::TextRenderer& label)
+{
+    text = &label;
+    text->text.reserve(64);
+}
+
 void NiceWord::Initialize(const std::string& word, Platform::Color tint)
 {
     color = tint;
@@ -23,6 +29,11 @@ void NiceWord::Initialize(const std::string& word, Platform::Color tint)
     }
     GetTransform().SetLocalScale({0.4f, 0.4f, 1});
     GetGameObject().SetActive(true);
+}
+
+void NiceWord::PrepareGlyphs(std::string_view words)
+{
+    if (text) text->PrepareGlyphs(words);
 }
 
 void NiceWord::Update()

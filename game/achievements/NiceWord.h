@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace Veltmoor
 {
@@ -25,11 +26,17 @@ public:
     static constexpr float Seconds = 0.9f;
     static constexpr float Rise = 0.9f;
 
-    /// Editor reference: the world-space label of the template.
-    void SetText(Platform::TextRenderer& label) { text = &label; }
+    // Pooled, with one listener per showing: its list is made once, not in play.
+    NiceWord() { onHid.Reserve(1); }
+
+    /// Editor reference: the world-space label of the template. Room is made for a long word (in
+    /// Russian two bytes a letter), so setting one in play allocates nothing.
+    void SetText(Platform::TextRenderer& label);
 
     /// Shows `word` in `color` where the object stands, activates it and starts the animation.
     void Initialize(const std::string& word, Platform::Color color);
+    /// Rasterises the glyphs of `words` at the size the word rests at, ahead of play.
+    void PrepareGlyphs(std::string_view words);
 
     void Update() override;
 

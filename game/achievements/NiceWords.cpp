@@ -20,6 +20,14 @@ NiceWords::NiceWords(const NiceWordsSettings& settings, NiceWordsPool& pool,
 {
     shown.reserve(16);
     if (EventsBus* bus = EventsBus::Instance()) killed = bus->Subscribe<&NiceWords::ShowWord>(this);
+    // The first praise of a run would otherwise rasterise its letters in the middle of play.
+    std::string all;
+    for (const std::string& id : settings.NiceWords())
+        all += localization.GetLocalization(id);
+    if (all.empty()) return;
+    NiceWord& sample = factory.Create();
+    sample.PrepareGlyphs(all);
+    pool.ToPool(sample);
 }
 
 void NiceWords::ShowWord(const ZombieKilledEvent& event)

@@ -42,6 +42,7 @@ void BonusBoxView::Awake()
 {
     BaseEnemy::Awake();
     mainTransform = &GetTransform();
+    if (spriteRenderer) spriteRenderer->PrepareEmission(); // hit flashes come in the middle of play
 }
 
 ::Veltmoor::HitableType BonusBoxView::HitableType() const

@@ -37,7 +37,10 @@ void Boss::SetParts(std::vector<Platform::Renderer*> renderers, std::vector<Boss
     this->body = body;
     startEmissions.clear();
     for (const Platform::Renderer* renderer : this->renderers)
+    {
         startEmissions.push_back(renderer->material.emission);
+        renderer->PrepareEmission(); // hit flashes come in the middle of play
+    }
 }
 
 void Boss::Awake()

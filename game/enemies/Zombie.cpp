@@ -56,7 +56,10 @@ void Zombie::Awake()
     cachedStartColors.clear();
     cachedStartColors.reserve(renderers.size());
     for (const Platform::Renderer* renderer : renderers)
+    {
         cachedStartColors.push_back(renderer->material.emission);
+        renderer->PrepareEmission(); // hit flashes come in the middle of play
+    }
 }
 
 void Zombie::OnEnable()

@@ -39,6 +39,10 @@ public:
         auto& list = static_cast<HandlerList<T>&>(*slot);
         const std::uint64_t id = list.nextId++;
         list.handlers.push_back({id, action});
+        // Room for a delivery nested in a delivery nested in a delivery (a kill that splits, whose halves
+        // are killed in the same step), made here rather than in the middle of play.
+        if (list.snapshots.capacity() < 3 * list.handlers.size())
+            list.snapshots.reserve(6 * list.handlers.size());
         return Platform::Connection(slot, id);
     }
     /// Subscribes `target->*Method`, whose parameter names the record type.

@@ -17,6 +17,9 @@ class SpriteRenderer;
 class Shell : public Platform::Component
 {
 public:
+    // Shells are pooled and each flight has one owner listening: its list is made once, not in play.
+    Shell() { onHid.Reserve(1); }
+
     /// Editor references, given by the template: both on this object.
     void SetParts(Platform::BoxCollider& boxCollider, Platform::SpriteRenderer& spriteRenderer);
 

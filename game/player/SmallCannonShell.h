@@ -17,6 +17,7 @@ class Rigidbody;
 class SmallCannonShell final : public ShellOf<SmallCannonShellSettings>
 {
 public:
+    SmallCannonShell() { OnTargetNotFound.Reserve(1); }
     /// Editor reference: the body on this object.
     void SetBody(Platform::Rigidbody& body) { rigidbody = &body; }
     /// `settings` must outlive the flight; the target is followed while its object lives.

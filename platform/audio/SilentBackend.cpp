@@ -10,6 +10,7 @@ namespace Veltmoor::Platform
 SilentBackend::SilentBackend(AudioFormat format, int channels)
     : format_(format), channels_(static_cast<std::size_t>(std::max(1, channels)))
 {
+    plays_.reserve(KeptPlays);
 }
 
 int SilentBackend::Play(const AudioClip& clip, float volume, bool loop)
@@ -23,6 +24,7 @@ int SilentBackend::Play(const AudioClip& clip, float volume, bool loop)
     {
         if (IsPlaying(c)) continue;
         channels_[static_cast<std::size_t>(c)] = {&clip, now_, std::clamp(volume, 0.0f, 1.0f), loop};
+        if (plays_.size() == KeptPlays) plays_.erase(plays_.begin());
         plays_.push_back({clip.Name(), std::clamp(volume, 0.0f, 1.0f), now_, loop, c});
         return c;
     }

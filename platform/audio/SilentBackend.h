@@ -1,6 +1,6 @@
 #pragma once
 // The headless twin of the sound device: channels that are busy for as long as their clip would sound
-// (forever when looping), on a clock the audio system advances, and a record of every play for tests.
+// (forever when looping), on a clock the audio system advances, and a record of the latest plays for tests.
 #include "platform/audio/AudioBackend.h"
 
 #include <string>
@@ -36,7 +36,10 @@ public:
     void SetPaused(bool paused) override { paused_ = paused; }
     void Advance(float seconds) override;
 
-    /// Every accepted play, oldest first.
+    /// How many plays are kept: a headless run may last for hours, and recording must neither grow
+    /// without end nor allocate in play.
+    static constexpr std::size_t KeptPlays = 256;
+    /// The last KeptPlays accepted plays, oldest first.
     const std::vector<PlayRecord>& Plays() const { return plays_; }
     void ClearPlays() { plays_.clear(); }
     /// The current linear volume of a channel (0 for a free or unknown one).

@@ -55,6 +55,8 @@ public:
     Camera* MainCamera() const { return camera_; }
     /// The view of the frame being drawn (or of the last one).
     const CameraView& View() const { return drawList_.View(); }
+    /// The view the next frame will be drawn through: the camera as it is now, on the backend's viewport.
+    CameraView NextView() const { return ViewFor(backend_->Viewport()); }
     /// Background when there is no camera.
     void SetClearColor(Color color) { clearColor_ = color; }
 

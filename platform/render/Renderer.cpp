@@ -38,6 +38,12 @@ DrawState Renderer::StateFor(TextureId texture) const
     return s;
 }
 
+void Renderer::PrepareEmission() const
+{
+    RenderSystem* system = system_ ? system_ : GetScene().GetSystem<RenderSystem>();
+    if (system) system->Textures().SilhouetteOf(material.mainTexture);
+}
+
 void Renderer::SubmitEmission(RenderSystem& system, TextureId texture) const
 {
     if (!material.Emits()) return;

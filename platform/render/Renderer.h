@@ -33,6 +33,9 @@ public:
 
     /// The render system this renderer is registered with, or nullptr (none in the scene, or disabled).
     RenderSystem* System() const { return system_; }
+    /// Makes now the silhouette that emission (a hit flash) draws the material's texture through, so the
+    /// first flash in play costs no image work. Needs the scene's render system; does nothing without.
+    void PrepareEmission() const;
 
 protected:
     /// Local to world: the transform's world position, z angle and lossy scale.

@@ -24,6 +24,13 @@ struct TextLine
 class TextLayout
 {
 public:
+    // Room for a short label's lines and text, so the first ones laid out in play cost no allocation.
+    TextLayout()
+    {
+        lines_.reserve(4);
+        text_.reserve(32);
+    }
+
     /// Lays `text` out with `font`; `wrapWidth` in pixels, 0 or less wraps only at newlines.
     void Build(Font& font, std::string_view text, float wrapWidth = 0.0f, float lineSpacing = 1.0f);
     /// Builds only when the font, text, wrap width or spacing differ from the last build; true when it

@@ -29,8 +29,14 @@ public:
     Vector2 anchor{0.5f, 0.5f};
 
     void Submit(RenderSystem& system) override;
+    /// Rasterises now the glyphs `sample` (UTF-8) needs at the size this label shows at its current
+    /// scale, so the first time it shows them in play costs no raster work. Needs the scene's render
+    /// system and camera; does nothing without them.
+    void PrepareGlyphs(std::string_view sample);
 
 private:
+    int PixelSize(float pixelsPerUnit, float scale) const;
+
     // Kept between frames: it is laid out again only when the text, face, on-screen size or width changes.
     TextLayout layout_;
     float lastScale_ = 1.0f; // the transform's mean scale at the last submission

@@ -236,3 +236,18 @@ TEST(Audio, SourcesInASceneWithoutAudioStayQuiet)
     a.Play();
     EXPECT_FALSE(a.IsPlaying());
 }
+
+TEST(Audio, TheHeadlessRecordKeepsOnlyTheLatestPlays)
+{
+    AudioFixture f;
+    AudioSource& source = f.Source();
+    const std::size_t total = SilentBackend::KeptPlays + 20;
+    for (std::size_t i = 0; i < total; ++i)
+    {
+        source.PlayOneShot(i + 1 == total ? f.longClip : f.shortClip, 1.0f);
+        f.Run(0.3f); // the short clip has ended: a channel is free for the next
+    }
+    ASSERT_EQ(f.silent.Plays().size(), SilentBackend::KeptPlays);
+    EXPECT_EQ(f.silent.Plays().back().clip, "long");
+    EXPECT_GT(f.silent.Plays().front().time, 19 * 0.3) << "the first twenty plays were let go";
+}

@@ -38,6 +38,17 @@ TEST(VibratorTest, RequestsOutsideTheValidRangeAreRefused)
                 ElementsAre(Call{Call::Kind::Vibrate, 40, -1}, Call{Call::Kind::Cancel, 0, 0}));
 }
 
+TEST(VibratorTest, TheRecorderKeepsOnlyTheLatestCalls)
+{
+    RecordingVibrator vibrator;
+    const auto extra = 10;
+    for (std::int64_t ms = 1; ms <= static_cast<std::int64_t>(RecordingVibrator::Kept) + extra; ++ms)
+        vibrator.Vibrate(ms, 100);
+    ASSERT_EQ(vibrator.Calls().size(), RecordingVibrator::Kept);
+    EXPECT_EQ(vibrator.Calls().front().durationMs, extra + 1);
+    EXPECT_EQ(vibrator.Calls().back().durationMs, static_cast<std::int64_t>(RecordingVibrator::Kept) + extra);
+}
+
 TEST(VibratorTest, DesktopWithoutControllerHasNoVibratorAndIgnoresRequests)
 {
     SdlVibrator vibrator;
