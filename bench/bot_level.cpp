@@ -25,7 +25,9 @@ using Platform::FramePhase;
 
 namespace
 {
-constexpr int WarmFrames = 600;
+// The warm-up is the first level played to its end (within this many frames): what a run does once (a
+// title's first showing, a skin's first flash, pools filling to their working size) is then behind it.
+constexpr int MaxWarmFrames = 6000;
 
 struct Game : Bench::HeadlessGame
 {
@@ -55,10 +57,14 @@ void BotLevels(benchmark::State& state)
     Creations creations;
     const BonusesHolder& pickups = g.Services().Resolve<BonusesHolder>();
     const Platform::FrameProfile& profile = g.engine->Profile();
-    for (int i = 0; i < WarmFrames; ++i)
+    bool begun = false;
+    for (int i = 0; i < MaxWarmFrames; ++i)
     {
         bot.Act(*g.engine, *g.game);
         g.engine->RunFrame();
+        const bool playing = g.Services().Resolve<Level>().LevelState() == LevelState::Game;
+        if (begun && !playing) break;
+        begun = begun || playing;
     }
     const char* sitesWanted = std::getenv("VELTMOOR_ALLOCATION_SITES");
     const int topSites = sitesWanted ? std::atoi(sitesWanted) : 0;

@@ -168,6 +168,7 @@ void GameScene::Load()
     // The case's service is made by the container, after the scene's objects were built.
     if (auto* notifications = engine.GetScene().FindObjectOfType<MobileNotificationsManager>(true))
         notifications->SetRewardCase(&context.Container()->Resolve<RewardCaseHolder>());
+    engine.Render().UploadTextures(); // a sprite's first showing must not stall a frame of play
 }
 
 SceneContext::InstallerSet GameScene::MakeInstallers(Platform::Scene& scene)

@@ -79,7 +79,10 @@ void Zombie::InitializeSettings(const ZombieTypeData& data)
     // A table whose skins were never bound keeps the template's look rather than turning the zombie white.
     if (data.Skin() == Platform::NoTexture) return;
     for (Platform::Renderer* renderer : renderers)
+    {
         renderer->material.mainTexture = data.Skin();
+        renderer->PrepareEmission();
+    }
 }
 
 void Zombie::Initialize(::Veltmoor::ZombieState state, int health)

@@ -125,6 +125,14 @@ void RenderSystem::Render()
     Compact();
 }
 
+void RenderSystem::UploadTextures()
+{
+    // Ids are counted from 1 in the order the store made them.
+    for (std::size_t id = 1; id <= textures_.Count(); ++id)
+        if (const Image* image = textures_.Find(static_cast<TextureId>(id)))
+            backend_->EnsureTexture(static_cast<TextureId>(id), *image);
+}
+
 void RenderSystem::Present()
 {
     if (!pendingScreenshot_.empty())

@@ -57,6 +57,9 @@ public:
     const CameraView& View() const { return drawList_.View(); }
     /// The view the next frame will be drawn through: the camera as it is now, on the backend's viewport.
     CameraView NextView() const { return ViewFor(backend_->Viewport()); }
+    /// Hands every texture made so far to the backend, so none is first uploaded in the middle of play;
+    /// for after loading. Textures made later (glyph pages, flash silhouettes) go up when first drawn.
+    void UploadTextures();
     /// Background when there is no camera.
     void SetClearColor(Color color) { clearColor_ = color; }
 

@@ -120,3 +120,16 @@ TEST_F(PoseRender, SpritesFlipTheirPictureAndHonourThePivot)
     EXPECT_LE(ColorDistance(At({-3, -3}), Color::Hex(0x3FCF6E)), 3);
     EXPECT_LE(ColorDistance(At({-6.5f, 5}), Color::Hex(0x141A2E)), 3); // nothing left of the pivot
 }
+
+TEST(Renderers, TexturesUploadedAfterLoadingAreNotUploadedAgainWhenFirstDrawn)
+{
+    RenderFixture f(std::make_unique<NullRenderBackend>());
+    const TextureId picture = f.render->Textures().Add(Image(8, 8, Color::White()), "picture");
+    f.render->UploadTextures();
+    const std::size_t uploaded = f.null->TextureUploads();
+    EXPECT_EQ(uploaded, f.render->Textures().Count()); // the store's own textures too
+    SpriteRenderer& sprite = f.Make("sprite").AddComponent<SpriteRenderer>();
+    sprite.material.mainTexture = picture;
+    f.Frame();
+    EXPECT_EQ(f.null->TextureUploads(), uploaded);
+}
