@@ -35,7 +35,7 @@
 #include "game/player/Player.h"
 #include "game/presentation/EnvironmentShaker.h"
 #include "game/presentation/MainMenuTween.h"
-#include "game/rewards/RewardTimersSaver.h"
+#include "game/rewards/LeaveSaver.h"
 #include "game/services/AudioManager.h"
 #include "game/services/MobileNotificationsManager.h"
 #include "platform/audio/AudioSource.h"
@@ -169,7 +169,7 @@ void GameSceneObjects::Build(Scene& scene)
     if (auto* notifications = scene.FindObjectOfType<MobileNotificationsManager>(true))
         notifications->SetOfflineTimer(&offlineTimer);
     // The reward countdowns are saved when the app leaves, whatever screen is up.
-    scene.CreateObject("Reward Timers").AddComponent<RewardTimersSaver>();
+    scene.CreateObject("Leave Saver").AddComponent<LeaveSaver>();
 }
 
 } // namespace Veltmoor

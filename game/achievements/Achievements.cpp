@@ -39,13 +39,34 @@ void Achievements::Count(const AchievementEvent& event)
 
 void Achievements::LateTick()
 {
-    if (unsaved) Save();
+    if (framesSinceSave < FramesBetweenSaves) ++framesSinceSave;
+    if (unsaved && framesSinceSave >= FramesBetweenSaves) Save(When::InBackground);
+}
+
+void Achievements::SaveNow()
+{
+    if (unsaved)
+        Save();
+    else
+        WaitForWrites();
+}
+
+void Achievements::WaitForWrites()
+{
+    try
+    {
+        file.Flush();
+    }
+    catch (const SaveWriteError& e)
+    {
+        Platform::Log::Error("the achievements were not saved, trying again at the next change: ", e.what());
+    }
 }
 
 void Achievements::Dispose()
 {
     counting.Disconnect();
-    if (unsaved) Save();
+    SaveNow();
 }
 
 AchievementProgress Achievements::GetAchievementProgress(const Achievement* achievement, int stage)
@@ -57,13 +78,17 @@ AchievementProgress Achievements::GetAchievementProgress(const Achievement* achi
     return {entry.Count(), s.Count(), s.IsDone()};
 }
 
-void Achievements::Save()
+void Achievements::Save(When when)
 {
     // A counter that cannot be written stays in memory; the next change writes all of them again.
     unsaved = false;
+    framesSinceSave = 0;
     try
     {
-        file.Save(data);
+        if (when == When::InBackground)
+            file.SaveInBackground(data);
+        else
+            file.Save(data);
     }
     catch (const SaveWriteError& e)
     {

@@ -1,8 +1,9 @@
 #pragma once
 // The staged achievements: counts every AchievementEvent into the saved counter of its achievement's
-// type, saves after every change, and announces each stage the moment it completes. The changes of one
-// frame are written together at its end (a kill per shell would otherwise write the record many times a
-// frame); a completed stage is written at once, before it is announced.
+// type, saves the changes, and announces each stage the moment it completes. Counts are written at the
+// end of a frame, at most once a second (in a fight kills come every frame, and a phone's storage should
+// not be written sixty times a second) and by a writer thread (the frame does not wait for the storage),
+// and at once when the app leaves; a completed stage is written at once, before it is announced.
 #include "game/achievements/AchievementDoneData.h"
 #include "game/achievements/AchievementProgress.h"
 #include "game/achievements/AchievementsData.h"
@@ -41,7 +42,10 @@ public:
     Achievements(const Achievements&) = delete;
     Achievements& operator=(const Achievements&) = delete;
 
-    /// Adds the event's count to its achievement's counter, saved at the end of the frame; a completed
+    /// Frames between two writes of counts alone.
+    static constexpr int FramesBetweenSaves = 60;
+
+    /// Adds the event's count to its achievement's counter, saved at a frame's end; a completed
     /// stage raises OnAchievementDone after the counters are saved. An event without an achievement (one
     /// not bound) counts nothing.
     void Count(const AchievementEvent& event);
@@ -52,12 +56,23 @@ public:
     const AchievementsData& Data() const { return data; }
     Platform::Event<AchievementDoneData>& OnAchievementDone() { return onAchievementDone; }
 
-    /// Writes the counters changed this frame, if any.
+    /// Hands the changed counters to the writer thread when FramesBetweenSaves frames have passed since
+    /// the last write.
     void LateTick() override;
+    /// Writes the changed counters now and waits for the writer (the app is going to the background or
+    /// quitting).
+    void SaveNow();
+    /// Waits until what was handed to the writer is written.
+    void WaitForWrites();
     void Dispose() override;
 
 private:
-    void Save();
+    enum class When
+    {
+        Now,
+        InBackground
+    };
+    void Save(When when = When::Now);
 
     const AchievementsSettings& settings;
     Platform::DataFolder& folder;
@@ -66,6 +81,7 @@ private:
     Platform::Connection counting;
     Platform::Event<AchievementDoneData> onAchievementDone;
     bool unsaved = false;
+    int framesSinceSave = FramesBetweenSaves; // the first change after a quiet time is written at once
 };
 
 } // namespace Veltmoor::Achievements

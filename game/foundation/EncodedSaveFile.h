@@ -2,11 +2,19 @@
 // One encoded progress file saved again and again (a counter written at the end of many frames): the name
 // is built once and the JSON text and its Base64 go into buffers kept between saves, so a save in steady
 // play allocates nothing. The bytes and the guarantees are those of Saver::SaveWithCrypto.
+//
+// A save either writes at once on the calling thread, or hands its bytes to a writer thread of the file's
+// own, so the frame does not wait while the storage syncs (tens of milliseconds on some phones). A newer
+// handed-over save replaces one not yet written; a save at once first waits for the writer, so an older
+// record never lands after a newer one.
 #include "game/foundation/RecordWriter.h"
 #include "game/foundation/SaveLoadSettings.h"
 #include "platform/device/DataFolder.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace Veltmoor
 {
@@ -16,22 +24,51 @@ class EncodedSaveFile
 public:
     /// `folder` must outlive this.
     EncodedSaveFile(const Platform::DataFolder& folder, const SaveLoadSettings& settings);
+    /// Waits for the writer (a failure then is logged).
+    ~EncodedSaveFile();
+    EncodedSaveFile(const EncodedSaveFile&) = delete;
+    EncodedSaveFile& operator=(const EncodedSaveFile&) = delete;
 
-    /// Writes the Base64 of the record's JSON text to the encoded file. Throws SaveWriteError on failure.
+    /// Writes the Base64 of the record's JSON text to the encoded file, after any handed-over save.
+    /// Throws SaveWriteError on failure (also for a handed-over save that failed before it).
     template <typename T> void Save(const T& data)
+    {
+        Encode(data);
+        Flush();
+        Write();
+    }
+    /// Hands the record to the writer thread and returns. Throws SaveWriteError when the last handed-over
+    /// save failed (this one is handed over all the same: it holds everything the failed one did).
+    template <typename T> void SaveInBackground(const T& data)
+    {
+        Encode(data);
+        HandOver();
+    }
+    /// Waits until every handed-over save is written. Throws SaveWriteError when the last one failed.
+    void Flush();
+
+private:
+    template <typename T> void Encode(const T& data)
     {
         json.clear();
         RecordWriter::Write(data, json);
-        Write();
     }
-
-private:
     void Write();
+    void HandOver();
+    void RunWriter();
+    void ThrowFailure(std::unique_lock<std::mutex>& lock);
 
     const Platform::DataFolder& folder;
-    Platform::DataFolder::PreparedName name;
+    Platform::DataFolder::PreparedName name; // the writer's alone once it runs
     std::string json;
     std::string encoded;
+
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    std::string handed, writing; // swapped in turn with `encoded`, so their capacity stays
+    std::string failure;         // what the last handed-over write met, until reported
+    bool pending = false, busy = false, stopping = false;
+    std::thread writer; // started by the first handed-over save
 };
 
 } // namespace Veltmoor

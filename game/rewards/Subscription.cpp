@@ -49,7 +49,7 @@ void Subscription::Tick()
     if (saveTimer >= settings.MinSaveTimerDelay())
     {
         saveTimer = 0;
-        Save();
+        Write(When::InBackground); // in play: the frame does not wait for the storage
     }
 }
 
@@ -76,10 +76,18 @@ void Subscription::CreateNewTimer()
 
 void Subscription::Save()
 {
+    Write(When::Now);
+}
+
+void Subscription::Write(When when)
+{
     data.SetLastTime(static_cast<double>(UnbiasedOfflineTime::GetTick(clock)), bonus.CurrentTimer());
     try
     {
-        file.Save(data);
+        if (when == When::InBackground)
+            file.SaveInBackground(data);
+        else
+            file.Save(data);
     }
     catch (const std::exception& e)
     {

@@ -49,7 +49,7 @@ public:
     /// Grants the daily prizes and starts the next period (saved), when the benefits are active and the
     /// countdown is out; otherwise nothing (false).
     bool AddDailyRewards();
-    /// Writes the boot clock's reading and the seconds left.
+    /// Writes the boot clock's reading and the seconds left, at once.
     void Save();
 
     const SubscriptionSettings& Settings() const { return settings; }
@@ -58,6 +58,12 @@ public:
     bool IsSubscriptionExist() const { return isSubscriptionExist; }
 
 private:
+    enum class When
+    {
+        Now,
+        InBackground
+    };
+    void Write(When when);
     void CreateNewTimer();
 
     const SubscriptionSettings& settings;

@@ -25,9 +25,14 @@ void Renderer::OnDestroy()
 
 Affine2 Renderer::WorldMatrix() const
 {
+    // Most renderers stand still from one frame to the next: their matrix (a sine and a cosine) is
+    // kept while the transform's version holds.
     const Transform& t = GetTransform();
+    if (t.Version() == worldVersion_) return world_;
     const Vector3 scale = t.LossyScale();
-    return Affine2::TRS(t.Position().XY(), t.Angle(), {scale.x, scale.y});
+    world_ = Affine2::TRS(t.Position().XY(), t.Angle(), {scale.x, scale.y});
+    worldVersion_ = t.Version();
+    return world_;
 }
 
 DrawState Renderer::StateFor(TextureId texture) const

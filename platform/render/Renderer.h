@@ -9,6 +9,8 @@
 #include "platform/render/SortingLayer.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+
 namespace Veltmoor::Platform
 {
 
@@ -50,6 +52,8 @@ private:
     friend class RenderSystem;
     RenderSystem* system_ = nullptr;
     int slot_ = -1;
+    mutable Affine2 world_;
+    mutable std::uint32_t worldVersion_ = 0; // versions count from 1: none matches at first
 };
 
 } // namespace Veltmoor::Platform

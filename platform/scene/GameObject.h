@@ -74,6 +74,20 @@ public:
             return nullptr;
         }
     }
+    /// Calls `visit` with each of its components that is a T, in order, allocating nothing.
+    template <typename T, typename F> void ForEachComponent(F&& visit) const
+    {
+        for (const auto& c : components_)
+        {
+            if (c->destroying_) continue;
+            if constexpr (std::is_final_v<T>)
+            {
+                if (c->concreteType_ == TypeIdOf<T>()) visit(*static_cast<T*>(c.get()));
+            }
+            else if (auto* t = dynamic_cast<T*>(c.get()))
+                visit(*t);
+        }
+    }
     template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;

@@ -11,8 +11,8 @@ CanvasGroup::Effect CanvasGroup::EffectAt(const GameObject& object)
 {
     Effect effect;
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
-        for (const auto& c : t->GetGameObject().Components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) group->Apply(effect);
+        t->GetGameObject().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group)
+                                                         { group.Apply(effect); });
     return effect;
 }
 

@@ -111,27 +111,43 @@ TEST_F(AchievementsTest, CountersAndDoneStagesSurviveARestart)
         << "stage 0 was done before the restart and is not announced again";
 }
 
-TEST_F(AchievementsTest, CountsOfAFrameAreWrittenWhenTheFrameEndsOrTheServiceGoes)
+TEST_F(AchievementsTest, CountsAreWrittenASecondAfterTheLastWriteOrWhenTheAppOrTheServiceGoes)
 {
     struct Case
     {
         const char* name;
         void (*end)(std::unique_ptr<Achievements>&);
     };
-    for (const Case& c : {Case{"frame end", [](std::unique_ptr<Achievements>& a) { a->LateTick(); }},
+    const auto frames = [](std::unique_ptr<Achievements>& a, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            a->LateTick();
+    };
+    const auto saved = [this](Testing::TempDataFolder& folder)
+    {
+        // Read as a restart after the process was killed would: the counting service is not asked.
+        const Achievements reread(settings, folder.Folder());
+        const AchievementData* kills = reread.Data().Find(AchievementType::KillZombies);
+        return kills ? kills->Count() : 0;
+    };
+    for (const Case& c : {Case{"a second of frames",
+                               [](std::unique_ptr<Achievements>& a)
+                               {
+                                   a->LateTick();
+                                   a->WaitForWrites(); // handed to the writer thread
+                               }},
+                          Case{"the app leaves", [](std::unique_ptr<Achievements>& a) { a->SaveNow(); }},
                           Case{"dispose", [](std::unique_ptr<Achievements>& a) { a->Dispose(); }},
                           Case{"destroyed", [](std::unique_ptr<Achievements>& a) { a.reset(); }}})
     {
         SCOPED_TRACE(c.name);
         Testing::TempDataFolder folder;
         auto counting = std::make_unique<Achievements>(settings, folder.Folder());
-        Publish("Kills", 4); // the first completes a stage, the other three wait for the frame's end
+        Publish("Kills", 4); // the first completes a stage and is written at once, the other three wait
+        frames(counting, Achievements::FramesBetweenSaves - 1);
+        EXPECT_EQ(saved(folder), 1) << "not yet a second since the stage was written";
         c.end(counting);
-        // Read as a restart after the process was killed would: the counting service is not asked.
-        const Achievements reread(settings, folder.Folder());
-        const AchievementData* kills = reread.Data().Find(AchievementType::KillZombies);
-        ASSERT_NE(kills, nullptr);
-        EXPECT_EQ(kills->Count(), 4);
+        EXPECT_EQ(saved(folder), 4);
     }
 }
 
@@ -144,7 +160,7 @@ TEST_F(AchievementsTest, TheRecordOnDiskIsWhatTheGenericSaveWrites)
     {
         SCOPED_TRACE(achievement);
         Publish(achievement, times);
-        service->LateTick();
+        service->SaveNow();
         Testing::TempDataFolder generic;
         Saver::SaveWithCrypto(generic.Folder(), service->Data(), settings.SaveLoadSettings());
         EXPECT_EQ(temp.Read(name), generic.Read(name));

@@ -326,22 +326,52 @@ TEST_F(SaveLoadTest, EncodedSaveHoldsBase64OfTheJsonAndLoadsBack)
     EXPECT_EQ(Loader::Load<Progress>(folder, settings).level, 1); // the plain load ignores the encoded file
 }
 
-// A kept file reuses its buffers: a shorter record after a longer one must leave nothing of the first.
+// A kept file reuses its buffers (the writer thread's too): a shorter record after a longer one must leave
+// nothing of the first.
 TEST_F(SaveLoadTest, AKeptEncodedFileWritesWhatTheGenericSaveWrites)
 {
-    EncodedSaveFile file(folder, settings);
-    Testing::TempDataFolder generic;
-    Progress p;
-    for (const char* name : {"a long name that makes the record long", "short", ""})
+    for (const bool background : {false, true})
     {
-        p.name = name;
-        ++p.level;
-        file.Save(p);
-        Saver::SaveWithCrypto(generic.Folder(), p, settings);
-        EXPECT_EQ(temp.Read(encoded), generic.Read(encoded)) << name;
-        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).name, name);
+        SCOPED_TRACE(background ? "handed to the writer" : "at once");
+        EncodedSaveFile file(folder, settings);
+        Testing::TempDataFolder generic;
+        Progress p;
+        for (const char* name : {"a long name that makes the record long", "short", ""})
+        {
+            p.name = name;
+            ++p.level;
+            if (background)
+            {
+                file.SaveInBackground(p);
+                file.Flush();
+            }
+            else
+                file.Save(p);
+            Saver::SaveWithCrypto(generic.Folder(), p, settings);
+            EXPECT_EQ(temp.Read(encoded), generic.Read(encoded)) << name;
+            EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).name, name);
+        }
+        EXPECT_FALSE(temp.Has(plain));
     }
-    EXPECT_FALSE(temp.Has(plain));
+}
+
+TEST_F(SaveLoadTest, HandedOverSavesNeverLandAfterALaterOne)
+{
+    Progress p;
+    {
+        EncodedSaveFile file(folder, settings);
+        for (int level = 1; level <= 50; ++level)
+        {
+            p.level = level;
+            file.SaveInBackground(p);
+        }
+        p.level = 99;
+        file.Save(p); // waits for the writer first
+        EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 99);
+        p.level = 100;
+        file.SaveInBackground(p);
+    } // the file goes: what it was handed is written first
+    EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 100);
 }
 
 TEST_F(SaveLoadTest, OldPlainFileMovesToTheEncodedFormInTwoLoads)
@@ -444,7 +474,12 @@ TEST_P(UnreadableSaveTest, IsLeftInPlaceLoggedAndNeverReplaced)
     p.level = 2;
     EncodedSaveFile kept(folder, settings);
     const std::function<void()> saves[] = {[&] { Saver::SaveWithCrypto(folder, p, settings); },
-                                           [&] { kept.Save(p); }};
+                                           [&] { kept.Save(p); },
+                                           [&]
+                                           {
+                                               kept.SaveInBackground(p);
+                                               kept.Flush(); // the writer's failure is reported here
+                                           }};
     for (const auto& save : saves)
     {
         try
