@@ -7,6 +7,7 @@
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/UiPainter.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace Veltmoor::Platform
@@ -30,9 +31,17 @@ public:
         bool operator==(const Key& o) const
         {
             return revision == o.revision && rect == o.rect && space.origin == o.space.origin &&
-                   space.axisX == o.space.axisX && space.axisY == o.space.axisY && clipped == o.clipped &&
-                   (!clipped || clip == o.clip) && alpha == o.alpha && featherPixels == o.featherPixels &&
-                   fonts == o.fonts;
+                   SameAxis(space.axisX, o.space.axisX) && SameAxis(space.axisY, o.space.axisY) &&
+                   clipped == o.clipped && (!clipped || clip == o.clip) && alpha == o.alpha &&
+                   featherPixels == o.featherPixels && fonts == o.fonts;
+        }
+        /// The axes are differences of screen positions, which carry the rounding of those positions: an
+        /// element that only moves shows axes a few parts in a hundred thousand apart from frame to frame.
+        /// Within a ten-thousandth (a hundredth of a pixel across a 100-pixel element) it is the same.
+        static bool SameAxis(Vector2 a, Vector2 b)
+        {
+            const float tolerance = 1e-4f * (std::fabs(a.x) + std::fabs(a.y));
+            return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
         }
     };
 

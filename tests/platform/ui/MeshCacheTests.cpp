@@ -216,3 +216,19 @@ TEST(UiMeshCache, AResizedParentMovesAChildAnchoredToItsCornerThoughNeitherTrans
     fresh.panel->SetSizeDelta({600, 500});
     EXPECT_TRUE(Same(after, fresh.Drawn()));
 }
+
+TEST(UiMeshCache, AnElementThatOnlyMovesIsNotPaintedAgain)
+{
+    // An odd screen gives the canvas a scale whose products round differently at every place, so the
+    // screen map read off an element's corners wobbles in its last bits as it moves.
+    Stage s;
+    s.ui.SetScreenSize({1013, 1777});
+    s.Drawn();
+    const auto painted = s.image->MeshCache().Stamp();
+    for (const float x : {13.37f, 101.9f, -77.77f, 250.3f, 3.1f})
+    {
+        s.panel->SetAnchoredPosition({x, x * 0.7f});
+        s.Drawn();
+        EXPECT_EQ(s.image->MeshCache().Stamp(), painted) << x;
+    }
+}
