@@ -1,7 +1,9 @@
 #include "game/achievements/NiceWord.h"
 
+#include "platform/render/RenderSystem.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -36,6 +38,17 @@ void NiceWord::PrepareGlyphs(std::string_view words)
     if (text) text->PrepareGlyphs(words);
 }
 
+float NiceWord::KeptOnScreen(float x, float scale) const
+{
+    // A zombie killed at the edge would leave half its praise off the screen.
+    const auto* render = GetScene().GetSystem<Platform::RenderSystem>();
+    if (!text || !render) return x;
+    const Platform::Rect view = render->View().WorldBounds();
+    const float half = text->Size().x * scale * 0.5f + ScreenMargin;
+    if (2 * half >= view.width) return view.x + view.width * 0.5f;
+    return std::clamp(x, view.x + half, view.x + view.width - half);
+}
+
 void NiceWord::Update()
 {
     if (!running) return;
@@ -48,6 +61,7 @@ void NiceWord::Update()
     GetTransform().SetLocalScale({scale, scale, 1});
     Platform::Vector3 at = GetTransform().Position();
     at.y = startY + Rise * (1.0f - (1.0f - t) * (1.0f - t));
+    at.x = KeptOnScreen(at.x, scale);
     GetTransform().SetPosition(at);
     if (text)
     {

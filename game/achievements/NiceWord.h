@@ -25,6 +25,8 @@ public:
     /// Seconds on screen, and how far it drifts up in world units.
     static constexpr float Seconds = 0.9f;
     static constexpr float Rise = 0.9f;
+    /// World units kept free between a word and the screen's side.
+    static constexpr float ScreenMargin = 0.25f;
 
     // Pooled, with one listener per showing: its list is made once, not in play.
     NiceWord() { onHid.Reserve(1); }
@@ -44,6 +46,8 @@ public:
     Platform::Event<NiceWord&>& OnHid() { return onHid; }
 
 private:
+    float KeptOnScreen(float x, float scale) const;
+
     Platform::TextRenderer* text = nullptr;
     Platform::Color color = Platform::Color::White();
     float elapsed = 0.0f;

@@ -30,6 +30,7 @@ void TextRenderer::Submit(RenderSystem& system)
     layout_.Update(font, text, wrapPixels, s.lineSpacing);
     const Vector2 measured = layout_.Size();
     const Rect box{0.0f, 0.0f, wrapPixels > 0 ? wrapPixels : measured.x, measured.y};
+    size_ = {box.width * unitsPerPixel, box.height * unitsPerPixel};
 
     // Pixels run y down from the block's top-left; the world runs y up from the anchor.
     Affine2 pxToLocal;

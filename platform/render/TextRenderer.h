@@ -33,6 +33,9 @@ public:
     /// scale, so the first time it shows them in play costs no raster work. Needs the scene's render
     /// system and camera; does nothing without them.
     void PrepareGlyphs(std::string_view sample);
+    /// The text block's size in world units as last drawn, before the transform's scale (0 x 0 until
+    /// drawn): for keeping a label on screen.
+    Vector2 Size() const { return size_; }
 
 private:
     int PixelSize(float pixelsPerUnit, float scale) const;
@@ -40,6 +43,7 @@ private:
     // Kept between frames: it is laid out again only when the text, face, on-screen size or width changes.
     TextLayout layout_;
     float lastScale_ = 1.0f; // the transform's mean scale at the last submission
+    Vector2 size_;
 };
 
 } // namespace Veltmoor::Platform

@@ -21,6 +21,8 @@
 #include "game/services/Localization.h"
 #include "game/services/LocalizationSettings.h"
 #include "platform/di/Factory.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Handle.h"
@@ -209,6 +211,30 @@ TEST_F(NiceWordsTest, EveryKillPopsItsOwnWordWhereTheZombieDied)
     }
     for (const std::string& t : texts)
         EXPECT_TRUE(t == "Класс!" || t == "Ух ты!") << t;
+}
+
+TEST_F(NiceWordsTest, AWordFromAZombieAtTheEdgeStaysOnTheScreen)
+{
+    Platform::RenderSystem render(std::make_unique<Platform::NullRenderBackend>());
+    scene.SetSystem<Platform::RenderSystem>(&render);
+    const Platform::Rect view = render.NextView().WorldBounds();
+    for (const float x : {view.x - 0.5f, view.x + view.width + 0.5f})
+    {
+        EventsBus::Instance()->Notify(ZombieKilledEvent({x, 1, 0}));
+        for (int frame = 0; frame < 30; ++frame) // past the pop, at the word's full size
+        {
+            time.BeginFrame(1.0f / 60.0f);
+            scene.RunUpdate();
+            render.Render();
+        }
+        const NiceWord* word = Words().back();
+        const float half = word->Text()->Size().x * 0.5f;
+        ASSERT_GT(half, 0.0f);
+        const float at = word->GetTransform().Position().x;
+        EXPECT_GE(at - half, view.x) << x;
+        EXPECT_LE(at + half, view.x + view.width) << x;
+    }
+    scene.SetSystem<Platform::RenderSystem>(nullptr);
 }
 
 TEST_F(NiceWordsTest, AHiddenWordIsReusedUpToThePoolsLimit)
