@@ -38,14 +38,15 @@ void FirstBoss::Register(Scene& scene, TextureStore& textures)
             boss.SetShootPoints({&BossBody::Muzzle(root, {-1.1f, -1.45f}, 180.0f),
                                  &BossBody::Muzzle(root, {1.1f, -1.45f}, 180.0f)});
         });
-    // A slow loop over the upper half that dips toward the turret in the middle.
+    // A slow loop over the upper half that dips toward the turret in the middle, kept below the score
+    // box: its highest point leaves the horns clear of the HUD.
     scene.RegisterTemplate(
         PathName,
         [](GameObject& root)
         {
             BossBody::Path(
-                root, {0.0f, 5.2f},
-                {{-2.6f, 5.6f}, {-2.6f, 2.8f}, {0.0f, 3.8f}, {2.6f, 2.8f}, {2.6f, 5.6f}, {0.0f, 6.3f}});
+                root, {0.0f, 2.4f},
+                {{-2.6f, 2.8f}, {-2.6f, 0.0f}, {0.0f, 1.0f}, {2.6f, 0.0f}, {2.6f, 2.8f}, {0.0f, 3.1f}});
         });
 }
 

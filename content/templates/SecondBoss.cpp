@@ -46,8 +46,10 @@ void SecondBoss::Register(Scene& scene, TextureStore& textures)
     // Crossing diagonals: the boss sweeps the whole upper half and swoops low at two corners.
     scene.RegisterTemplate(
         PathName,
-        [](GameObject& root) {
-            BossBody::Path(root, {0.0f, 5.0f}, {{-2.6f, 6.2f}, {2.6f, 2.6f}, {2.6f, 6.2f}, {-2.6f, 2.6f}});
+        [](GameObject& root)
+        {
+            // Below the score box, as the first boss's.
+            BossBody::Path(root, {0.0f, 2.2f}, {{-2.6f, 3.0f}, {2.6f, -0.2f}, {2.6f, 3.0f}, {-2.6f, -0.2f}});
         });
 }
 
