@@ -87,9 +87,7 @@ private:
     };
 
     GameObject* gameObject_ = nullptr;
-    // The type it was added as: a search for a final type compares this instead of asking the RTTI,
-    // which compares type names letter by letter for every component it passes.
-    TypeId concreteType_ = nullptr;
+    TypeId concreteType_ = nullptr; // the type it was added as (GameObject::As)
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable yet

@@ -61,38 +61,20 @@ public:
 
     template <typename T> T* GetComponent() const
     {
-        if constexpr (std::is_final_v<T>)
-        {
-            for (const auto& c : components_)
-                if (c->concreteType_ == TypeIdOf<T>() && !c->destroying_) return static_cast<T*>(c.get());
-            return nullptr;
-        }
-        else
-        {
-            for (const auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-            return nullptr;
-        }
+        for (const auto& c : components_)
+            if (T* t = As<T>(*c)) return t;
+        return nullptr;
     }
     /// Calls `visit` with each of its components that is a T, in order, allocating nothing.
     template <typename T, typename F> void ForEachComponent(F&& visit) const
     {
         for (const auto& c : components_)
-        {
-            if (c->destroying_) continue;
-            if constexpr (std::is_final_v<T>)
-            {
-                if (c->concreteType_ == TypeIdOf<T>()) visit(*static_cast<T*>(c.get()));
-            }
-            else if (auto* t = dynamic_cast<T*>(c.get()))
-                visit(*t);
-        }
+            if (T* t = As<T>(*c)) visit(*t);
     }
     template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
         return out;
     }
     /// Searches this object, then its children depth-first; inactive children only when asked.
@@ -132,6 +114,16 @@ public:
 
 private:
     friend class Scene;
+    /// `c` as a T, or nullptr (also while it is being destroyed). A final T is told by the type it was
+    /// added as: the RTTI would compare type names letter by letter for every component passed.
+    template <typename T> static T* As(Component& c)
+    {
+        if (c.destroying_) return nullptr;
+        if constexpr (std::is_final_v<T>)
+            return c.concreteType_ == TypeIdOf<T>() ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
     friend class Transform;
     friend class Component;
 
