@@ -1,5 +1,6 @@
 #include "content/screens/LevelEnd.h"
 
+#include "content/screens/PlayHud.h"
 #include "content/screens/ScreenParts.h"
 #include "game/level/flow/LoseGameView.h"
 #include "game/level/flow/LoseWinTween.h"
@@ -89,6 +90,8 @@ LevelEnd::Views LevelEnd::Build(Scene& scene, const MainScreen::Widgets& widgets
     parts.progressBarScalingDuration = 0.25f;
     parts.startSize = 76;
     parts.maxSize = 96;
+    parts.scoreHeight = PlayHud::ScoreHeight;
+    parts.scoreLoseHeight = PlayHud::ScoreLoseHeight;
     parts.levelCompleted = hud.levelCompleted;
     parts.levelCompletedCanvasGroup = hud.levelCompletedCanvasGroup;
     parts.pressToContinueTween = &pressToContinue;

@@ -21,7 +21,7 @@ namespace
 {
 // Reference units (1080 × 1920), from the top centre. The currency pills end 126 below the top.
 constexpr float progressWidth = 960, progressHeight = 150, progressShownY = -156;
-constexpr float badge = 120, scoreWidth = 420, scoreHeight = 150, scoreShownY = -344;
+constexpr float badge = 120, scoreWidth = 420, scoreShownY = -344;
 constexpr Vector2 topCentre{0.5f, 1};
 
 // A card behind a widget, lit only on the lose screen: a dusky red panel, transparent in play. (No rim:
@@ -124,9 +124,10 @@ PlayHud::Widgets PlayHud::Build(Scene& scene, UiText* levelOnMainScreen)
     LevelProgress(ui, canvas, levelOnMainScreen, widgets);
 
     RectTransform& slot = ui.Element(canvas, "Score Slot");
-    slot.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ScoreSlotY}, {scoreWidth, scoreHeight});
+    slot.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ScoreSlotY}, {scoreWidth, PlayHud::ScoreHeight});
     RectTransform& score = ui.Element(slot, "Score Counter");
-    score.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ScoreParkedY}, {scoreWidth, scoreHeight});
+    score.Place(topCentre, topCentre, {0.5f, 1}, {0, PlayHud::ScoreParkedY},
+                {scoreWidth, PlayHud::ScoreHeight});
     widgets.scoreLoseBackground = &LoseCard(ui, score, 18);
     UiImage& back = score.GetGameObject().AddComponent<UiImage>();
     back.SetColor(ui.Style().panel);

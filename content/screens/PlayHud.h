@@ -33,6 +33,9 @@ public:
     static constexpr float ProgressSlotY = -400, ScoreSlotY = -225;
     /// Where the widgets wait, above the screen, while no level is played (anchored in their holders).
     static constexpr float ProgressParkedY = 700, ScoreParkedY = 400;
+    /// The score box holds only the number in play; on the lose screen it grows to show the best score
+    /// under it.
+    static constexpr float ScoreHeight = 104, ScoreLoseHeight = 150;
 
     struct Widgets
     {

@@ -70,6 +70,11 @@ void LoseWinTween::Lose()
     if (parts.progressPercent) parts.progressPercent->GetGameObject().SetActive(true);
     FadeToWhite(parts.progressLoseBackground);
     FadeToWhite(parts.scoreLoseBackground);
+    if (parts.scoreLoseHeight > 0)
+        running.push_back(
+            Platform::UiTweens::SizeDelta(*tweens, *parts.scoreProgress,
+                                          {parts.scoreProgress->SizeDelta().x, parts.scoreLoseHeight}, 0.2f)
+                .SetDelay(DefaultDelay));
     for (Platform::UiText* text : {parts.progressPercent, parts.bestScore})
         if (text) running.push_back(Platform::UiTweens::Fade(*tweens, *text, 1, 0.2f).SetDelay(DefaultDelay));
     if (parts.score)
@@ -126,7 +131,12 @@ void LoseWinTween::Reset()
         if (image) image->SetColor(Transparent(image->GetColor()));
     for (Platform::UiText* text : {parts.progressPercent, parts.bestScore})
         if (text) text->SetColor(Transparent(text->GetColor()));
-    if (parts.scoreProgress) parts.scoreProgress->SetAnchoredPosition({0, 500});
+    if (parts.scoreProgress)
+    {
+        parts.scoreProgress->SetAnchoredPosition({0, 500});
+        if (parts.scoreHeight > 0)
+            parts.scoreProgress->SetSizeDelta({parts.scoreProgress->SizeDelta().x, parts.scoreHeight});
+    }
     if (parts.levelProgress) parts.levelProgress->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
     if (parts.progressBar) parts.progressBar->SetLocalScale({1, 1, 1});
     if (parts.score)

@@ -49,6 +49,9 @@ public:
         Platform::Vector3 progressBarScale{1.15f, 1.15f, 1};
         float progressBarScalingDuration = 0.25f;
         float startSize = 64, maxSize = 84;
+        /// The score box's height in play and on the lose screen, where the best score shows under the
+        /// number; 0 leaves the box as it is.
+        float scoreHeight = 0, scoreLoseHeight = 0;
         Platform::GameObject* levelCompleted = nullptr;
         Platform::CanvasGroup* levelCompletedCanvasGroup = nullptr;
         PressToContinueTween* pressToContinueTween = nullptr;
