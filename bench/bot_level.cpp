@@ -12,8 +12,11 @@
 #include "game/bonuses/BonusesHolder.h"
 #include "game/economy/Upgrades.h"
 #include "game/foundation/EventsBus.h"
+#include "game/foundation/SaveLoadSettings.h"
+#include "game/foundation/Saver.h"
 #include "game/foundation/events/OnEnemyCreatedEvent.h"
 #include "game/level/Level.h"
+#include "game/level/LevelData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,9 +32,22 @@ namespace
 // title's first showing, a skin's first flash, pools filling to their working size) is then behind it.
 constexpr int MaxWarmFrames = 6000;
 
+// A player who has reached `level` (the first, or one of the crowded late rows).
 struct Game : Bench::HeadlessGame
 {
-    Game() : HeadlessGame("bot") {}
+    explicit Game(int level)
+        : HeadlessGame("bot",
+                       [level](Platform::DataFolder& folder)
+                       {
+                           if (level <= 1) return;
+                           LevelData reached;
+                           reached.SetMaxLevel(level);
+                           for (int l = 1; l < level; ++l)
+                               reached.IncreaseLevel();
+                           Saver::SaveWithCrypto(folder, reached, SaveLoadSettings("Level"));
+                       })
+    {
+    }
 };
 
 // Counts the enemies created, so frames with a spawn or a split are told apart.
@@ -47,12 +63,19 @@ double Seconds(const Platform::FrameProfile& profile, FramePhase phase)
     return profile.TotalSeconds(phase);
 }
 
+// The first level is played with only the fire rate bought up; a late level with every track at its last
+// row, as a player who has come that far would have it.
 void BotLevels(benchmark::State& state)
 {
-    Game g;
+    const int level = static_cast<int>(state.range(0));
+    Game g(level);
     Upgrades& upgrades = g.Services().Resolve<Upgrades>();
-    while (!upgrades.IsMax(UpgradeType::BulletsPerSecond))
-        if (!upgrades.Upgrade(UpgradeType::BulletsPerSecond, 0)) break;
+    for (const UpgradeType track : {UpgradeType::BulletsPerSecond, UpgradeType::Firepower})
+    {
+        if (level <= 1 && track != UpgradeType::BulletsPerSecond) continue;
+        while (!upgrades.IsMax(track))
+            if (!upgrades.Upgrade(track, 0)) break;
+    }
     App::Bot bot;
     Creations creations;
     const BonusesHolder& pickups = g.Services().Resolve<BonusesHolder>();
@@ -129,7 +152,7 @@ void BotLevels(benchmark::State& state)
     state.counters["vertices/frame"] = static_cast<double>(drawnVertices) / frames;
     state.counters["fire_rate_level"] =
         g.Services().Resolve<Upgrades>().GetUpgradeLvl(UpgradeType::BulletsPerSecond);
-    state.counters["levels_won"] = g.Services().Resolve<Level>().Data().Level() - 1;
+    state.counters["levels_won"] = g.Services().Resolve<Level>().Data().Level() - level;
     state.counters["bot_allocs"] = static_cast<double>(botAllocations); // the player's own share
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
     state.counters["quiet_allocating_frames"] = static_cast<double>(quietAllocating);
@@ -140,5 +163,5 @@ void BotLevels(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BotLevels)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BotLevels)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 BENCHMARK_MAIN();

@@ -10,6 +10,7 @@
 #include "platform/sdk/RecordingAnalytics.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -19,11 +20,14 @@ namespace Veltmoor::Bench
 
 struct HeadlessGame
 {
-    explicit HeadlessGame(const std::string& name)
+    /// `saved` writes what the player would already have saved (a later level) before the game loads.
+    explicit HeadlessGame(const std::string& name,
+                          const std::function<void(Platform::DataFolder&)>& saved = {})
         : saves(std::filesystem::temp_directory_path() /
                 ("veltmoor-bench-" + name + "-" + std::to_string(::getpid()))),
           folder(*Platform::DataFolder::Open(saves)), preferences(folder)
     {
+        if (saved) saved(folder);
         Platform::EngineDef def;
         def.headless = true;
         engine = std::make_unique<Platform::Engine>(def);

@@ -40,7 +40,7 @@ void Achievements::Count(const AchievementEvent& event)
 void Achievements::LateTick()
 {
     if (framesSinceSave < FramesBetweenSaves) ++framesSinceSave;
-    if (unsaved && framesSinceSave >= FramesBetweenSaves) Save(When::InBackground);
+    if (unsaved && framesSinceSave >= FramesBetweenSaves) Save(EncodedSaveFile::When::InBackground);
 }
 
 void Achievements::SaveNow()
@@ -78,17 +78,14 @@ AchievementProgress Achievements::GetAchievementProgress(const Achievement* achi
     return {entry.Count(), s.Count(), s.IsDone()};
 }
 
-void Achievements::Save(When when)
+void Achievements::Save(EncodedSaveFile::When when)
 {
     // A counter that cannot be written stays in memory; the next change writes all of them again.
     unsaved = false;
     framesSinceSave = 0;
     try
     {
-        if (when == When::InBackground)
-            file.SaveInBackground(data);
-        else
-            file.Save(data);
+        file.Save(data, when);
     }
     catch (const SaveWriteError& e)
     {

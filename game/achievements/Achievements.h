@@ -67,12 +67,7 @@ public:
     void Dispose() override;
 
 private:
-    enum class When
-    {
-        Now,
-        InBackground
-    };
-    void Save(When when = When::Now);
+    void Save(EncodedSaveFile::When when = EncodedSaveFile::When::Now);
 
     const AchievementsSettings& settings;
     Platform::DataFolder& folder;

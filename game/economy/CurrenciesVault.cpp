@@ -3,7 +3,6 @@
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/Loader.h"
 #include "game/foundation/SaveWriteError.h"
-#include "game/foundation/Saver.h"
 #include "game/foundation/events/AddingCurrencyEvent.h"
 #include "platform/core/Log.h"
 
@@ -11,7 +10,7 @@ namespace Veltmoor
 {
 
 CurrenciesVault::CurrenciesVault(const CurrenciesVaultSettings& settings, Platform::DataFolder& folder)
-    : settings(settings), folder(folder)
+    : settings(settings), folder(folder), file(folder, settings.SaveLoadSettings())
 {
     if (EventsBus* bus = EventsBus::Instance())
         adding = bus->Subscribe<&CurrenciesVault::OnAddingCurrency>(this);
@@ -27,7 +26,7 @@ void CurrenciesVault::SaveData()
 {
     try
     {
-        Saver::SaveWithCrypto(folder, data, settings.SaveLoadSettings());
+        file.Save(data); // at once: a purse is never left to a writer thread
     }
     catch (const SaveWriteError& e)
     {

@@ -8,6 +8,7 @@
 // spend past the balance leaves 0 and no grant, however large, can wrap round into a charge.
 #include "game/economy/CurrenciesData.h"
 #include "game/economy/CurrenciesVaultSettings.h"
+#include "game/foundation/EncodedSaveFile.h"
 #include "platform/core/Connection.h"
 #include "platform/core/Event.h"
 #include "platform/di/IDisposable.h"
@@ -61,6 +62,8 @@ private:
 
     const CurrenciesVaultSettings& settings;
     Platform::DataFolder& folder;
+    // Kept: the purse is written on every change, also in play (a picked-up gold bonus).
+    EncodedSaveFile file;
     CurrenciesData data;
     Platform::Connection adding;
     Platform::Event<> onCurrenciesChanged;

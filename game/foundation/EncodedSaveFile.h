@@ -29,30 +29,31 @@ public:
     EncodedSaveFile(const EncodedSaveFile&) = delete;
     EncodedSaveFile& operator=(const EncodedSaveFile&) = delete;
 
-    /// Writes the Base64 of the record's JSON text to the encoded file, after any handed-over save.
-    /// Throws SaveWriteError on failure (also for a handed-over save that failed before it).
-    template <typename T> void Save(const T& data)
+    enum class When
     {
-        Encode(data);
+        Now,         ///< written before Save returns, after any handed-over save
+        InBackground ///< handed to the writer thread; Save returns at once
+    };
+
+    /// Writes the Base64 of the record's JSON text to the encoded file. Throws SaveWriteError on failure,
+    /// also for a handed-over save that failed before it (a handed-over one is kept all the same: it holds
+    /// everything the failed one did).
+    template <typename T> void Save(const T& data, When when = When::Now)
+    {
+        json.clear();
+        RecordWriter::Write(data, json);
+        if (when == When::InBackground)
+        {
+            HandOver();
+            return;
+        }
         Flush();
         Write();
-    }
-    /// Hands the record to the writer thread and returns. Throws SaveWriteError when the last handed-over
-    /// save failed (this one is handed over all the same: it holds everything the failed one did).
-    template <typename T> void SaveInBackground(const T& data)
-    {
-        Encode(data);
-        HandOver();
     }
     /// Waits until every handed-over save is written. Throws SaveWriteError when the last one failed.
     void Flush();
 
 private:
-    template <typename T> void Encode(const T& data)
-    {
-        json.clear();
-        RecordWriter::Write(data, json);
-    }
     void Write();
     void HandOver();
     void RunWriter();

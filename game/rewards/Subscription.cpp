@@ -49,7 +49,7 @@ void Subscription::Tick()
     if (saveTimer >= settings.MinSaveTimerDelay())
     {
         saveTimer = 0;
-        Write(When::InBackground); // in play: the frame does not wait for the storage
+        Write(EncodedSaveFile::When::InBackground); // in play: the frame does not wait for the storage
     }
 }
 
@@ -76,18 +76,15 @@ void Subscription::CreateNewTimer()
 
 void Subscription::Save()
 {
-    Write(When::Now);
+    Write(EncodedSaveFile::When::Now);
 }
 
-void Subscription::Write(When when)
+void Subscription::Write(EncodedSaveFile::When when)
 {
     data.SetLastTime(static_cast<double>(UnbiasedOfflineTime::GetTick(clock)), bonus.CurrentTimer());
     try
     {
-        if (when == When::InBackground)
-            file.SaveInBackground(data);
-        else
-            file.Save(data);
+        file.Save(data, when);
     }
     catch (const std::exception& e)
     {

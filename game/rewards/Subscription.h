@@ -58,12 +58,7 @@ public:
     bool IsSubscriptionExist() const { return isSubscriptionExist; }
 
 private:
-    enum class When
-    {
-        Now,
-        InBackground
-    };
-    void Write(When when);
+    void Write(EncodedSaveFile::When when);
     void CreateNewTimer();
 
     const SubscriptionSettings& settings;

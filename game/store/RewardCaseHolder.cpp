@@ -9,7 +9,6 @@
 #include "game/foundation/DropChance.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/Loader.h"
-#include "game/foundation/Saver.h"
 #include "game/foundation/UnbiasedOfflineTime.h"
 #include "game/foundation/events/AddingCurrencyEvent.h"
 #include "game/level/Level.h"
@@ -47,7 +46,8 @@ RewardCaseHolder::RewardCaseHolder(const RewardCaseSettings& settings, Level& le
                                    Platform::DataFolder& folder, const Platform::BootClock& clock,
                                    RandomSource& random, Platform::Scene& scene)
     : settings(settings), level(level), vault(vault), boosters(boosters), offlineRevenue(offlineRevenue),
-      levelRows(levelRows), chanceRows(chanceRows), folder(folder), clock(clock), random(random), scene(scene)
+      levelRows(levelRows), chanceRows(chanceRows), folder(folder), clock(clock), random(random),
+      scene(scene), file(folder, settings.SaveLoad())
 {
     Load();
     CheckCaseAvailable();
@@ -81,7 +81,7 @@ void RewardCaseHolder::Tick()
         if (saveTimer >= settings.MinSaveDelay())
         {
             saveTimer = 0;
-            Save();
+            Write(EncodedSaveFile::When::InBackground); // in play: the frame does not wait for the storage
         }
     }
     isOpened = chestTimer <= 0;
@@ -91,10 +91,27 @@ void RewardCaseHolder::Tick()
 
 void RewardCaseHolder::Save()
 {
+    Write(EncodedSaveFile::When::Now);
+}
+
+void RewardCaseHolder::WaitForWrites()
+{
+    try
+    {
+        file.Flush();
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Error("the reward case's countdown was not saved: ", e.what());
+    }
+}
+
+void RewardCaseHolder::Write(EncodedSaveFile::When when)
+{
     data.SetLastTime(static_cast<double>(UnbiasedOfflineTime::GetTick(clock)), chestTimer);
     try
     {
-        Saver::SaveWithCrypto(folder, data, settings.SaveLoad());
+        file.Save(data, when);
     }
     catch (const std::exception& e)
     {

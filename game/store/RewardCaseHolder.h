@@ -6,6 +6,7 @@
 // The case is offered once the next level exceeds the settings' minLevelForCase, rechecked whenever a
 // level enters rewarding. The countdown runs on real time, so a pause does not stop it; it is saved every
 // minSaveDelay seconds while it runs, at every restart of it, and when the app is paused or quits.
+#include "game/foundation/EncodedSaveFile.h"
 #include "game/services/IRewardCaseTimer.h"
 #include "game/store/RewardCaseData.h"
 #include "game/store/RewardTimerData.h"
@@ -75,8 +76,11 @@ public:
     RewardCaseData RepeatReward() { return AddReward(lastRewardType); }
     /// The full countdown again, saved.
     void Reset();
-    /// Writes the boot clock's reading and the seconds left.
+    /// Writes the boot clock's reading and the seconds left, at once. In play the countdown is saved by
+    /// a writer thread instead (the frame does not wait for the storage).
     void Save();
+    /// Waits until a save handed to the writer thread is written.
+    void WaitForWrites();
 
     void Tick() override;
     void Dispose() override { rewarding.Disconnect(); }
@@ -85,6 +89,7 @@ public:
     Platform::Event<float>& OnTimerUpdated() { return onTimerUpdated; }
 
 private:
+    void Write(EncodedSaveFile::When when);
     void Load();
     void CheckCaseAvailable();
     int Amount(RewardCaseType kind);
@@ -101,6 +106,7 @@ private:
     RandomSource& random;
     Platform::Scene& scene;
     RewardTimerData data;
+    EncodedSaveFile file;
     std::vector<int> chances;
     RewardCaseType lastRewardType = RewardCaseType::Gold;
     float saveTimer = 0;

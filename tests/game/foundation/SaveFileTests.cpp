@@ -342,7 +342,7 @@ TEST_F(SaveLoadTest, AKeptEncodedFileWritesWhatTheGenericSaveWrites)
             ++p.level;
             if (background)
             {
-                file.SaveInBackground(p);
+                file.Save(p, EncodedSaveFile::When::InBackground);
                 file.Flush();
             }
             else
@@ -363,13 +363,13 @@ TEST_F(SaveLoadTest, HandedOverSavesNeverLandAfterALaterOne)
         for (int level = 1; level <= 50; ++level)
         {
             p.level = level;
-            file.SaveInBackground(p);
+            file.Save(p, EncodedSaveFile::When::InBackground);
         }
         p.level = 99;
         file.Save(p); // waits for the writer first
         EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 99);
         p.level = 100;
-        file.SaveInBackground(p);
+        file.Save(p, EncodedSaveFile::When::InBackground);
     } // the file goes: what it was handed is written first
     EXPECT_EQ(Loader::LoadWithCrypto<Progress>(folder, settings).level, 100);
 }
@@ -477,7 +477,7 @@ TEST_P(UnreadableSaveTest, IsLeftInPlaceLoggedAndNeverReplaced)
                                            [&] { kept.Save(p); },
                                            [&]
                                            {
-                                               kept.SaveInBackground(p);
+                                               kept.Save(p, EncodedSaveFile::When::InBackground);
                                                kept.Flush(); // the writer's failure is reported here
                                            }};
     for (const auto& save : saves)

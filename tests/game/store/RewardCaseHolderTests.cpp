@@ -261,6 +261,7 @@ TEST_F(RewardCaseHolderTest, TheCountdownRunsOnRealTimeAndIsSavedWhileItRunsButN
         Frame(1);
     EXPECT_FLOAT_EQ(h.ChestTimer(), 2);
     EXPECT_EQ(told, (std::vector<float>{7, 6, 5, 4, 3}));
+    h.WaitForWrites();
     EXPECT_FLOAT_EQ(Loader::LoadWithCrypto<RewardTimerData>(temp.Folder(), settings.SaveLoad()).LastTimer(),
                     3)
         << "saved after minSaveDelay (5 s), before that frame's second is taken off";
@@ -271,6 +272,7 @@ TEST_F(RewardCaseHolderTest, TheCountdownRunsOnRealTimeAndIsSavedWhileItRunsButN
     clock.Advance(60'000);
     for (int i = 0; i < 10; ++i)
         Frame(1);
+    h.WaitForWrites();
     EXPECT_FLOAT_EQ(Loader::LoadWithCrypto<RewardTimerData>(temp.Folder(), settings.SaveLoad()).LastTimer(),
                     3)
         << "a ready case has nothing left to count, so nothing is written";
