@@ -5,6 +5,7 @@
 #include "game/foundation/Saver.h"
 #include "platform/core/Log.h"
 
+#include <exception>
 #include <utility>
 
 namespace Veltmoor
@@ -94,7 +95,7 @@ void EncodedSaveFile::RunWriter()
         {
             Saver::WriteText(folder, name, writing);
         }
-        catch (const SaveWriteError& e)
+        catch (const std::exception& e) // nothing may leave the thread: it would end the process
         {
             met = e.what();
         }
