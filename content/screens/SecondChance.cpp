@@ -41,6 +41,17 @@ UiFactory::ButtonParts WideButton(UiFactory& ui, RectTransform& parent, const ch
     return button;
 }
 
+// The advertisement's mark: a white disc with a green play triangle.
+UiImage& PlayBadge(UiFactory& ui, RectTransform& parent, Vector2 at, float size)
+{
+    UiImage& badge = Shape(ui, parent, "Play", at, {size, size}, Color::Hex(0xFFFFFF, 0.95f), true);
+    UiText& triangle = CentredLabel(ui, badge.GetRectTransform(), "Glyph", nullptr, TextRole::Button,
+                                    {size / 16, 0}, {size, size});
+    triangle.SetText("▶");
+    triangle.SetColor(Color::Hex(0x2E9E57));
+    return badge;
+}
+
 AnimationClip Fade(const char* name, CanvasGroup& group, RectTransform& panel, float from, float to,
                    float seconds)
 {
@@ -77,12 +88,7 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     UiFactory::ButtonParts watch =
         WideButton(ui, p, "Watch Ad", "second_chance_watch", ButtonKind::Primary, {0, 10});
     RectTransform& play = watch.face->GetRectTransform();
-    UiImage& badge =
-        Shape(ui, play, "Play", {-buttonWidth / 2 + 90, 0}, {96, 96}, Color::Hex(0xFFFFFF, 0.95f), true);
-    UiText& triangle =
-        CentredLabel(ui, badge.GetRectTransform(), "Glyph", nullptr, TextRole::Button, {6, 0}, {96, 96});
-    triangle.SetText("▶");
-    triangle.SetColor(Color::Hex(0x2E9E57));
+    PlayBadge(ui, play, {-buttonWidth / 2 + 90, 0}, 96);
     RectTransform& barSlot = ui.Element(p, "Ad Time");
     barSlot.Place(middle, middle, middle, {0, -92}, {buttonWidth - 40, 22});
     UiFactory::BarParts bar = ui.ProgressBar(barSlot, "Bar", 1, Color::Hex(0x3FCF6E));
@@ -109,6 +115,10 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     UiText& price = CentredLabel(ui, buy.face->GetRectTransform(), "Price", nullptr, TextRole::Button,
                                  {buttonWidth / 2 - 58, 0}, {80, 80});
     price.SetColor(Color::Hex(0xC8F1FF));
+    // A worksheet may price the life pack at an advertisement, as the shop's free packs: the mark of an
+    // advertisement then stands where the crystal price would.
+    UiImage& forAd = PlayBadge(ui, buy.face->GetRectTransform(), {buttonWidth / 2 - 80, 0}, 64);
+    forAd.GetGameObject().SetActive(false);
 
     // Refusing is a plain text link, quieter than the offers.
     RectTransform& refuse = ui.Element(p, "Refuse");
@@ -169,6 +179,8 @@ void SecondChance::Build(Scene& scene, LevelProgressTween* levelProgress, ScoreC
     parts.refuseButtons = {&refuseButton};
     parts.lifeCount = &count;
     parts.lifePrice = &price;
+    parts.lifeCrystal = &gem.GetGameObject();
+    parts.lifeForAd = &forAd.GetGameObject();
     view.SetParts(std::move(parts));
 }
 

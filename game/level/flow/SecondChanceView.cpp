@@ -51,9 +51,16 @@ void SecondChanceView::ShowWindow()
     if (parts.existLifePopup) parts.existLifePopup->SetActive(hasLife);
     if (parts.notExistLifePopup) parts.notExistLifePopup->SetActive(!hasLife);
     RefreshLifeCount();
-    // The pack's own price, as the shop shows it: the worksheet may have changed it.
+    // The pack's own price, as the shop shows it: the worksheet may have changed it, also to an ad.
+    const PackSettings::PurchaseData& price = secondChance->LifePack().Pack().Purchase();
+    const bool forAd = price.purchaseCurrency == PurchaseCurrency::Ads;
     if (parts.lifePrice)
-        parts.lifePrice->SetText(Pack::PriceText(secondChance->LifePack().Pack().Purchase()));
+    {
+        parts.lifePrice->SetText(Pack::PriceText(price));
+        parts.lifePrice->GetGameObject().SetActive(!forAd);
+    }
+    if (parts.lifeCrystal) parts.lifeCrystal->SetActive(!forAd);
+    if (parts.lifeForAd) parts.lifeForAd->SetActive(forAd);
     if (parts.animator) parts.animator->SetTrigger(secondChance->Settings().View().LoseAdsLifeTrigger());
 }
 

@@ -49,7 +49,9 @@ public:
         Platform::Button* buyLife = nullptr;
         std::vector<Platform::Button*> refuseButtons;
         Platform::UiText* lifeCount = nullptr;
-        Platform::UiText* lifePrice = nullptr; // the life pack's price on the buy option
+        Platform::UiText* lifePrice = nullptr;       // the life pack's price on the buy option
+        Platform::GameObject* lifeCrystal = nullptr; // the crystal beside that price
+        Platform::GameObject* lifeForAd = nullptr;   // shown instead of both when the pack costs an ad
     };
     /// Editor references; binds the buttons.
     void SetParts(Parts parts);
