@@ -44,6 +44,9 @@ void OfflineTimer::Load()
 {
     if (!folder || !settings) return;
     data = Loader::LoadWithCrypto<OfflineTimerData>(*folder, settings->saveLoadSettings);
+    // No leaving moment was ever saved (the game was ended before it could write one): the time away is
+    // unknown, so it counts from now rather than from the boot clock's zero.
+    if (!data->IsUsed() && clock) data->SetLastTime(UnbiasedOfflineTime::GetTick(*clock));
 }
 
 bool OfflineTimer::OnMainScreen() const

@@ -25,7 +25,7 @@ public:
 
 private:
     std::int64_t lastTime = 0;
-    bool isUsed = false; // written on every save, never read: older saves carry it
+    bool isUsed = false; // false while no leaving moment was ever saved
 };
 
 } // namespace Veltmoor

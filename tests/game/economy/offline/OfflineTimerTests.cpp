@@ -230,6 +230,17 @@ TEST_F(OfflineTimerTest, OnlyTheBootClockCountsAndARebootForfeitsThePendingTime)
     EXPECT_EQ(offers, std::vector<int>{5});
 }
 
+TEST_F(OfflineTimerTest, WithoutASavedLeavingMomentTheTimeAwayCountsFromTheLaunch)
+{
+    // The machine has been up for an hour and the game never saved a leaving moment (it was killed).
+    clock.Advance(60 * Minute);
+    Launch();
+    EXPECT_TRUE(offers.empty()) << "an hour of uptime is no hour away";
+    EXPECT_EQ(timer->PendingSeconds(), 0);
+    Away(2 * Minute);
+    EXPECT_EQ(offers, std::vector<int>{5});
+}
+
 TEST_F(OfflineTimerTest, OffersOnlyOnTheMainScreenFromLevelTwo)
 {
     Launch("2.5", 1);
