@@ -3,12 +3,17 @@
 #include "game/achievements/AchievementsSettings.h"
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/Loader.h"
-#include "game/foundation/SaveWriteError.h"
 #include "game/foundation/events/AchievementEvent.h"
-#include "platform/core/Log.h"
+
+#include <string_view>
 
 namespace Veltmoor::Achievements
 {
+
+namespace
+{
+constexpr std::string_view NotSaved = "the achievements were not saved, trying again at the next change: ";
+} // namespace
 
 Achievements::Achievements(const AchievementsSettings& settings, Platform::DataFolder& folder)
     : settings(settings), folder(folder),
@@ -53,14 +58,7 @@ void Achievements::SaveNow()
 
 void Achievements::WaitForWrites()
 {
-    try
-    {
-        file.Flush();
-    }
-    catch (const SaveWriteError& e)
-    {
-        Platform::Log::Error("the achievements were not saved, trying again at the next change: ", e.what());
-    }
+    file.FlushOrLog(NotSaved);
 }
 
 void Achievements::Dispose()
@@ -83,14 +81,7 @@ void Achievements::Save(EncodedSaveFile::When when)
     // A counter that cannot be written stays in memory; the next change writes all of them again.
     unsaved = false;
     framesSinceSave = 0;
-    try
-    {
-        file.Save(data, when);
-    }
-    catch (const SaveWriteError& e)
-    {
-        Platform::Log::Error("the achievements were not saved, trying again at the next change: ", e.what());
-    }
+    file.SaveOrLog(data, when, NotSaved);
 }
 
 } // namespace Veltmoor::Achievements

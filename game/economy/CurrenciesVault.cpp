@@ -2,9 +2,7 @@
 
 #include "game/foundation/EventsBus.h"
 #include "game/foundation/Loader.h"
-#include "game/foundation/SaveWriteError.h"
 #include "game/foundation/events/AddingCurrencyEvent.h"
-#include "platform/core/Log.h"
 
 namespace Veltmoor
 {
@@ -24,14 +22,9 @@ void CurrenciesVault::LoadData()
 
 void CurrenciesVault::SaveData()
 {
-    try
-    {
-        file.Save(data); // at once: a purse is never left to a writer thread
-    }
-    catch (const SaveWriteError& e)
-    {
-        Platform::Log::Error("the purse was not saved, trying again at the next change: ", e.what());
-    }
+    // At once: a purse is never left to a writer thread.
+    file.SaveOrLog(data, EncodedSaveFile::When::Now,
+                   "the purse was not saved, trying again at the next change: ");
 }
 
 void CurrenciesVault::AddCurrency(const AddingCurrencyEvent& currencyEvent)

@@ -29,14 +29,7 @@ EncodedSaveFile::EncodedSaveFile(const Platform::DataFolder& folder, const SaveL
 
 EncodedSaveFile::~EncodedSaveFile()
 {
-    try
-    {
-        Flush();
-    }
-    catch (const SaveWriteError& e)
-    {
-        Platform::Log::Error(e.what());
-    }
+    FlushOrLog("");
     if (!writer.joinable()) return;
     {
         const std::lock_guard lock(mutex);
@@ -68,6 +61,23 @@ void EncodedSaveFile::Flush()
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return !pending && !busy; });
     ThrowFailure(lock);
+}
+
+void EncodedSaveFile::FlushOrLog(std::string_view failed)
+{
+    try
+    {
+        Flush();
+    }
+    catch (const std::exception& e)
+    {
+        LogFailure(failed, e);
+    }
+}
+
+void EncodedSaveFile::LogFailure(std::string_view failed, const std::exception& e)
+{
+    Platform::Log::Error(failed, e.what());
 }
 
 void EncodedSaveFile::ThrowFailure(std::unique_lock<std::mutex>& lock)

@@ -12,8 +12,10 @@
 #include "platform/device/DataFolder.h"
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace Veltmoor
@@ -53,7 +55,23 @@ public:
     /// Waits until every handed-over save is written. Throws SaveWriteError when the last one failed.
     void Flush();
 
+    /// Save and Flush for a record kept in memory, which the next save writes again: a failure is logged
+    /// as `failed` followed by why, not thrown.
+    template <typename T> void SaveOrLog(const T& data, When when, std::string_view failed)
+    {
+        try
+        {
+            Save(data, when);
+        }
+        catch (const std::exception& e)
+        {
+            LogFailure(failed, e);
+        }
+    }
+    void FlushOrLog(std::string_view failed);
+
 private:
+    static void LogFailure(std::string_view failed, const std::exception& e);
     void Write();
     void HandOver();
     void RunWriter();

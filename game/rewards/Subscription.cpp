@@ -6,7 +6,6 @@
 #include "game/foundation/Loader.h"
 #include "game/foundation/UnbiasedOfflineTime.h"
 #include "game/rewards/SubscriptionSettings.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 
@@ -82,15 +81,8 @@ void Subscription::Save()
 void Subscription::Write(EncodedSaveFile::When when)
 {
     data.SetLastTime(static_cast<double>(UnbiasedOfflineTime::GetTick(clock)), bonus.CurrentTimer());
-    try
-    {
-        file.Save(data, when);
-    }
-    catch (const std::exception& e)
-    {
-        // The countdown stays in memory; the next save writes it again.
-        Platform::Log::Error("the VIP countdown was not saved: ", e.what());
-    }
+    // The countdown stays in memory; the next save writes it again.
+    file.SaveOrLog(data, when, "the VIP countdown was not saved: ");
 }
 
 } // namespace Veltmoor

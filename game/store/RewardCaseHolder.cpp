@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace Veltmoor
 {
@@ -28,6 +29,7 @@ namespace
 {
 // Thirty minutes of offline revenue: the gold prize keeps pace with the player's upgrades.
 constexpr float GoldPrizeMinutes = 30;
+constexpr std::string_view NotSaved = "the reward case's countdown was not saved: ";
 } // namespace
 
 RewardCaseHolder::RewardCaseHolder(const RewardCaseSettings& settings, Level& level, CurrenciesVault& vault,
@@ -96,28 +98,14 @@ void RewardCaseHolder::Save()
 
 void RewardCaseHolder::WaitForWrites()
 {
-    try
-    {
-        file.Flush();
-    }
-    catch (const std::exception& e)
-    {
-        Platform::Log::Error("the reward case's countdown was not saved: ", e.what());
-    }
+    file.FlushOrLog(NotSaved);
 }
 
 void RewardCaseHolder::Write(EncodedSaveFile::When when)
 {
     data.SetLastTime(static_cast<double>(UnbiasedOfflineTime::GetTick(clock)), chestTimer);
-    try
-    {
-        file.Save(data, when);
-    }
-    catch (const std::exception& e)
-    {
-        // The countdown stays in memory; the next save writes it again.
-        Platform::Log::Error("the reward case's countdown was not saved: ", e.what());
-    }
+    // The countdown stays in memory; the next save writes it again.
+    file.SaveOrLog(data, when, NotSaved);
 }
 
 void RewardCaseHolder::Reset()
