@@ -17,6 +17,17 @@ DrawList::DrawList()
     keys_.reserve(4096);
     batchVertices_.reserve(1u << 16);
     batchIndices_.reserve(3u << 16);
+    EnsureQuadPattern(1u << 14);
+}
+
+void DrawList::EnsureQuadPattern(std::size_t quads)
+{
+    for (std::size_t q = quadPattern_.size() / 6; q < quads; ++q)
+    {
+        const int base = static_cast<int>(q * 4);
+        for (const int i : {0, 1, 2, 0, 2, 3})
+            quadPattern_.push_back(base + i);
+    }
 }
 
 void DrawList::BeginFrame(const CameraView& view, float featherPixels)
@@ -68,7 +79,7 @@ void DrawList::AddQuad(const DrawState& state, Rect rect, Color color, Rect uv)
 void DrawList::AddQuad(const DrawState& state, const std::array<Vector2, 4>& corners, Color color, Rect uv)
 {
     // Every sprite comes through here, so the four corners are written straight in: one colour
-    // conversion, no per-vertex checks.
+    // conversion, no per-vertex checks, and no indices (see Item::quad).
     Item& item = OpenItem(state);
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
     const bool world = state.space == DrawSpace::World;
@@ -80,10 +91,9 @@ void DrawList::AddQuad(const DrawState& state, const std::array<Vector2, 4>& cor
         v.uv = uvs[i];
         vertices_.push_back(v);
     }
-    for (const int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(i);
     item.vertexCount = 4;
     item.indexCount = 6;
+    item.quad = true;
 }
 
 void DrawList::AddTriangles(const DrawState& state, std::span<const Vertex> vertices,
@@ -123,7 +133,7 @@ bool DrawList::RepeatLast(const DrawState& state, Color tint)
     Item& item = items_.back();
     const std::uint8_t r = tint.R8(), g = tint.G8(), b = tint.B8();
     const float alpha = tint.a < 0 ? 0.0f : (tint.a > 1 ? 1.0f : tint.a);
-    const Vertex* from = source.VerticesIn(vertices_);
+    const Vertex* from = VerticesOf(source);
     for (std::uint32_t i = 0; i < source.vertexCount; ++i)
     {
         Vertex v = from[i];
@@ -134,8 +144,10 @@ bool DrawList::RepeatLast(const DrawState& state, Color tint)
         vertices_.push_back(v);
     }
     // Read by index each time: pushing may move the list's own indices.
-    for (std::uint32_t i = 0; i < source.indexCount; ++i)
-        indices_.push_back(source.keptIndices ? source.keptIndices[i] : indices_[source.firstIndex + i]);
+    if (!source.quad)
+        for (std::uint32_t i = 0; i < source.indexCount; ++i)
+            indices_.push_back(source.keptIndices ? source.keptIndices[i] : indices_[source.firstIndex + i]);
+    item.quad = source.quad;
     item.vertexCount = source.vertexCount;
     item.indexCount = source.indexCount;
     CloseOpen();
@@ -156,57 +168,75 @@ bool DrawList::SameBatch(const DrawState& a, TextureId textureA, const DrawState
     return !a.clipped || a.clip == b.clip;
 }
 
-void DrawList::Flush(RenderBackend& backend, const TextureStore& textures, RenderStats& stats)
+void DrawList::StartBatch(const Item& item, TextureId texture)
 {
-    if (!loneItem_ && batchIndices_.empty()) return;
-    if (const Image* image = textures.Find(batchTexture_)) backend.EnsureTexture(batchTexture_, *image);
-    RenderBatch batch;
-    batch.texture = batchTexture_;
-    batch.blend = batchState_.blend;
-    batch.clipped = batchState_.clipped;
-    batch.clip = batchState_.clip;
-    if (loneItem_)
-    {
-        // An item's indices count from its own first vertex, as a batch's do: no copy needed.
-        batch.vertices = {loneItem_->VerticesIn(vertices_), loneItem_->vertexCount};
-        batch.indices = {loneItem_->IndicesIn(indices_), loneItem_->indexCount};
-    }
-    else
-    {
-        batch.vertices = batchVertices_;
-        batch.indices = batchIndices_;
-    }
-    backend.DrawBatch(batch);
-    ++stats.drawCalls;
-    stats.vertices += batch.vertices.size();
-    stats.triangles += batch.indices.size() / 3;
-    batchVertices_.clear();
-    batchIndices_.clear();
-    loneItem_ = nullptr;
+    batch_ = {};
+    batch_.state = item.state;
+    batch_.texture = texture;
+    batch_.kept = item.keptVertices != nullptr;
+    // An item's indices count from its own first vertex, as a batch's do.
+    batch_.vertices = VerticesOf(item);
+    batch_.vertexCount = item.vertexCount;
+    batch_.indices = IndicesOf(item);
+    batch_.indexCount = item.indexCount;
 }
 
-void DrawList::CopyLoneItem()
+void DrawList::JoinBatch(const Item& item)
 {
-    if (!loneItem_) return;
-    const Item& item = *loneItem_;
-    loneItem_ = nullptr;
-    AppendToBatch(item);
-}
+    const std::size_t base = batch_.vertexCount;
+    const Vertex* vertices = VerticesOf(item);
+    if (!batch_.verticesCopied && vertices != batch_.vertices + base)
+    {
+        batchVertices_.assign(batch_.vertices, batch_.vertices + base);
+        batch_.verticesCopied = true;
+    }
+    if (batch_.verticesCopied)
+    {
+        batchVertices_.insert(batchVertices_.end(), vertices, vertices + item.vertexCount);
+        batch_.vertices = batchVertices_.data();
+    }
+    batch_.vertexCount += item.vertexCount;
 
-void DrawList::AppendToBatch(const Item& item)
-{
-    const int base = static_cast<int>(batchVertices_.size());
-    const Vertex* vertices = item.VerticesIn(vertices_);
-    batchVertices_.insert(batchVertices_.end(), vertices, vertices + item.vertexCount);
+    if (!batch_.indicesCopied && item.quad && batch_.indices == quadPattern_.data())
+    {
+        batch_.indexCount += item.indexCount;
+        return;
+    }
+    if (!batch_.indicesCopied)
+    {
+        batchIndices_.assign(batch_.indices, batch_.indices + batch_.indexCount);
+        batch_.indicesCopied = true;
+    }
     // Copied, then rebased in place while still in cache: growing with resize would zero the memory
     // first. The count is read once because the stores could alias `item` for all the compiler knows,
     // and rereading it keeps the loop from vectorising.
     const std::size_t at = batchIndices_.size(), count = item.indexCount;
-    const int* from = item.IndicesIn(indices_);
+    const int* from = IndicesOf(item);
     batchIndices_.insert(batchIndices_.end(), from, from + count);
     int* to = batchIndices_.data() + at;
+    const int shift = static_cast<int>(base);
     for (std::size_t i = 0; i < count; ++i)
-        to[i] += base;
+        to[i] += shift;
+    batch_.indices = batchIndices_.data();
+    batch_.indexCount += count;
+}
+
+void DrawList::Flush(RenderBackend& backend, const TextureStore& textures, RenderStats& stats)
+{
+    if (batch_.indexCount == 0) return;
+    if (const Image* image = textures.Find(batch_.texture)) backend.EnsureTexture(batch_.texture, *image);
+    RenderBatch batch;
+    batch.texture = batch_.texture;
+    batch.blend = batch_.state.blend;
+    batch.clipped = batch_.state.clipped;
+    batch.clip = batch_.state.clip;
+    batch.vertices = {batch_.vertices, batch_.vertexCount};
+    batch.indices = {batch_.indices, batch_.indexCount};
+    backend.DrawBatch(batch);
+    ++stats.drawCalls;
+    stats.vertices += batch.vertices.size();
+    stats.triangles += batch.indices.size() / 3;
+    batch_ = {};
 }
 
 RenderStats DrawList::Draw(RenderBackend& backend, const TextureStore& textures)
@@ -221,10 +251,9 @@ RenderStats DrawList::Draw(RenderBackend& backend, const TextureStore& textures)
         keys_.push_back(SortKey(items_[i].state, static_cast<std::uint32_t>(i)));
     std::sort(keys_.begin(), keys_.end());
 
-    batchVertices_.clear();
-    batchIndices_.clear();
-    loneItem_ = nullptr;
-    bool batchKept = false;
+    // Quads lying side by side share the pattern, so it must reach as far as the frame's vertices.
+    EnsureQuadPattern(vertices_.size() / 4);
+    batch_ = {};
     for (const std::uint64_t key : keys_)
     {
         const Item& item = items_[key & SequenceMask];
@@ -232,19 +261,14 @@ RenderStats DrawList::Draw(RenderBackend& backend, const TextureStore& textures)
         TextureId texture = item.state.texture == NoTexture ? textures.White() : item.state.texture;
         if (!textures.Find(texture)) texture = textures.White();
         const bool kept = item.keptVertices != nullptr;
-        const bool open = loneItem_ || !batchIndices_.empty();
-        if (open && (kept || batchKept || !SameBatch(batchState_, batchTexture_, item.state, texture)))
-            Flush(backend, textures, stats);
-        if (!loneItem_ && batchIndices_.empty())
+        if (batch_.indexCount > 0 && !kept && !batch_.kept &&
+            SameBatch(batch_.state, batch_.texture, item.state, texture))
         {
-            batchState_ = item.state;
-            batchTexture_ = texture;
-            batchKept = kept;
-            loneItem_ = &item;
+            JoinBatch(item);
             continue;
         }
-        CopyLoneItem();
-        AppendToBatch(item);
+        Flush(backend, textures, stats);
+        StartBatch(item, texture);
     }
     Flush(backend, textures, stats);
     stats.textureUploads = backend.TextureUploads() - uploadsBefore;

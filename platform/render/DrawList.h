@@ -96,28 +96,48 @@ private:
         std::uint32_t vertexCount;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
+        // A quad (AddQuad, or a repeat of one) writes no indices: its two triangles are the start of
+        // the list's quad pattern, which a run of quads lying side by side can share as a whole.
+        bool quad = false;
         // Set for kept geometry (AddKept), which stays in the caller's memory.
         const Vertex* keptVertices = nullptr;
         const int* keptIndices = nullptr;
+    };
 
-        const Vertex* VerticesIn(const std::vector<Vertex>& list) const
-        {
-            return keptVertices ? keptVertices : list.data() + firstVertex;
-        }
-        const int* IndicesIn(const std::vector<int>& list) const
-        {
-            return keptIndices ? keptIndices : list.data() + firstIndex;
-        }
+    // The batch being gathered. Its vertices stay where they lie while every item that joins follows
+    // on in the list's memory (sprites submitted in their drawing order do), and its indices stay the
+    // quad pattern while every item is a quad; only a batch that breaks either is copied.
+    struct Batch
+    {
+        DrawState state;
+        TextureId texture = NoTexture;
+        bool kept = false;
+        const Vertex* vertices = nullptr;
+        std::size_t vertexCount = 0;
+        bool verticesCopied = false;
+        const int* indices = nullptr;
+        std::size_t indexCount = 0;
+        bool indicesCopied = false;
     };
 
     void CloseOpen();
     Item& OpenItem(const DrawState& state);
+    const Vertex* VerticesOf(const Item& item) const
+    {
+        return item.keptVertices ? item.keptVertices : vertices_.data() + item.firstVertex;
+    }
+    const int* IndicesOf(const Item& item) const
+    {
+        if (item.quad) return quadPattern_.data();
+        return item.keptIndices ? item.keptIndices : indices_.data() + item.firstIndex;
+    }
+    /// The quad pattern long enough for `quads` quads in a row.
+    void EnsureQuadPattern(std::size_t quads);
     static std::uint64_t SortKey(const DrawState& state, std::uint32_t sequence);
     static bool SameBatch(const DrawState& a, TextureId textureA, const DrawState& b, TextureId textureB);
+    void StartBatch(const Item& item, TextureId texture);
+    void JoinBatch(const Item& item);
     void Flush(RenderBackend& backend, const TextureStore& textures, RenderStats& stats);
-    /// Copies the batch's single item into the batch buffers, so another can join it.
-    void CopyLoneItem();
-    void AppendToBatch(const Item& item);
 
     CameraView view_;
     Affine2 worldToScreen_; // the view as one map, so converting a vertex is two multiply-adds
@@ -128,13 +148,10 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_; // relative to their item's first vertex
     std::vector<std::uint64_t> keys_;
+    std::vector<int> quadPattern_; // 0,1,2, 0,2,3, then the same for each next four vertices
+    Batch batch_;
     std::vector<Vertex> batchVertices_;
     std::vector<int> batchIndices_;
-    TextureId batchTexture_ = NoTexture;
-    DrawState batchState_;
-    // A batch of one item is sent straight from that item's geometry; it is copied only when a second
-    // item joins.
-    const Item* loneItem_ = nullptr;
     std::size_t rejected_ = 0;
 };
 

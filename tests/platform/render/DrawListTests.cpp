@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -266,6 +267,80 @@ TEST(DrawListKept, KeptTrianglesDrawAsGivenInTheirPlaceAndNeighboursStayWhole)
     EXPECT_EQ(backend.meshes[2].vertices[1].position, kept[1].position);
     EXPECT_EQ(backend.meshes[2].vertices[1].g, 0);
     EXPECT_EQ(backend.meshes[3].vertices.size(), 4u);
+}
+
+// Each triangle of a batch as its three corners and their colours, in drawing order.
+std::vector<std::array<Vertex, 3>> TrianglesOf(const std::vector<GeometryRecorder::Mesh>& meshes)
+{
+    std::vector<std::array<Vertex, 3>> triangles;
+    for (const GeometryRecorder::Mesh& m : meshes)
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+            triangles.push_back({m.vertices.at(static_cast<std::size_t>(m.indices[i])),
+                                 m.vertices.at(static_cast<std::size_t>(m.indices[i + 1])),
+                                 m.vertices.at(static_cast<std::size_t>(m.indices[i + 2]))});
+    return triangles;
+}
+
+TEST(DrawListMerging, AMergedBatchDrawsWhatItsItemsWouldAloneHoweverTheyLie)
+{
+    // Quads submitted in drawing order are sent where they lie, sharing one index pattern; quads the
+    // sort reorders, triangles among quads and repeats make the batch copy. Drawn with a texture per
+    // item each goes alone, in the same order: the merged call must draw exactly those triangles.
+    struct Case
+    {
+        const char* name;
+        void (*submit)(DrawList&, const std::function<TextureId()>&);
+    };
+    const Case cases[] = {
+        {"quads in drawing order",
+         [](DrawList& l, const std::function<TextureId()>& t)
+         {
+             for (int i = 0; i < 5; ++i)
+                 l.AddQuad(DrawState::Screen().WithTexture(t()), Rect{10.0f * i, 0, 8, 8}, Color::White());
+         }},
+        {"quads the sort reverses",
+         [](DrawList& l, const std::function<TextureId()>& t)
+         {
+             for (int i = 0; i < 5; ++i)
+                 l.AddQuad(DrawState::Screen(0, 5 - i).WithTexture(t()), Rect{10.0f * i, 0, 8, 8},
+                           Color::White());
+         }},
+        {"triangles and repeats among quads",
+         [](DrawList& l, const std::function<TextureId()>& t)
+         {
+             const Color white = Color::White();
+             l.AddQuad(DrawState::Screen().WithTexture(t()), Rect{0, 0, 8, 8}, white);
+             const Vertex v[4] = {Vertex::Make({0, 20}, white, {}), Vertex::Make({9, 20}, white, {}),
+                                  Vertex::Make({9, 29}, white, {}), Vertex::Make({0, 29}, white, {})};
+             const int fan[] = {0, 1, 2, 0, 2, 3};
+             l.AddTriangles(DrawState::Screen().WithTexture(t()), v, fan);
+             l.AddQuad(DrawState::Screen().WithTexture(t()), Rect{20, 0, 8, 8}, white);
+             l.RepeatLast(DrawState::Screen().WithTexture(t()), Color(1, 0, 0, 0.5f));
+             l.AddQuad(DrawState::World().WithTexture(t()), Rect{1, 1, 2, 2}, white);
+         }},
+    };
+    TextureStore textures;
+    const TextureId shared = textures.Add(Image(2, 2, Color::White()));
+    CameraView view;
+    view.viewportSize = {1080, 1920};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto draw = [&](const std::function<TextureId()>& texture)
+        {
+            DrawList list;
+            GeometryRecorder backend;
+            list.BeginFrame(view, 1.0f);
+            c.submit(list, texture);
+            list.Draw(backend, textures);
+            return backend.meshes;
+        };
+        const auto merged = draw([&] { return shared; });
+        const auto alone = draw([&] { return textures.Add(Image(2, 2, Color::White())); });
+        EXPECT_LE(merged.size(), 2u); // the world quad sorts first; all the screen items join one call
+        EXPECT_GT(alone.size(), merged.size());
+        EXPECT_EQ(TrianglesOf(merged), TrianglesOf(alone));
+    }
 }
 
 TEST_F(DrawListFixture, ShapesAreSmoothAndDegenerateOnesDrawNothing)
