@@ -52,7 +52,7 @@ public:
     virtual bool HitsLocal(Vector2 local);
     /// Appends the graphic's geometry in local units; the painter maps, clips and fades it.
     virtual void Paint(UiPainter& painter) = 0;
-    /// False for graphics that only catch touches, so drawing skips them.
+    /// False while the graphic has nothing to draw (one that only catches touches), so drawing skips it.
     virtual bool Draws() const { return true; }
     /// True for graphics whose triangles follow only from their properties and placement, which the UI
     /// system then keeps between frames (see UiMeshCache); false for ones that move on their own.

@@ -66,11 +66,16 @@ void UiMesh::AddConvex(const UiVertex* points, std::size_t count, TextureId text
 
 void UiMesh::Append(const UiMesh& other, Vector2 offset)
 {
+    // Copied, then moved and rebased in place with counts read once, so the loops vectorise.
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
     if (offset != Vector2{})
-        for (std::size_t v = base; v < vertices_.size(); ++v)
-            vertices_[v].position += offset;
+    {
+        Vertex* moved = vertices_.data() + base;
+        const std::size_t count = other.vertices_.size();
+        for (std::size_t v = 0; v < count; ++v)
+            moved[v].position += offset;
+    }
     for (const UiBatch& from : other.batches_)
     {
         const std::uint32_t first = base + from.firstVertex;
@@ -80,11 +85,14 @@ void UiMesh::Append(const UiMesh& other, Vector2 offset)
         // Indices count from their batch's first vertex, which for a continued batch lies further back.
         const int shift = static_cast<int>(first - b.firstVertex);
         const int* in = other.indices_.data() + from.firstIndex;
-        if (shift == 0)
-            indices_.insert(indices_.end(), in, in + from.indexCount);
-        else
-            for (std::uint32_t i = 0; i < from.indexCount; ++i)
-                indices_.push_back(in[i] + shift);
+        const std::size_t at = indices_.size(), count = from.indexCount;
+        indices_.insert(indices_.end(), in, in + count);
+        if (shift != 0)
+        {
+            int* to = indices_.data() + at;
+            for (std::size_t i = 0; i < count; ++i)
+                to[i] += shift;
+        }
         b.indexCount = static_cast<std::uint32_t>(indices_.size()) - b.firstIndex;
         b.vertexCount = first + from.vertexCount - b.firstVertex;
     }

@@ -60,6 +60,8 @@ public:
     std::span<const Particle> Particles() const { return simulation_.Particles(); }
 
     void Paint(UiPainter& painter) override;
+    /// None alive draw nothing, so an idle emitter leaves its canvas's kept triangles alone.
+    bool Draws() const override { return simulation_.ParticleCount() > 0; }
     void Awake() override;
     void Update() override;
 
