@@ -48,7 +48,8 @@ public:
 
     /// The element's rectangle (added with the graphic when the object had none).
     RectTransform& GetRectTransform();
-    /// Whether a point in local units is a hit; the rectangle grown by the padding by default.
+    /// Whether a point in local units is a hit; the rectangle grown by the padding by default, and never
+    /// beyond it (the raycast rules out points past it without asking).
     virtual bool HitsLocal(Vector2 local);
     /// Appends the graphic's geometry in local units; the painter maps, clips and fades it.
     virtual void Paint(UiPainter& painter) = 0;

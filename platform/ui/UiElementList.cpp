@@ -8,12 +8,33 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Veltmoor::Platform
 {
 
 namespace
 {
+// Whether the placement found at `placements` surely has `screen` outside the graphic's padded
+// rectangle. A placement in a world-space canvas is not trusted: the camera may have moved since.
+bool SurelyMisses(Graphic& g, bool worldSpace, Vector2 screen, std::uint64_t placements)
+{
+    const Graphic::Placement& at = g.LastPlacement();
+    if (worldSpace || placements == 0 || at.listVersion != placements ||
+        at.transformVersion != g.GetRectTransform().GetTransform().Version())
+        return false;
+    const UiPainter::Space& s = at.space;
+    const float det = s.axisX.x * s.axisY.y - s.axisY.x * s.axisX.y;
+    if (!(std::abs(det) > 1e-12f)) return false;
+    const Vector2 d = screen - s.origin;
+    const Vector2 local{(d.x * s.axisY.y - d.y * s.axisY.x) / det, (s.axisX.x * d.y - s.axisX.y * d.x) / det};
+    // Points near the edge are left to the exact test.
+    const Rect r = at.rect;
+    const float m = g.RaycastPadding() + 0.01f * (std::abs(r.width) + std::abs(r.height)) + 1e-3f;
+    return local.x < r.x - m || local.x > r.x + r.width + m || local.y < r.y - m ||
+           local.y > r.y + r.height + m;
+}
+
 bool IsNested(const Canvas& canvas)
 {
     for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
@@ -107,12 +128,15 @@ bool UiElementList::InsideClip(int clip, Vector2 screen) const
     return true;
 }
 
-Graphic* UiElementList::Raycast(Vector2 screen) const
+Graphic* UiElementList::Raycast(Vector2 screen, std::uint64_t placements) const
 {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
     {
         Graphic* g = it->graphic;
         if (!g->RaycastTarget() || !it->effect.blocksRaycasts) continue;
+        const bool worldSpace =
+            canvases_[static_cast<std::size_t>(it->canvas)]->Mode() == CanvasMode::WorldSpace;
+        if (SurelyMisses(*g, worldSpace, screen, placements)) continue;
         Vector2 local;
         if (!g->GetRectTransform().ScreenToLocal(screen, local) || !g->HitsLocal(local)) continue;
         if (!InsideClip(it->clip, screen)) continue;

@@ -8,6 +8,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/ui/CanvasGroup.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Veltmoor::Platform
@@ -46,8 +47,10 @@ public:
     const std::vector<LayoutGroup*>& LayoutGroups() const { return layoutGroups_; }
 
     /// The top-most raycast target under a screen point that blocks raycasts, honouring masks; nullptr
-    /// when there is none.
-    Graphic* Raycast(Vector2 screen) const;
+    /// when there is none. A target whose last placement (Graphic::LastPlacement) was found at list
+    /// version `placements` and still holds is ruled out by it, without a walk up its hierarchy, when
+    /// the point lies outside its padded rectangle.
+    Graphic* Raycast(Vector2 screen, std::uint64_t placements = 0) const;
     /// Whether a screen point lies inside every mask of `clip` and its parents.
     bool InsideClip(int clip, Vector2 screen) const;
 

@@ -148,7 +148,7 @@ Graphic* UiSystem::Raycast(Vector2 screen)
 {
     // Handlers run between raycasts and may change anything: the list is checked for each one.
     RefreshList();
-    return list_.Raycast(screen);
+    return list_.Raycast(screen, listBuilds_);
 }
 
 void UiSystem::ProcessInput(const Input& input)
@@ -236,19 +236,30 @@ void UiSystem::BuildMeshes()
         cm.inWorld = canvases[i]->DrawsInWorld();
         cm.worldLayer = canvases[i]->WorldLayer();
         cm.worldOrder = canvases[i]->WorldOrder();
-        cm.pixelsPerUnit = SpaceOf(canvases[i]->GetRectTransform(), canvases[i]).PixelsPerUnit();
+        cm.pixelsPerUnit = 0.0f;
         cm.stamps.clear();
         cm.moving = false;
     }
+    // Only painting needs the canvas's own scale, and most frames paint on few canvases or none.
+    auto canvasPixelsPerUnit = [&](std::size_t i)
+    {
+        CanvasMesh& cm = meshes_[i];
+        if (cm.pixelsPerUnit <= 0.0f)
+            cm.pixelsPerUnit = SpaceOf(canvases[i]->GetRectTransform(), canvases[i]).PixelsPerUnit();
+        return cm.pixelsPerUnit;
+    };
     // First every graphic that changed repaints its own triangles; then only the canvases whose
     // graphics (or their order) changed are put together again.
     entries_.clear();
     for (const UiElementList::Element& e : list_.Elements())
     {
         Graphic* g = e.graphic;
-        if (!g->Draws() || e.effect.alpha <= 0.0f) continue;
+        const bool draws = g->Draws() && e.effect.alpha > 0.0f;
         const auto canvas = static_cast<std::size_t>(e.canvas);
         CanvasMesh& cm = meshes_[canvas];
+        // Touch areas and hidden targets are placed too, for the raycast's quick test (which does not
+        // trust world-space placements, so those are not found for it).
+        if (!draws && (cm.worldSpace || !g->RaycastTarget())) continue;
         RectTransform& rt = g->GetRectTransform();
         // An element whose transform version holds has moved neither itself nor through anything above
         // it (rectangle changes count there too), so the walk up the hierarchy that finds its rectangle
@@ -262,6 +273,7 @@ void UiSystem::BuildMeshes()
             at.transformVersion = rt.GetTransform().Version();
             at.listVersion = listBuilds_;
         }
+        if (!draws) continue;
         const UiPainter::Space& space = at.space;
         const Rect* clip = e.clip >= 0 ? &clipRects_[static_cast<std::size_t>(e.clip)] : nullptr;
         if (clip)
@@ -304,7 +316,7 @@ void UiSystem::BuildMeshes()
         if (!cache.Holds(key))
         {
             painter_.SetTarget(cache.Repaint(key, ++lastStamp_));
-            painter_.SetCanvasPixelsPerUnit(cm.pixelsPerUnit);
+            painter_.SetCanvasPixelsPerUnit(canvasPixelsPerUnit(canvas));
             painter_.Begin(local, Color(1, 1, 1, e.effect.alpha), clip ? &localClip : nullptr);
             g->Paint(painter_);
         }
@@ -329,7 +341,7 @@ void UiSystem::BuildMeshes()
             continue;
         }
         painter_.SetTarget(cm.mesh);
-        painter_.SetCanvasPixelsPerUnit(cm.pixelsPerUnit);
+        painter_.SetCanvasPixelsPerUnit(canvasPixelsPerUnit(e.canvas));
         painter_.Begin(e.space, Color(1, 1, 1, e.alpha), e.clip);
         e.graphic->Paint(painter_);
     }

@@ -60,7 +60,7 @@ public:
         std::vector<Placed> stamps, builtFrom;
         bool moving = false;
         bool rebuild = true;
-        float pixelsPerUnit = 0.0f; // of the canvas itself, for the painter
+        float pixelsPerUnit = 0.0f; // of the canvas itself, for the painter; 0 until a paint needs it
         bool built = false;
     };
 

@@ -80,6 +80,36 @@ TEST(Raycast, LaterSiblingsAndChildrenLieOnTop)
     EXPECT_EQ(NameOf(f.ui.Raycast(At(0, 300))), "nothing");
 }
 
+TEST(Raycast, PlacementsFromTheLastDrawNeverHideATargetThatChangedSince)
+{
+    // Drawing places every target; the raycast then rules points out by those placements while they
+    // hold. Each change below comes after a draw, so a stale placement would miss the target.
+    UiFixture f;
+    RectTransform& box = f.Box(*f.canvasRect, "Box", {0, 0}, {100, 100});
+    RectTransform& area = RectTransform::Create(*f.canvasRect, "Area");
+    area.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -600}, {100, 100});
+    area.GetGameObject().AddComponent<PointerArea>();
+    f.Frame();
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(40, 0))), "Box");
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(80, 0))), "nothing");
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(0, -640))), "Area") << "a touch area that draws nothing";
+
+    box.SetAnchoredPosition({300, 0});
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(300, 0))), "Box") << "moved";
+    f.Frame();
+    box.SetSizeDelta({400, 100});
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(480, 0))), "Box") << "resized";
+    f.Frame();
+    box.GetGameObject().GetComponent<UiImage>()->SetRaycastPadding(50);
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(300, 90))), "Box") << "padded";
+    f.Frame();
+    f.canvasRect->GetTransform().SetLocalScale({2, 2, 1});
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(900, 0))), "Box") << "scaled through its canvas";
+    f.Frame();
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(900, 0))), "Box");
+    EXPECT_EQ(NameOf(f.ui.Raycast(At(0, 0))), "nothing");
+}
+
 TEST(Raycast, HigherSortOrderCanvasWinsWhateverWasCreatedFirst)
 {
     UiFixture f;
