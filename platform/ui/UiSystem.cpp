@@ -43,16 +43,20 @@ bool Overlaps(Rect a, Rect b)
 }
 
 // The element's local → screen map, sampled at three points (the canvas projection is affine). The
-// element list knows each element's canvas, which would otherwise be looked up for every element.
+// element list knows each element's canvas, which would otherwise be looked up for every element. The
+// axes are sampled a long way out: a difference of two screen positions a unit apart keeps their
+// rounding, which on a small element far across the screen is enough to tell one frame's map from the
+// next's and paint it again for nothing.
 UiPainter::Space SpaceOf(RectTransform& rt, const Canvas* canvas)
 {
-    const Vector2 local[3] = {{0, 0}, {1, 0}, {0, 1}};
+    constexpr float reach = 1024.0f;
+    const Vector2 local[3] = {{0, 0}, {reach, 0}, {0, reach}};
     Vector2 screen[3];
     rt.LocalToScreen(local, screen, canvas);
     UiPainter::Space s;
     s.origin = screen[0];
-    s.axisX = screen[1] - screen[0];
-    s.axisY = screen[2] - screen[0];
+    s.axisX = (screen[1] - screen[0]) * (1.0f / reach);
+    s.axisY = (screen[2] - screen[0]) * (1.0f / reach);
     return s;
 }
 } // namespace

@@ -231,4 +231,16 @@ TEST(UiMeshCache, AnElementThatOnlyMovesIsNotPaintedAgain)
         s.Drawn();
         EXPECT_EQ(s.image->MeshCache().Stamp(), painted) << x;
     }
+    // A bar over a walking enemy: a unit a fraction of a pixel wide, far down the screen, where the
+    // positions it is placed from carry rounding a thousand times its size.
+    s.panel->SetLocalScale({0.05f, 0.05f});
+    s.panel->SetAnchoredPosition({300, -800});
+    s.Drawn();
+    const auto far = s.image->MeshCache().Stamp();
+    for (int step = 1; step <= 20; ++step)
+    {
+        s.panel->SetAnchoredPosition({300 + 3.1f * step, -800 + 1.7f * step});
+        s.Drawn();
+        EXPECT_EQ(s.image->MeshCache().Stamp(), far) << step;
+    }
 }
