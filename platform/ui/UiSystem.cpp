@@ -189,10 +189,11 @@ void UiSystem::UpdateLayout()
 
 void UiSystem::RefreshList()
 {
-    if (std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; }) > 0) listStale_ = true;
-    // The walk watches every object it meets, so any change that could alter its result moves the
-    // scene's version; while the version holds, the list it built does too.
+    // The walk watches every object it meets, canvases included, so any change that could alter its
+    // result (a canvas destroyed among them too) moves the scene's version; while the version holds,
+    // the list it built does too.
     if (!listStale_ && scene_ && scene_->StructureVersion() == listVersion_) return;
+    std::erase_if(canvases_, [](const Handle<Canvas>& c) { return !c; });
     list_.Build(canvases_);
     ++listBuilds_;
     listStale_ = false;
