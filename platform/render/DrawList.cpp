@@ -30,6 +30,14 @@ void DrawList::EnsureQuadPattern(std::size_t quads)
     }
 }
 
+void DrawList::WriteQuadIndices(Item& item)
+{
+    // The open item is the last, so its indices start where the list's end.
+    item.quad = false;
+    EnsureQuadPattern(item.indexCount / 6);
+    indices_.insert(indices_.end(), quadPattern_.begin(), quadPattern_.begin() + item.indexCount);
+}
+
 void DrawList::BeginFrame(const CameraView& view, float featherPixels)
 {
     view_ = view;

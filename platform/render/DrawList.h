@@ -96,8 +96,9 @@ private:
         std::uint32_t vertexCount;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
-        // A quad (AddQuad, or a repeat of one) writes no indices: its two triangles are the start of
-        // the list's quad pattern, which a run of quads lying side by side can share as a whole.
+        // An item of nothing but quads (AddQuad, MeshWriter::AddQuad with corners, or a repeat of one)
+        // writes no indices: its triangles are the start of the list's quad pattern, which a run of such
+        // items lying side by side can share as a whole.
         bool quad = false;
         // Set for kept geometry (AddKept), which stays in the caller's memory.
         const Vertex* keptVertices = nullptr;
@@ -133,6 +134,8 @@ private:
     }
     /// The quad pattern long enough for `quads` quads in a row.
     void EnsureQuadPattern(std::size_t quads);
+    /// Writes out the pattern indices of the open quad item, which is about to take other geometry.
+    void WriteQuadIndices(Item& item);
     static std::uint64_t SortKey(const DrawState& state, std::uint32_t sequence);
     static bool SameBatch(const DrawState& a, TextureId textureA, const DrawState& b, TextureId textureB);
     void StartBatch(const Item& item, TextureId texture);
@@ -164,6 +167,7 @@ inline int MeshWriter::AddVertex(const Vertex& v)
 {
     if (!Valid()) return -1;
     DrawList::Item& item = list_->items_.back();
+    if (item.quad) list_->WriteQuadIndices(item);
     list_->vertices_.push_back(v);
     if (space_ == DrawSpace::World)
         list_->vertices_.back().position = list_->worldToScreen_.Apply(v.position);
@@ -175,10 +179,30 @@ inline int MeshWriter::AddVertex(Vector2 position, Color color, Vector2 uv)
     return AddVertex(Vertex::Make(position, color, uv));
 }
 
+inline void MeshWriter::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d)
+{
+    if (!Valid()) return;
+    DrawList::Item& item = list_->items_.back();
+    const auto base = static_cast<int>(item.vertexCount);
+    const bool world = space_ == DrawSpace::World;
+    for (const Vertex* v : {&a, &b, &c, &d})
+    {
+        list_->vertices_.push_back(*v);
+        if (world) list_->vertices_.back().position = list_->worldToScreen_.Apply(v->position);
+    }
+    item.vertexCount += 4;
+    item.indexCount += 6;
+    if (base == 0) item.quad = true;
+    if (item.quad) return;
+    for (const int i : {0, 1, 2, 0, 2, 3})
+        list_->indices_.push_back(base + i);
+}
+
 inline void MeshWriter::AddTriangle(int a, int b, int c)
 {
     if (!Valid()) return;
     DrawList::Item& item = list_->items_.back();
+    if (item.quad) list_->WriteQuadIndices(item);
     const auto n = static_cast<unsigned>(item.vertexCount);
     // One unsigned compare per index also catches negatives.
     if (static_cast<unsigned>(a) >= n || static_cast<unsigned>(b) >= n || static_cast<unsigned>(c) >= n)

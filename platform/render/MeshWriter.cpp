@@ -21,6 +21,7 @@ int MeshWriter::AddVertices(std::span<const Vertex> vertices)
 {
     if (!Valid()) return -1;
     DrawList::Item& item = list_->items_.back();
+    if (item.quad) list_->WriteQuadIndices(item);
     std::vector<Vertex>& out = list_->vertices_;
     const std::size_t at = out.size();
     out.insert(out.end(), vertices.begin(), vertices.end());
@@ -40,6 +41,7 @@ void MeshWriter::AddTriangles(std::span<const int> indices)
     if (!Valid()) return;
     const std::size_t count = indices.size() - indices.size() % 3;
     DrawList::Item& item = list_->items_.back();
+    if (item.quad) list_->WriteQuadIndices(item);
     // One branch-free pass of signed compares (which vectorise on every x86-64, unlike unsigned max)
     // spots any bad index; only a run holding one pays for the per-triangle checks.
     const int vertexCount = static_cast<int>(item.vertexCount);

@@ -34,6 +34,9 @@ public:
         AddTriangle(a, b, c);
         AddTriangle(a, c, d);
     }
+    /// Four new corners, in order around a quad, drawn as the two triangles above. Sprites, glyphs and
+    /// particles come this way: an item of nothing but such quads writes no indices.
+    inline void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// Adds a run of vertices at once (positions in the item's space, copied) and returns the index of
     /// the first. A stale writer adds nothing and returns -1.
     int AddVertices(std::span<const Vertex> vertices);

@@ -4,6 +4,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
+#include <cmath>
+
 namespace Veltmoor::Platform
 {
 
@@ -76,13 +78,22 @@ void ParticleSystem::Submit(RenderSystem& system)
         Vector2 half;
         if (!simulation_.Look(p, material.color, c, half)) continue;
         const Vector2 centre = m.Apply(p.position);
-        const Vector2 right = Vector2{half.x * scale, 0.0f}.Rotated(p.rotation + spin);
-        const Vector2 up = Vector2{0.0f, half.y * scale}.Rotated(p.rotation + spin);
-        const int a = w.AddVertex(centre - right + up, c, {0, 0});
-        const int b = w.AddVertex(centre + right + up, c, {1, 0});
-        const int d = w.AddVertex(centre + right - up, c, {1, 1});
-        const int e = w.AddVertex(centre - right - up, c, {0, 1});
-        w.AddQuad(a, b, d, e);
+        // One sine and cosine for both half-axes, and none for the many particles that never turn.
+        const float angle = (p.rotation + spin) * 0.017453292519943295f;
+        const float cosine = angle != 0.0f ? std::cos(angle) : 1.0f;
+        const float sine = angle != 0.0f ? std::sin(angle) : 0.0f;
+        const Vector2 right{half.x * scale * cosine, half.x * scale * sine};
+        const Vector2 up{-half.y * scale * sine, half.y * scale * cosine};
+        const Vertex v = Vertex::Make({}, c, {});
+        auto corner = [&v](Vector2 position, Vector2 uv)
+        {
+            Vertex out = v;
+            out.position = position;
+            out.uv = uv;
+            return out;
+        };
+        w.AddQuad(corner(centre - right + up, {0, 0}), corner(centre + right + up, {1, 0}),
+                  corner(centre + right - up, {1, 1}), corner(centre - right - up, {0, 1}));
     }
     SubmitEmission(system, texture);
 }

@@ -47,6 +47,7 @@ Rect TextPainter::Draw(DrawList& list, const DrawState& state, Font& font, const
     auto place = [&](float v) { return snap ? std::round(v) : v; };
 
     float minX = 1e30f, maxX = -1e30f;
+    const Vertex colour = Vertex::Make({}, style.color, {});
     DrawState glyphState = state;
     std::optional<MeshWriter> writer;
     const std::vector<TextLine>& lines = layout.Lines();
@@ -77,11 +78,15 @@ Rect TextPainter::Draw(DrawList& list, const DrawState& state, Font& font, const
                 const Vector2 p0{pen + g.offset.x, lineTop + g.offset.y};
                 const Vector2 p1 = p0 + g.size;
                 const float u0 = g.uv.x, v0 = g.uv.y, u1 = g.uv.x + g.uv.width, v1 = g.uv.y + g.uv.height;
-                const int a = writer->AddVertex(toSpace.Apply(p0), style.color, {u0, v0});
-                const int b = writer->AddVertex(toSpace.Apply({p1.x, p0.y}), style.color, {u1, v0});
-                const int cc = writer->AddVertex(toSpace.Apply(p1), style.color, {u1, v1});
-                const int d = writer->AddVertex(toSpace.Apply({p0.x, p1.y}), style.color, {u0, v1});
-                writer->AddQuad(a, b, cc, d);
+                auto corner = [&](Vector2 p, Vector2 uv)
+                {
+                    Vertex v = colour;
+                    v.position = toSpace.Apply(p);
+                    v.uv = uv;
+                    return v;
+                };
+                writer->AddQuad(corner(p0, {u0, v0}), corner({p1.x, p0.y}, {u1, v0}), corner(p1, {u1, v1}),
+                                corner({p0.x, p1.y}, {u0, v1}));
             }
             pen += g.advance;
         }

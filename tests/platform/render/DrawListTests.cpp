@@ -318,6 +318,20 @@ TEST(DrawListMerging, AMergedBatchDrawsWhatItsItemsWouldAloneHoweverTheyLie)
              l.RepeatLast(DrawState::Screen().WithTexture(t()), Color(1, 0, 0, 0.5f));
              l.AddQuad(DrawState::World().WithTexture(t()), Rect{1, 1, 2, 2}, white);
          }},
+        {"written quads, one item taking a triangle after them",
+         [](DrawList& l, const std::function<TextureId()>& t)
+         {
+             auto corner = [](float x, float y) { return Vertex::Make({x, y}, Color::White(), {}); };
+             MeshWriter w = l.Begin(DrawState::Screen().WithTexture(t()));
+             w.AddQuad(corner(0, 0), corner(8, 0), corner(8, 8), corner(0, 8));
+             w.AddQuad(corner(10, 0), corner(18, 0), corner(18, 8), corner(10, 8));
+             w.AddTriangle(1, 4, w.AddVertex(corner(30, 30)));
+             w.AddQuad(corner(20, 0), corner(28, 0), corner(28, 8), corner(20, 8));
+             MeshWriter quads = l.Begin(DrawState::Screen().WithTexture(t()));
+             quads.AddQuad(corner(0, 40), corner(8, 40), corner(8, 48), corner(0, 48));
+             l.AddQuad(DrawState::Screen().WithTexture(t()), Rect{0, 50, 8, 8}, Color::White());
+             l.RepeatLast(DrawState::Screen().WithTexture(t()), Color(0, 1, 0, 1));
+         }},
     };
     TextureStore textures;
     const TextureId shared = textures.Add(Image(2, 2, Color::White()));
