@@ -148,6 +148,9 @@ void BotLevels(benchmark::State& state)
         if (phase != FramePhase::Physics) rest += spentIn[p];
     }
     state.counters["outside_physics_us"] = rest * 1e6 / frames;
+    // The goal reads off this one: under 1 when everything else costs less than the physics step.
+    const double physics = spentIn[static_cast<std::size_t>(FramePhase::Physics)];
+    state.counters["outside_to_physics"] = physics > 0 ? rest / physics : 0.0;
     state.counters["draw_calls/frame"] = static_cast<double>(drawCalls) / frames;
     state.counters["vertices/frame"] = static_cast<double>(drawnVertices) / frames;
     state.counters["fire_rate_level"] =
