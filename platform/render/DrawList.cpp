@@ -262,12 +262,18 @@ RenderStats DrawList::Draw(RenderBackend& backend, const TextureStore& textures)
     // Quads lying side by side share the pattern, so it must reach as far as the frame's vertices.
     EnsureQuadPattern(vertices_.size() / 4);
     batch_ = {};
+    // Neighbours in the order mostly share a texture, so each run of one is looked up once.
+    TextureId asked = NoTexture, drawn = textures.White();
     for (const std::uint64_t key : keys_)
     {
         const Item& item = items_[key & SequenceMask];
         if (item.indexCount == 0) continue;
-        TextureId texture = item.state.texture == NoTexture ? textures.White() : item.state.texture;
-        if (!textures.Find(texture)) texture = textures.White();
+        if (item.state.texture != asked)
+        {
+            asked = item.state.texture;
+            drawn = asked != NoTexture && textures.Find(asked) ? asked : textures.White();
+        }
+        const TextureId texture = drawn;
         const bool kept = item.keptVertices != nullptr;
         if (batch_.indexCount > 0 && !kept && !batch_.kept &&
             SameBatch(batch_.state, batch_.texture, item.state, texture))
