@@ -300,12 +300,14 @@ void UiSystem::BuildMeshes()
             continue;
         }
         // Kept triangles lie relative to the element's place on the screen, so an element that only moves
-        // (a bar over a walking enemy) is shifted instead of painted again. Texts sit on whole pixels: a
-        // move by a fraction of one places their glyphs anew.
-        Vector2 shift = space.origin;
-        if (g->SnapsToPixels()) shift = {std::floor(shift.x), std::floor(shift.y)};
+        // (a bar over a walking enemy) is shifted instead of painted again. Texts sit on whole pixels:
+        // their place is rounded to one, so a moving text goes by whole pixels as one block (no glyph
+        // jumps ahead of its neighbours) and is never laid out again only for moving.
+        const Vector2 shift = g->SnapsToPixels()
+                                  ? Vector2{std::round(space.origin.x), std::round(space.origin.y)}
+                                  : space.origin;
         UiPainter::Space local = space;
-        local.origin = space.origin - shift;
+        local.origin = {};
         const Rect localClip =
             clip ? Rect{clip->x - shift.x, clip->y - shift.y, clip->width, clip->height} : Rect{};
         entries_.push_back({g, canvas, space, clip, e.effect.alpha, shift});

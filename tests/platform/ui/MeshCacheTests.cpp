@@ -224,12 +224,13 @@ TEST(UiMeshCache, AnElementThatOnlyMovesIsNotPaintedAgain)
     Stage s;
     s.ui.SetScreenSize({1013, 1777});
     s.Drawn();
-    const auto painted = s.image->MeshCache().Stamp();
+    const auto painted = s.image->MeshCache().Stamp(), laidOut = s.text->MeshCache().Stamp();
     for (const float x : {13.37f, 101.9f, -77.77f, 250.3f, 3.1f})
     {
         s.panel->SetAnchoredPosition({x, x * 0.7f});
         s.Drawn();
         EXPECT_EQ(s.image->MeshCache().Stamp(), painted) << x;
+        EXPECT_EQ(s.text->MeshCache().Stamp(), laidOut) << "a text moved by fractions of a pixel, " << x;
     }
     // A bar over a walking enemy: a unit a fraction of a pixel wide, far down the screen, where the
     // positions it is placed from carry rounding a thousand times its size.
