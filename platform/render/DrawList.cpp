@@ -91,14 +91,10 @@ void DrawList::AddQuad(const DrawState& state, const std::array<Vector2, 4>& cor
     Item& item = OpenItem(state);
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
     const bool world = state.space == DrawSpace::World;
-    Vertex v = Vertex::Make({}, color, {});
+    const Vertex v = Vertex::Make({}, color, {});
     const Vector2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     for (int i = 0; i < 4; ++i)
-    {
-        v.position = world ? worldToScreen_.Apply(corners[i]) : corners[i];
-        v.uv = uvs[i];
-        vertices_.push_back(v);
-    }
+        vertices_.push_back(v.At(world ? worldToScreen_.Apply(corners[i]) : corners[i], uvs[i]));
     item.vertexCount = 4;
     item.indexCount = 6;
     item.quad = true;

@@ -71,7 +71,7 @@ void ParticleSystem::Submit(RenderSystem& system)
     if (!(scale > 0.0f)) return;
     const float spin = worldSpace ? 0.0f : GetTransform().Angle();
     MeshWriter w = system.Draws().Begin(StateFor(texture));
-    w.Reserve(particles.size() * 4, particles.size() * 6);
+    w.Reserve(particles.size() * 4, 0); // quads alone take no indices
     for (const Particle& p : particles)
     {
         Color c;
@@ -85,15 +85,8 @@ void ParticleSystem::Submit(RenderSystem& system)
         const Vector2 right{half.x * scale * cosine, half.x * scale * sine};
         const Vector2 up{-half.y * scale * sine, half.y * scale * cosine};
         const Vertex v = Vertex::Make({}, c, {});
-        auto corner = [&v](Vector2 position, Vector2 uv)
-        {
-            Vertex out = v;
-            out.position = position;
-            out.uv = uv;
-            return out;
-        };
-        w.AddQuad(corner(centre - right + up, {0, 0}), corner(centre + right + up, {1, 0}),
-                  corner(centre + right - up, {1, 1}), corner(centre - right - up, {0, 1}));
+        w.AddQuad(v.At(centre - right + up, {0, 0}), v.At(centre + right + up, {1, 0}),
+                  v.At(centre + right - up, {1, 1}), v.At(centre - right - up, {0, 1}));
     }
     SubmitEmission(system, texture);
 }

@@ -78,15 +78,9 @@ Rect TextPainter::Draw(DrawList& list, const DrawState& state, Font& font, const
                 const Vector2 p0{pen + g.offset.x, lineTop + g.offset.y};
                 const Vector2 p1 = p0 + g.size;
                 const float u0 = g.uv.x, v0 = g.uv.y, u1 = g.uv.x + g.uv.width, v1 = g.uv.y + g.uv.height;
-                auto corner = [&](Vector2 p, Vector2 uv)
-                {
-                    Vertex v = colour;
-                    v.position = toSpace.Apply(p);
-                    v.uv = uv;
-                    return v;
-                };
-                writer->AddQuad(corner(p0, {u0, v0}), corner({p1.x, p0.y}, {u1, v0}), corner(p1, {u1, v1}),
-                                corner({p0.x, p1.y}, {u0, v1}));
+                writer->AddQuad(
+                    colour.At(toSpace.Apply(p0), {u0, v0}), colour.At(toSpace.Apply({p1.x, p0.y}), {u1, v0}),
+                    colour.At(toSpace.Apply(p1), {u1, v1}), colour.At(toSpace.Apply({p0.x, p1.y}), {u0, v1}));
             }
             pen += g.advance;
         }

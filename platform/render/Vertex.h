@@ -28,6 +28,14 @@ struct Vertex
         v.uv = uv;
         return v;
     }
+    /// This vertex's colour at another corner: quads take one colour for all four.
+    Vertex At(Vector2 otherPosition, Vector2 otherUv) const
+    {
+        Vertex v = *this;
+        v.position = otherPosition;
+        v.uv = otherUv;
+        return v;
+    }
     bool operator==(const Vertex&) const = default;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenMap.h"
 #include "platform/ui/UiPainter.h"
 
 #include <array>
@@ -31,14 +32,6 @@ Affine2 Between(const Transform& from, const Transform& to)
     return m;
 }
 
-UiPainter::Space SpaceOf(RectTransform& rt)
-{
-    UiPainter::Space s;
-    s.origin = rt.LocalToScreen({0, 0});
-    s.axisX = rt.LocalToScreen({1, 0}) - s.origin;
-    s.axisY = rt.LocalToScreen({0, 1}) - s.origin;
-    return s;
-}
 } // namespace
 
 UiParticles::UiParticles()
@@ -95,7 +88,8 @@ void UiParticles::Paint(UiPainter& painter)
     if (particles.empty()) return;
     UiPainter::Space toScreen = painter.GetSpace();
     if (worldSpace)
-        if (Canvas* canvas = GetRectTransform().RootCanvas()) toScreen = SpaceOf(canvas->GetRectTransform());
+        if (Canvas* canvas = GetRectTransform().RootCanvas())
+            toScreen = ScreenMapOf(canvas->GetRectTransform());
     const Color tint = FinalColor();
     // Texture space has v down; quads go counter-clockwise from the lower left.
     static constexpr std::array<Vector2, 4> uv{Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 0}};

@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,23 +43,6 @@ bool Overlaps(Rect a, Rect b)
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-// The element's local → screen map, sampled at three points (the canvas projection is affine). The
-// element list knows each element's canvas, which would otherwise be looked up for every element. The
-// axes are sampled a long way out: a difference of two screen positions a unit apart keeps their
-// rounding, which on a small element far across the screen is enough to tell one frame's map from the
-// next's and paint it again for nothing.
-UiPainter::Space SpaceOf(RectTransform& rt, const Canvas* canvas)
-{
-    constexpr float reach = 1024.0f;
-    const Vector2 local[3] = {{0, 0}, {reach, 0}, {0, reach}};
-    Vector2 screen[3];
-    rt.LocalToScreen(local, screen, canvas);
-    UiPainter::Space s;
-    s.origin = screen[0];
-    s.axisX = (screen[1] - screen[0]) * (1.0f / reach);
-    s.axisY = (screen[2] - screen[0]) * (1.0f / reach);
-    return s;
-}
 } // namespace
 
 UiSystem::UiSystem() : pointers_(PointerDispatcher::RaycastFn::Bind<&UiSystem::Raycast>(this))
@@ -250,7 +234,7 @@ void UiSystem::BuildMeshes()
     {
         CanvasMesh& cm = meshes_[i];
         if (cm.pixelsPerUnit <= 0.0f)
-            cm.pixelsPerUnit = SpaceOf(canvases[i]->GetRectTransform(), canvases[i]).PixelsPerUnit();
+            cm.pixelsPerUnit = ScreenMapOf(canvases[i]->GetRectTransform(), canvases[i]).PixelsPerUnit();
         return cm.pixelsPerUnit;
     };
     // First every graphic that changed repaints its own triangles; then only the canvases whose
@@ -273,7 +257,7 @@ void UiSystem::BuildMeshes()
         if (cm.worldSpace || at.listVersion != listBuilds_ ||
             at.transformVersion != rt.GetTransform().Version())
         {
-            at.space = SpaceOf(rt, canvases[canvas]);
+            at.space = ScreenMapOf(rt, canvases[canvas]);
             at.rect = rt.GetRect();
             at.transformVersion = rt.GetTransform().Version();
             at.listVersion = listBuilds_;

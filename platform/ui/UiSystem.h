@@ -122,7 +122,6 @@ private:
     /// Rebuilds the element list when the scene's structure or the set of canvases changed since.
     void RefreshList();
     void ComputeClipRects();
-    /// Puts a canvas's mesh into the draw list's format.
     void OnRenderSubmit(RenderSystem& render);
 
     Vector2 screen_{1080.0f, 1920.0f};
