@@ -55,7 +55,8 @@ RectTransform& Counter(UiFactory& ui, RectTransform& holder, GoldHolderView::Par
     RectTransform& pill = ui.Element(holder, "Level Gold");
     pill.Place({0, 1}, {0, 1}, {0, 1}, {pillMargin, -pillMargin}, {pillWidth, pillHeight});
     UiImage& back = pill.GetGameObject().AddComponent<UiImage>();
-    back.SetColor(ui.Style().panel);
+    // Opaque, unlike other panels: a shorter number would let the purse's longer one show through.
+    back.SetColor(ui.Style().panel.WithAlpha(1.0f));
     back.SetCornerRadius(pillHeight / 2);
     back.SetBorder(ui.Style().borderWidth, ui.Style().panelBorder);
     back.SetShadow(ui.Style().shadow);
